@@ -1,0 +1,114 @@
+#include "cp1250.h"
+
+namespace cp1250 {
+namespace {
+
+// Reverse table for the characters of the upper half, built once.
+struct ReverseTable {
+  std::array<std::pair<char16_t, std::uint8_t>, 128> entries{};
+  ReverseTable() {
+    for (std::size_t i = 0; i < 128; ++i)
+      entries[i] = {detail::kUpperHalf[i], static_cast<std::uint8_t>(0x80 + i)};
+  }
+};
+
+const ReverseTable& Reverse() {
+  static const ReverseTable table;
+  return table;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+// Reads one UTF-8 character at `i`; a malformed sequence gives U+FFFD and
+// consumes one byte, so that decoding always moves on.
+char32_t NextUtf8(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  std::size_t len = 0;
+  char32_t ch = 0;
+  char32_t min = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    len = 2, ch = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    len = 3, ch = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    len = 4, ch = lead & 0x07, min = 0x10000;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto cont = static_cast<unsigned char>(s[i + k]);
+    if ((cont & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    ch = (ch << 6) | (cont & 0x3F);
+  }
+  if (ch < min || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+    ++i;
+    return 0xFFFD;
+  }
+  i += len;
+  return ch;
+}
+
+}  // namespace
+
+char32_t ToUnicode(std::uint8_t byte) {
+  return byte < 0x80 ? byte : detail::kUpperHalf[byte - 0x80];
+}
+
+std::optional<std::uint8_t> FromUnicode(char32_t ch) {
+  if (ch < 0x80) return static_cast<std::uint8_t>(ch);
+  for (const auto& [uc, byte] : Reverse().entries)
+    if (uc == ch) return byte;
+  return std::nullopt;
+}
+
+std::string ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  for (char c : bytes) AppendUtf8(out, ToUnicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+Encoded FromUtf8(std::string_view utf8, std::uint8_t replacement) {
+  Encoded result;
+  result.bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t at = i;
+    const char32_t ch = NextUtf8(utf8, i);
+    if (const auto byte = FromUnicode(ch)) {
+      result.bytes += static_cast<char>(*byte);
+      continue;
+    }
+    if (!result.first_unmappable) {
+      result.first_unmappable = ch;
+      result.first_unmappable_offset = at;
+    }
+    ++result.unmappable_count;
+    result.bytes += static_cast<char>(replacement);
+  }
+  return result;
+}
+
+}  // namespace cp1250

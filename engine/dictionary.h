@@ -1,0 +1,36 @@
+// The two built-in dictionaries and how they are loaded into the WordList.
+//
+// The engine does not know where the data live: it asks a ResourceSource by
+// name. The program gives it the data linked into the executable; tests give
+// it small fixtures.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "word_list.h"
+
+namespace literak {
+
+enum class DictionaryKind { Standard, Extended };
+
+// "slownik" for Standard, "scrabble" for Extended.
+std::string_view ResourceName(DictionaryKind kind);
+
+class ResourceSource {
+ public:
+  virtual ~ResourceSource() = default;
+  // The bytes of the resource called `name` (compared without regard to
+  // case), which stay valid for the life of the program; nothing if absent.
+  virtual std::optional<std::string_view> Find(std::string_view name) const = 0;
+};
+
+// Replaces the contents of `list` with the lines of the dictionary of `kind`.
+// Throws Error("Resource <name> not found") before touching the list when the
+// source has no such resource. `after_clear` runs between emptying the list
+// and filling it (the window shows its wait text there).
+void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& source,
+                    const std::function<void()>& after_clear = {});
+
+}  // namespace literak

@@ -1,0 +1,15 @@
+// The engine's one error type. Its text is Windows-1250, like every message
+// of the program; the window's default error handler shows it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace literak {
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace literak

@@ -1,0 +1,106 @@
+// The five matchers: one per kind of search, each a preparation of the input
+// (the constructor, run once per search) and a test of one word.
+//
+// A matcher may be prepared with the dictionary's scramble key. It then tests
+// stored lines directly, with the input scrambled once instead of every line
+// unscrambled: the answer is the one the plain word would get, since
+// scrambling keeps lengths and maps equal bytes at equal positions to equal
+// bytes. Prepared with PlainKey (the default) it tests plain words.
+//
+// Matchers know nothing of word lists, counts or windows; they keep nothing
+// from one word to the next and raise no errors.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "letter_set.h"
+#include "scramble.h"
+
+namespace literak {
+
+// The eight letter groups selected by the digits 1 to 8 (index 0 and 9 are
+// empty: those digits select no group and accept no character).
+extern const std::array<LetterSet, 10> LetterGroupTable;
+
+// The Windows-1250 upper case of a lower-case Polish or ASCII letter; every
+// other byte is returned unchanged.
+std::uint8_t UpperCaseCp1250(std::uint8_t byte);
+
+// `?` stands for any one byte; every other byte must stand at its position.
+class MatchPattern {
+ public:
+  explicit MatchPattern(std::string_view pattern, const KeyBytes& key = PlainKey);
+  bool Test(std::string_view word) const;
+  // 1-based positions of the bytes that are not `?`, ascending.
+  const std::vector<std::size_t>& FixedPositions() const { return fixed_positions_; }
+
+ private:
+  std::size_t length_;
+  std::vector<std::size_t> fixed_positions_;
+  std::vector<std::uint8_t> expected_;  // the (scrambled) byte at each fixed position
+};
+
+// A digit 1-8 accepts any letter of its group, compared after upper-casing
+// the word's letter; every other byte, `?` included, must match exactly.
+class MatchLetterGroups {
+ public:
+  explicit MatchLetterGroups(std::string_view pattern, const KeyBytes& key = PlainKey);
+  // The length condition alone, which holds for a line iff it holds for its word.
+  bool LengthPreTest(std::string_view line) const { return line.size() == accepted_.size(); }
+  bool Test(std::string_view word) const;
+
+ private:
+  std::vector<LetterSet> accepted_;  // per position: the (scrambled) bytes it accepts
+};
+
+// Words of the input's length, other than the input, with exactly the same
+// distinct bytes.
+class MatchAnagram {
+ public:
+  explicit MatchAnagram(std::string_view input, const KeyBytes& key = PlainKey);
+  bool Test(std::string_view word) const;
+
+ private:
+  std::string scrambled_input_;
+  LetterSet input_letters_;
+  // Per key phase and stored byte: the plain byte, to build the word's set.
+  std::array<std::array<std::uint8_t, 256>, 3> plain_{};
+};
+
+// Words that contain every distinct byte of the input, anywhere.
+class MatchRoot {
+ public:
+  explicit MatchRoot(std::string_view input, const KeyBytes& key = PlainKey);
+  bool Test(std::string_view word) const;
+
+ private:
+  bool TestCompact(std::string_view word) const;
+  bool TestWide(std::string_view word) const;
+
+  LetterSet input_letters_;
+  int distinct_ = 0;
+  // Up to 64 distinct input bytes: per key phase and stored byte, the bit of
+  // the input letter it stands for (0 for other bytes), so a test is one OR
+  // per byte and no `% 3`.
+  bool compact_ = true;
+  std::uint64_t full_mask_ = 0;
+  std::array<std::array<std::uint64_t, 256>, 3> bit_{};
+  std::array<std::array<std::uint8_t, 256>, 3> plain_{};
+};
+
+// Words whose last bytes are the input.
+class MatchEnding {
+ public:
+  explicit MatchEnding(std::string_view input, const KeyBytes& key = PlainKey);
+  bool Test(std::string_view word) const;
+
+ private:
+  // The input scrambled as it would stand at each start phase in a line.
+  std::array<std::string, 3> scrambled_;
+};
+
+}  // namespace literak

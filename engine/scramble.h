@@ -1,0 +1,35 @@
+// The scrambled form of the stored dictionaries.
+//
+// A stored line is its plain word with byte i combined by exclusive or with
+// key byte (i mod 3). The key restarts at every line, so that lines can be
+// read in any order, and scrambling keeps the length of a word.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace literak {
+
+// Three key bytes, one per phase of a line.
+using KeyBytes = std::array<std::uint8_t, 3>;
+
+// The key of both built-in dictionaries. Its bytes lie in 0x10-0x1F, as do
+// their combinations with LF (10) and CR (13), so that no letter, digit or
+// punctuation of a word ever scrambles to 0, 10 or 13, the bytes that would
+// end a line or the text.
+inline constexpr KeyBytes ScrambleKey = {0x1B, 0x16, 0x1D};
+
+// A key that changes nothing: matchers built with it test plain words.
+inline constexpr KeyBytes PlainKey = {0, 0, 0};
+
+// Turns a stored line into its plain word (and, being its own inverse, a plain
+// word into its stored line). Returns a new string of the same length.
+std::string UnscrambleWord(std::string_view line, const KeyBytes& key = ScrambleKey);
+
+// The same into a caller's buffer, which is overwritten; for scan loops that
+// must not allocate per word.
+void UnscrambleInto(std::string_view line, std::string& word, const KeyBytes& key = ScrambleKey);
+
+}  // namespace literak

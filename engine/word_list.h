@@ -1,0 +1,66 @@
+// WordList: the lines of the loaded dictionary, still scrambled.
+//
+// The extended dictionary has over four million lines, so the list keeps the
+// text in one piece and one end offset per line instead of a string per line.
+// The text is either owned or borrowed from read-only data that outlives the
+// list (the dictionaries built into the executable).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace literak {
+
+class WordList {
+ public:
+  WordList() = default;
+  WordList(const WordList&) = delete;
+  WordList& operator=(const WordList&) = delete;
+
+  // Replaces the lines with those of `text`, split by the dictionary rule:
+  // a line ends at CR LF, CR or LF; the first NUL (or the end) ends the text.
+  // `Borrow` keeps a view of the bytes, which must outlive the list; `Take`
+  // keeps the string itself.
+  void Borrow(std::string_view text);
+  void Take(std::string text);
+
+  void Clear();
+  std::size_t Count() const { return ends_.size(); }
+  // The stored line at `index` (0 <= index < Count()).
+  std::string_view Line(std::size_t index) const;
+
+  // Visits every line in order, f(index, line), faster than Line() per index.
+  template <class F>
+  void ForEachLine(F&& f) const {
+    const char* data = text_.data();
+    std::size_t start = 0;
+    const std::size_t n = ends_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t end = ends_[i];
+      f(i, std::string_view(data + start, end - start));
+      start = end + BreakLength(end);
+    }
+  }
+
+ private:
+  void Split();
+  // Length of the line break at `end` (CR LF is 2, CR or LF 1); only called
+  // for a line that has a successor, so `end` is inside the text.
+  std::size_t BreakLength(std::size_t end) const {
+    return (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1;
+  }
+
+  std::string owned_;
+  std::string_view text_;
+  std::vector<std::uint32_t> ends_;
+};
+
+// Splits without storing: the lines of `text` by the same rule, for tests and
+// tools that want them as strings.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+}  // namespace literak
