@@ -77,7 +77,7 @@ inline constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-consteval int ByteOf(char32_t ch) {
+constexpr int ByteOf(char32_t ch) {
   if (ch < 0x80) return static_cast<int>(ch);
   for (int i = 0; i < 128; ++i)
     if (kUpperHalf[static_cast<std::size_t>(i)] == ch) return 0x80 + i;
@@ -86,7 +86,7 @@ consteval int ByteOf(char32_t ch) {
 
 // Decodes the UTF-8 literal and calls emit(byte) for each character.
 template <std::size_t N, class Emit>
-consteval void Convert(const Utf8Literal<N>& s, Emit emit) {
+constexpr void Convert(const Utf8Literal<N>& s, Emit emit) {
   for (std::size_t i = 0; i + 1 < N;) {
     const auto lead = static_cast<unsigned char>(s.chars[i]);
     std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -101,7 +101,7 @@ consteval void Convert(const Utf8Literal<N>& s, Emit emit) {
 }
 
 template <Utf8Literal S>
-consteval std::size_t EncodedLength() {
+constexpr std::size_t EncodedLength() {
   std::size_t n = 0;
   Convert(S, [&](char) { ++n; });
   return n;
