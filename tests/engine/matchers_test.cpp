@@ -1,0 +1,153 @@
+#include "matchers.h"
+
+#include <gtest/gtest.h>
+
+#include "cp1250.h"
+#include "search_run.h"
+
+namespace literak {
+namespace {
+
+std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
+
+bool Matches(SearchMode mode, std::string_view input, std::string_view word, const KeyBytes& key) {
+  switch (mode) {
+    case SearchMode::Pattern: return MatchPattern(input, key).Test(word);
+    case SearchMode::Anagram: return MatchAnagram(input, key).Test(word);
+    case SearchMode::Root: return MatchRoot(input, key).Test(word);
+    case SearchMode::Ending: return MatchEnding(input, key).Test(word);
+    case SearchMode::LetterGroupPattern: return MatchLetterGroups(input, key).Test(word);
+  }
+  return false;
+}
+
+struct MatchCase {
+  const char* name;
+  SearchMode mode;
+  std::string input;  // UTF-8
+  std::string word;   // UTF-8
+  bool match;
+};
+
+class Matcher : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(Matcher, AnswersOnPlainWords) {
+  const auto& c = GetParam();
+  EXPECT_EQ(Matches(c.mode, W(c.input), W(c.word), PlainKey), c.match);
+}
+
+// The scan tests stored lines with a matcher prepared with the key; it must
+// answer exactly as the plain test does on the unscrambled word.
+TEST_P(Matcher, AnswersTheSameOnStoredLines) {
+  const auto& c = GetParam();
+  const std::string stored = UnscrambleWord(W(c.word), ScrambleKey);
+  EXPECT_EQ(Matches(c.mode, W(c.input), stored, ScrambleKey), c.match);
+}
+
+constexpr auto P = SearchMode::Pattern;
+constexpr auto G = SearchMode::LetterGroupPattern;
+constexpr auto A = SearchMode::Anagram;
+constexpr auto R = SearchMode::Root;
+constexpr auto E = SearchMode::Ending;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Matcher,
+    ::testing::Values(
+        // wildcard pattern
+        MatchCase{"PatternKot", P, "k?t", "kot", true},
+        MatchCase{"PatternKit", P, "k?t", "kit", true},
+        MatchCase{"PatternLonger", P, "k?t", "kota", false},
+        MatchCase{"PatternCase", P, "k?t", "Kot", false},
+        MatchCase{"PatternShorter", P, "k?t", "kt", false},
+        MatchCase{"PatternAccentDiffers", P, "?a", "ką", false},
+        MatchCase{"PatternPolish", P, "ź?źbło", "źdźbło", true},
+        MatchCase{"OnlyWildcardsAnyWord", P, "???", "x-Ż", true},
+        MatchCase{"SingleWildcard", P, "?", "ó", true},
+        MatchCase{"FixedSecondAndFourth", P, "?a?a", "mama", true},
+        MatchCase{"FixedSecondAndFourthMiss", P, "?a?a", "mamy", false},
+        MatchCase{"MoreThanThirtyFixed", P, std::string(40, 'a') + "?", std::string(40, 'a') + "b", true},
+        MatchCase{"MoreThanThirtyFixedMiss", P, std::string(40, 'a') + "?", std::string(39, 'a') + "bb", false},
+        // letter groups
+        MatchCase{"GroupsDom", G, "d5m", "dom", true},
+        MatchCase{"GroupsDym", G, "d5m", "dym", false},
+        MatchCase{"GroupsExactElsewhere", G, "d5m", "Dom", false},
+        MatchCase{"GroupsLowerA", G, "1", "a", true},
+        MatchCase{"GroupsUpperA", G, "1", "A", true},
+        MatchCase{"GroupsLowerOgonek", G, "1", "ą", true},
+        MatchCase{"GroupsUpperOgonek", G, "1", "Ą", true},
+        MatchCase{"GroupsPolishLowercase", G, "78", "śż", true},
+        MatchCase{"GroupsXInNoGroup", G, "8", "x", false},
+        MatchCase{"GroupsUpperXInNoGroup", G, "8", "X", false},
+        MatchCase{"GroupsQuestionMarkIsLiteral", G, "?", "a", false},
+        MatchCase{"GroupsQuestionMarkMatchesItself", G, "?", "?", true},
+        MatchCase{"GroupsNoDigitsExact", G, "kot", "kot", true},
+        MatchCase{"GroupsNoDigitsOther", G, "kot", "kit", false},
+        MatchCase{"GroupsLongerWord", G, "4", "ko", false},
+        MatchCase{"GroupsZeroAcceptsNothing", G, "0", "a", false},
+        MatchCase{"GroupsNineAcceptsNothing", G, "9", "9", false},
+        // anagram
+        MatchCase{"AnagramFewerRepeats", A, "AAB", "ABB", true},
+        MatchCase{"AnagramOtherOrder", A, "AAB", "BAA", true},
+        MatchCase{"AnagramNotItself", A, "AAB", "AAB", false},
+        MatchCase{"AnagramForeignLetter", A, "AAB", "ABC", false},
+        MatchCase{"AnagramShorter", A, "AAB", "AB", false},
+        MatchCase{"AnagramLonger", A, "AAB", "AABB", false},
+        MatchCase{"AnagramCase", A, "kot", "Tok", false},
+        MatchCase{"AnagramPolish", A, "kąt", "tąk", true},
+        MatchCase{"AnagramEmptyInputNone", A, "", "", false},
+        // root
+        MatchCase{"RootBA", R, "AB", "BA", true},
+        MatchCase{"RootCAB", R, "AB", "CAB", true},
+        MatchCase{"RootAXB", R, "AB", "AXB", true},
+        MatchCase{"RootItself", R, "AB", "AB", true},
+        MatchCase{"RootABBA", R, "AB", "ABBA", true},
+        MatchCase{"RootAC", R, "AB", "AC", false},
+        MatchCase{"RootA", R, "AB", "A", false},
+        MatchCase{"RootDistinctOnly", R, "AAB", "AB", true},
+        MatchCase{"RootPolishAccents", R, "ż", "żaba", true},
+        MatchCase{"RootAccentDiffers", R, "z", "żaba", false},
+        MatchCase{"RootLateLetter", R, "ab", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxab", true},
+        MatchCase{"RootEmptyInputAll", R, "", "cokolwiek", true},
+        // ending
+        MatchCase{"EndingRadosc", E, "ość", "radość", true},
+        MatchCase{"EndingItself", E, "ość", "ość", true},
+        MatchCase{"EndingOsci", E, "ość", "ości", false},
+        MatchCase{"EndingShorter", E, "ość", "ść", false},
+        MatchCase{"EndingEveryPhase1", E, "ab", "xab", true},
+        MatchCase{"EndingEveryPhase2", E, "ab", "xxab", true},
+        MatchCase{"EndingEveryPhase3", E, "ab", "xxxab", true},
+        MatchCase{"EndingEmptyInputAll", E, "", "kot", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(MatchPattern, FixedPositionsAreOneBasedAndAscending) {
+  EXPECT_EQ(MatchPattern("?a?a").FixedPositions(), (std::vector<std::size_t>{2, 4}));
+  EXPECT_TRUE(MatchPattern("???").FixedPositions().empty());
+}
+
+TEST(MatchLetterGroups, LengthPreTestLooksOnlyAtTheLength) {
+  const MatchLetterGroups m("d5m");
+  EXPECT_TRUE(m.LengthPreTest("xyz"));
+  EXPECT_FALSE(m.LengthPreTest("dom "));
+}
+
+TEST(MatchRoot, MoreThanSixtyFourDistinctInputBytes) {
+  std::string input;
+  for (int b = 0x21; b < 0x21 + 70; ++b) input += static_cast<char>(b);
+  const std::string shuffled = std::string(input.rbegin(), input.rend()) + "!";
+  EXPECT_TRUE(MatchRoot(input).Test(shuffled));
+  EXPECT_FALSE(MatchRoot(input).Test(shuffled.substr(1)));
+  const std::string stored = UnscrambleWord(shuffled);
+  EXPECT_TRUE(MatchRoot(input, ScrambleKey).Test(stored));
+}
+
+TEST(UpperCaseCp1250, MapsPolishAndAsciiLettersOnly) {
+  const std::string lower = W("aząćęłńóśźż");
+  const std::string upper = W("AZĄĆĘŁŃÓŚŹŻ");
+  for (std::size_t i = 0; i < lower.size(); ++i)
+    EXPECT_EQ(UpperCaseCp1250(static_cast<std::uint8_t>(lower[i])), static_cast<std::uint8_t>(upper[i]));
+  for (std::uint8_t b : {std::uint8_t{'A'}, std::uint8_t{'5'}, std::uint8_t{'?'}, std::uint8_t{165}})
+    EXPECT_EQ(UpperCaseCp1250(b), b);
+}
+
+}  // namespace
+}  // namespace literak

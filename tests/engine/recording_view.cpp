@@ -1,0 +1,37 @@
+#include "recording_view.h"
+
+#include "cp1250.h"
+
+namespace literak::testing {
+
+void RecordingView::SetStatusText(int panel, std::string_view text) {
+  lines_.push_back("status " + std::to_string(panel) + ": " + cp1250::ToUtf8(text));
+}
+void RecordingView::ClearResults() {
+  results_.clear();
+  lines_.push_back("clear");
+}
+void RecordingView::AppendResult(std::string_view word) {
+  results_.push_back(cp1250::ToUtf8(word));
+  if (record_results) lines_.push_back("append " + results_.back());
+}
+void RecordingView::ProcessPendingEvents() {
+  lines_.push_back("events");
+  if (on_events) on_events();
+}
+void RecordingView::DisableCommands() { lines_.push_back("disable"); }
+void RecordingView::EnableCommands() { lines_.push_back("enable"); }
+void RecordingView::ShowWarning(std::string_view text) {
+  lines_.push_back("warning: " + cp1250::ToUtf8(text));
+}
+void RecordingView::ShowPlainMessage(std::string_view text) {
+  lines_.push_back("message: " + cp1250::ToUtf8(text));
+}
+
+std::string RecordingView::Transcript() const {
+  std::string out;
+  for (const auto& line : lines_) out += line + "\n";
+  return out;
+}
+
+}  // namespace literak::testing

@@ -1,0 +1,221 @@
+#include "search_run.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+
+#include "cp1250.h"
+#include "recording_view.h"
+#include "scramble.h"
+
+namespace literak {
+namespace {
+
+using testing::RecordingView;
+
+// A list of stored lines made from plain UTF-8 words.
+void Fill(WordList& list, const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& w : words) text += UnscrambleWord(cp1250::FromUtf8(w).bytes) + "\r\n";
+  list.Take(std::move(text));
+}
+
+std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
+
+// A clock that reads `start` first and `start + elapsed` afterwards.
+MillisecondClock FakeClock(std::int64_t start, std::int64_t elapsed) {
+  auto reads = std::make_shared<int>(0);
+  return [=] { return (*reads)++ == 0 ? start : start + elapsed; };
+}
+
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+class SearchRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    Fill(list_, {"kot", "pies", "kit", "Kot", "kat"});
+  }
+  void TearDown() override { std::locale::global(saved_); }
+
+  std::locale saved_;
+  WordList list_;
+  RecordingView view_;
+};
+
+TEST_F(SearchRun, PatternSearchReportsInOrder) {
+  RunPatternSearch("k?t", list_, view_, FakeClock(1000, 1234));
+  EXPECT_EQ(view_.Transcript(),
+            "status 1: \n"
+            "disable\n"
+            "clear\n"
+            "append kot\n"
+            "events\n"
+            "status 0: Znaleziono 1 wyraz\n"
+            "append kit\n"
+            "append kat\n"
+            "status 0: Znaleziono 3 wyrazy\n"
+            "status 1: Czas: 1,23 sekundy\n"
+            "enable\n");
+}
+
+TEST_F(SearchRun, PatternWithoutQuestionMarkIsRefusedAfterClearing) {
+  for (const char* input : {"kot", ""}) {
+    RecordingView view;
+    RunPatternSearch(input, list_, view, FakeClock(0, 7));
+    EXPECT_EQ(view.Transcript(),
+              "status 1: \n"
+              "disable\n"
+              "clear\n"
+              "message: W polu musi być znak zapytania\n"
+              "enable\n")
+        << input;
+  }
+}
+
+TEST_F(SearchRun, SingleQuestionMarkRuns) {
+  Fill(list_, {"a", "bb", "ó"});
+  RunPatternSearch("?", list_, view_, FakeClock(0, 0));
+  EXPECT_EQ(view_.Results(), (std::vector<std::string>{"a", "ó"}));
+}
+
+TEST_F(SearchRun, ButtonSearchWithEmptyInputOnlyWarns) {
+  RunButtonSearch("btnAnagram", "", list_, view_, FakeClock(0, 0));
+  EXPECT_EQ(view_.Transcript(),
+            "status 1: \n"
+            "warning: Wprowadź odpowieni tekst do pola!\n");
+}
+
+TEST_F(SearchRun, ButtonSearchRunsOnABlank) {
+  Fill(list_, {"a b", "ab"});
+  RunButtonSearch("btnRdzen", " ", list_, view_, FakeClock(0, 4));
+  EXPECT_EQ(view_.Transcript(),
+            "status 1: \n"
+            "disable\n"
+            "clear\n"
+            "append a b\n"
+            "events\n"
+            "status 0: Znaleziono 1 wyraz\n"
+            "status 0: Znaleziono 1 wyraz\n"
+            "status 1: Czas: 0,00 sekundy\n"
+            "enable\n");
+}
+
+struct ButtonCase {
+  const char* button;
+  const char* input;
+  std::vector<std::string> found;
+};
+
+class ButtonSearch : public SearchRun, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonSearch, ComponentNameChoosesTheMatcher) {
+  Fill(list_, {"kot", "tok", "ok", "kotek", "dom", "okno", "młotek"});
+  RunButtonSearch(GetParam().button, W(GetParam().input), list_, view_, FakeClock(0, 0));
+  EXPECT_EQ(view_.Results(), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ButtonSearch,
+    ::testing::Values(ButtonCase{"btnAnagram", "kot", {"tok"}},
+                      ButtonCase{"btnRdzen", "tok", {"kot", "tok", "kotek", "młotek"}},
+                      ButtonCase{"btnKoncowka", "tek", {"kotek", "młotek"}},
+                      ButtonCase{"btnUluzSam", "25m", {"dom"}}),
+    [](const auto& row) { return std::string(row.param.button); });
+
+TEST_F(SearchRun, UnknownComponentNameStartsNothing) {
+  RunButtonSearch("btnSzukaj", "kot", list_, view_, FakeClock(0, 0));
+  EXPECT_EQ(view_.Transcript(), "status 1: \n");
+}
+
+TEST_F(SearchRun, SecondRunEmptiesTheFirstRunsResults) {
+  RunButtonSearch("btnKoncowka", "t", list_, view_, FakeClock(0, 0));
+  RunButtonSearch("btnKoncowka", "s", list_, view_, FakeClock(0, 0));
+  EXPECT_EQ(view_.Results(), (std::vector<std::string>{"pies"}));
+}
+
+struct ProgressCase {
+  const char* name;
+  std::size_t lines;
+  int events;
+};
+
+class ProgressPoints : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressPoints, FallOnEveryThousandthLine) {
+  WordList list;
+  list.Take(std::string(GetParam().lines, '\n'));  // empty lines: each is its own line
+  ASSERT_EQ(list.Count(), GetParam().lines);
+  RecordingView view;
+  int events = 0;
+  view.on_events = [&] { ++events; };
+  EXPECT_EQ(ScanWordList(SearchMode::Ending, "", list, view), static_cast<int>(GetParam().lines));
+  EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ProgressPoints,
+                         ::testing::Values(ProgressCase{"None", 0, 0}, ProgressCase{"One", 1, 1},
+                                           ProgressCase{"Thousand", 1000, 1},
+                                           ProgressCase{"ThousandAndOne", 1001, 2},
+                                           ProgressCase{"TwoThousandAndOne", 2001, 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ScanWordList, EmptyListReportsZeroWithoutProgressPoint) {
+  WordList list;
+  RecordingView view;
+  EXPECT_EQ(ScanWordList(SearchMode::Pattern, "?", list, view), 0);
+  EXPECT_EQ(view.Transcript(), "status 0: Znaleziono 0 wyrazów\n");
+}
+
+TEST(ScanWordList, CountAtLineThousandIncludesThatLine) {
+  std::vector<std::string> words(1001, "x");
+  words[1000] = "y";
+  WordList list;
+  Fill(list, words);
+  RecordingView view;
+  view.record_results = false;
+  ScanWordList(SearchMode::Pattern, "y", list, view);
+  EXPECT_EQ(view.Transcript(),
+            "events\n"
+            "status 0: Znaleziono 0 wyrazów\n"
+            "events\n"
+            "status 0: Znaleziono 1 wyraz\n"
+            "status 0: Znaleziono 1 wyraz\n");
+}
+
+struct CountCase {
+  std::int32_t count;
+  const char* text;
+};
+
+class FoundCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(FoundCount, UsesThePolishNounForm) {
+  EXPECT_EQ(cp1250::ToUtf8(FoundCountText(GetParam().count)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, FoundCount,
+    ::testing::Values(CountCase{0, "Znaleziono 0 wyrazów"}, CountCase{1, "Znaleziono 1 wyraz"},
+                      CountCase{2, "Znaleziono 2 wyrazy"}, CountCase{3, "Znaleziono 3 wyrazy"},
+                      CountCase{4, "Znaleziono 4 wyrazy"}, CountCase{5, "Znaleziono 5 wyrazów"},
+                      CountCase{12, "Znaleziono 12 wyrazów"}, CountCase{21, "Znaleziono 21 wyrazów"},
+                      CountCase{22, "Znaleziono 22 wyrazów"}, CountCase{24, "Znaleziono 24 wyrazów"},
+                      CountCase{102, "Znaleziono 102 wyrazów"},
+                      CountCase{-1, "Znaleziono -1 wyrazów"}),
+    [](const auto& row) {
+      return row.param.count < 0 ? "Minus" + std::to_string(-row.param.count)
+                                 : std::to_string(row.param.count);
+    });
+
+TEST(ElapsedTime, TwoDecimalsWithTheGivenSeparator) {
+  EXPECT_EQ(ElapsedTimeText(4, ','), "Czas: 0,00 sekundy");
+  EXPECT_EQ(ElapsedTimeText(1234, ','), "Czas: 1,23 sekundy");
+  EXPECT_EQ(ElapsedTimeText(1270, ','), "Czas: 1,27 sekundy");
+  EXPECT_EQ(ElapsedTimeText(61000, '.'), "Czas: 61.00 sekundy");
+}
+
+}  // namespace
+}  // namespace literak
