@@ -1,5 +1,7 @@
 #include "cp1250.h"
 
+#include <algorithm>
+
 namespace cp1250 {
 namespace {
 
@@ -17,7 +19,7 @@ const ReverseTable& Reverse() {
   return table;
 }
 
-void AppendUtf8(std::string& out, char32_t ch) {
+void AppendChar(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);
   } else if (ch < 0x800) {
@@ -86,9 +88,37 @@ std::optional<std::uint8_t> FromUnicode(char32_t ch) {
 
 std::string ToUtf8(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 4);
-  for (char c : bytes) AppendUtf8(out, ToUnicode(static_cast<std::uint8_t>(c)));
+  AppendUtf8(out, bytes);
   return out;
+}
+
+void AppendUtf8(std::string& out, std::string_view bytes) {
+  // The UTF-8 form of every byte, worked out once: at most three bytes each.
+  struct Table {
+    std::array<std::array<char, 3>, 256> chars{};
+    std::array<std::uint8_t, 256> lengths{};
+    Table() {
+      for (int b = 0; b < 256; ++b) {
+        std::string s;
+        AppendChar(s, ToUnicode(static_cast<std::uint8_t>(b)));
+        lengths[b] = static_cast<std::uint8_t>(s.size());
+        std::copy(s.begin(), s.end(), chars[b].begin());
+      }
+    }
+  };
+  static const Table table;
+  const std::size_t at = out.size();
+  out.resize(at + bytes.size() * 3);
+  char* p = out.data() + at;
+  for (char c : bytes) {
+    const auto b = static_cast<std::uint8_t>(c);
+    const auto& chars = table.chars[b];
+    p[0] = chars[0];
+    p[1] = chars[1];
+    p[2] = chars[2];
+    p += table.lengths[b];
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 Encoded FromUtf8(std::string_view utf8, std::uint8_t replacement) {

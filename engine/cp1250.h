@@ -29,6 +29,8 @@ std::optional<std::uint8_t> FromUnicode(char32_t ch);
 
 // Windows-1250 bytes to UTF-8 text; total.
 std::string ToUtf8(std::string_view bytes);
+// The same, appended to `out`; for writers of millions of words.
+void AppendUtf8(std::string& out, std::string_view bytes);
 
 struct Encoded {
   std::string bytes;

@@ -1,0 +1,42 @@
+// The console's SearchView: found words to standard output as UTF-8, one a
+// line; the status texts and messages to standard error.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "search_view.h"
+
+namespace literak::find {
+
+class ConsoleView : public SearchView {
+ public:
+  explicit ConsoleView(bool print_words) : print_words_(print_words) {}
+  ~ConsoleView() override { Flush(); }
+
+  void SetStatusText(int panel, std::string_view text) override;
+  void ClearResults() override {}
+  void AppendResult(std::string_view word) override;
+  void ProcessPendingEvents() override {}
+  void DisableCommands() override {}
+  void EnableCommands() override {}
+  void ShowWarning(std::string_view text) override { Refuse(text); }
+  void ShowPlainMessage(std::string_view text) override { Refuse(text); }
+
+  bool refused() const { return refused_; }
+  std::size_t found() const { return found_; }
+  // The last texts of the two status panels.
+  const std::string& status(int panel) const { return status_[panel == 0 ? 0 : 1]; }
+  void Flush();
+
+ private:
+  void Refuse(std::string_view text);
+
+  bool print_words_;
+  bool refused_ = false;
+  std::size_t found_ = 0;
+  std::string status_[2];
+  std::string out_;
+};
+
+}  // namespace literak::find
