@@ -1,5 +1,6 @@
 #include "word_list.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -12,37 +13,111 @@
 namespace literak {
 namespace {
 
-// Calls on_break(pos) for every byte that is NUL, LF or CR, in order, until
-// on_break returns false. Examines 16 bytes a step where SSE2 is available:
-// the dictionaries hold millions of short lines, and a search call per line
-// would cost more than the scan itself.
-template <class OnBreak>
-void ForEachBreakByte(const char* data, std::size_t size, OnBreak&& on_break) {
-  std::size_t i = 0;
+constexpr std::size_t kFillSlack = 8;
+
+// The dictionaries hold millions of short lines, so both passes below look
+// at 16 bytes a step where SSE2 is available: a search call per line would
+// cost more than the scan itself.
+//
+// A line ends at every CR, and at every LF that does not follow a CR (the LF
+// of a CR LF pair belongs to the break before it).
+
+// The breaks of 64 bytes at a time, as bit masks (bit k for byte k).
+struct Chunk {
+  std::uint64_t ends;  // bytes that end a line
+  std::uint64_t nul;   // NUL bytes
+  bool cr_last;        // the last byte is a CR
+};
+
+constexpr std::size_t kChunk = 64;
+
+inline Chunk ScanChunk(const char* p, bool cr_before) {
+  std::uint64_t crs = 0, lfs = 0, nul = 0;
 #if defined(__SSE2__)
-  const __m128i nul = _mm_setzero_si128();
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, nul),
-                                      _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-    while (mask != 0) {
-      if (!on_break(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return;
-      mask &= mask - 1;
-    }
+  for (int k = 0; k < 4; ++k) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const auto shift = static_cast<unsigned>(16 * k);
+    crs |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+               _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')))))
+           << shift;
+    lfs |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+               _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')))))
+           << shift;
+    nul |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+               _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128()))))
+           << shift;
+  }
+#else
+  for (std::size_t k = 0; k < kChunk; ++k) {
+    crs |= std::uint64_t{p[k] == '\r'} << k;
+    lfs |= std::uint64_t{p[k] == '\n'} << k;
+    nul |= std::uint64_t{p[k] == '\0'} << k;
   }
 #endif
+  const std::uint64_t after_cr = (crs << 1) | (cr_before ? 1u : 0u);
+  return {crs | (lfs & ~after_cr), nul, (crs >> 63) != 0};
+}
+
+// Counts the lines of the text up to its first NUL and shortens `size` to
+// that NUL. Built twice, with and without the POPCNT instruction, and chosen
+// when the program starts: the portable count is a library call per chunk.
+__attribute__((target_clones("popcnt", "default")))
+std::size_t CountLines(const char* data, std::size_t& size) {
+  std::size_t ends = 0;
+  std::size_t i = 0;
+  bool cr_before = false;
+  for (; i + kChunk <= size; i += kChunk) {
+    const Chunk chunk = ScanChunk(data + i, cr_before);
+    if (chunk.nul != 0) break;  // the tail loop finds it and counts up to it
+    ends += static_cast<std::size_t>(__builtin_popcountll(chunk.ends));
+    cr_before = chunk.cr_last;
+  }
   for (; i < size; ++i) {
     const char c = data[i];
-    if ((c == '\0' || c == '\n' || c == '\r') && !on_break(i)) return;
+    if (c == '\0') {
+      size = i;
+      break;
+    }
+    if (c == '\r' || (c == '\n' && !cr_before)) ++ends;
+    cr_before = c == '\r';
   }
+  const bool unterminated = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
+  return ends + (unterminated ? 1 : 0);
+}
+
+// Writes the end of every line of a NUL-free text to `out`, which has room
+// for kFillSlack entries past the last line. A chunk of 64 bytes ends about
+// five dictionary lines, so eight entries are written without asking how
+// many there are, and the count moves the pointer on: a loop per bit would
+// mispredict its exit on nearly every chunk.
+__attribute__((target_clones("popcnt", "default")))
+void FillLineEnds(const char* data, std::size_t size, std::uint32_t* out) {
+  std::size_t i = 0;
+  bool cr_before = false;
+  for (; i + kChunk <= size; i += kChunk) {
+    const Chunk chunk = ScanChunk(data + i, cr_before);
+    std::uint64_t ends = chunk.ends;
+    const auto base = static_cast<std::uint32_t>(i);
+    const int count = __builtin_popcountll(ends);
+    for (int k = 0; k < 8; ++k, ends &= ends - 1)
+      out[k] = base + static_cast<std::uint32_t>(std::countr_zero(ends));
+    for (int k = 8; k < count; ++k, ends &= ends - 1)
+      out[k] = base + static_cast<std::uint32_t>(std::countr_zero(ends));
+    out += count;
+    cr_before = chunk.cr_last;
+  }
+  for (; i < size; ++i) {
+    const char c = data[i];
+    if (c == '\r' || (c == '\n' && !cr_before)) *out++ = static_cast<std::uint32_t>(i);
+    cr_before = c == '\r';
+  }
+  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r') *out = static_cast<std::uint32_t>(size);
 }
 
 }  // namespace
 
 void WordList::Borrow(std::string_view text) {
+  PrefaultReadOnly(text.data(), text.size());
   owned_.clear();
   owned_.shrink_to_fit();
   text_ = text;
@@ -56,8 +131,7 @@ void WordList::Take(std::string text) {
 }
 
 void WordList::Clear() {
-  ends_.clear();
-  ends_.shrink_to_fit();
+  ends_ = OffsetTable();
   owned_.clear();
   owned_.shrink_to_fit();
   text_ = {};
@@ -68,34 +142,17 @@ std::string_view WordList::Line(std::size_t index) const {
   return text_.substr(start, ends_[index] - start);
 }
 
-// A line starts at `start` and runs to the next NUL, LF or CR. CR LF is one
-// break, and so are CR and LF alone; the text ends at its first NUL or at its
-// end, and a break at the end gives no empty last line.
+// The first NUL ends the text, and a break at the end gives no empty last
+// line. The lines are counted first so that the offsets take exactly one
+// 32-bit entry per line.
 void WordList::Split() {
-  ends_.clear();
-  const char* data = text_.data();
-  const std::size_t size = text_.size();
-  if (size > std::numeric_limits<std::uint32_t>::max())
-    throw Error("Dictionary too large");
-  // Short words: about one line per ten bytes; reserving avoids regrowth.
-  ends_.reserve(size / 8 + 1);
-  std::size_t start = 0;
-  bool stopped = false;
-  ForEachBreakByte(data, size, [&](std::size_t pos) {
-    if (pos < start) return true;  // the LF of a CR LF already stepped over
-    ends_.push_back(static_cast<std::uint32_t>(pos));
-    if (data[pos] == '\0') {
-      stopped = true;
-      // A NUL right at a line's start ends the text without a line.
-      if (pos == start) ends_.pop_back();
-      return false;
-    }
-    start = pos + 1;
-    if (data[pos] == '\r' && start < size && data[start] == '\n') ++start;
-    return true;
-  });
-  if (!stopped && start < size) ends_.push_back(static_cast<std::uint32_t>(size));
-  ends_.shrink_to_fit();
+  ends_ = OffsetTable();
+  std::size_t size = text_.size();
+  if (size > std::numeric_limits<std::uint32_t>::max()) throw Error("Dictionary too large");
+  OffsetTable ends(CountLines(text_.data(), size), kFillSlack);
+  text_ = text_.substr(0, size);
+  FillLineEnds(text_.data(), size, ends.data());
+  ends_ = std::move(ends);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

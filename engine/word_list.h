@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "offset_table.h"
+
 namespace literak {
 
 class WordList {
@@ -56,7 +58,7 @@ class WordList {
 
   std::string owned_;
   std::string_view text_;
-  std::vector<std::uint32_t> ends_;
+  OffsetTable ends_;  // where each line ends: its break, or the end of the text
 };
 
 // Splits without storing: the lines of `text` by the same rule, for tests and

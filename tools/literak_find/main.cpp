@@ -1,19 +1,16 @@
 // literak-find: Literak's searches from the command line, for scripts, tests
 // and benchmarks. It runs the same entries as the window, with a console view.
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <locale>
-#include <sstream>
 
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
 #include "error.h"
+#include "mapped_file.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -35,7 +32,7 @@ int Fail(const std::string& message) {
 
 // Fills `list` from a built-in dictionary or a file in the stored form.
 // Returns an error message, empty on success.
-std::string Load(const std::string& dict, WordList& list) {
+std::string Load(const std::string& dict, MappedFile& file, WordList& list) {
   if (dict == "standard" || dict == "extended") {
 #if LITERAK_EMBEDDED_DICTIONARIES
     try {
@@ -51,13 +48,10 @@ std::string Load(const std::string& dict, WordList& list) {
   }
   std::error_code ec;
   if (std::filesystem::is_directory(dict, ec)) return "cannot read dictionary " + dict + ": is a folder";
-  std::ifstream file(dict, std::ios::binary);
-  if (!file) return "cannot read dictionary " + dict + ": " + std::strerror(errno);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return "cannot read dictionary " + dict;
+  std::string error;
+  if (!file.Open(dict, error)) return "cannot read dictionary " + dict + ": " + error;
   try {
-    list.Take(std::move(bytes).str());
+    list.Borrow(file.bytes());
   } catch (const Error& e) {
     return dict + ": " + e.what();
   }
@@ -130,8 +124,9 @@ int Main(const std::vector<std::string>& args) {
                 " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
   }
 
+  MappedFile file;  // outlives the list, which borrows its bytes
   WordList list;
-  if (auto message = Load(options->dict, list); !message.empty()) return Fail(message);
+  if (auto message = Load(options->dict, file, list); !message.empty()) return Fail(message);
 
   if (options->dump) {
     Dump(list);
