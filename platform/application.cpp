@@ -1,0 +1,56 @@
+#include "application.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "dialogs.h"
+#include "text.h"
+
+namespace platform {
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), title_(ToCp1250(applicationName())) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::SetTitle(std::string_view title) { title_ = title; }
+
+void TApplication::ProcessMessages() { processEvents(QEventLoop::AllEvents); }
+
+int TApplication::Run(QWidget& main_form) {
+  main_form_ = &main_form;
+  // The main form's close ends the program, not the last window's: a window
+  // left open elsewhere must not keep the program alive, nor may a dialog
+  // closing after the main form end it early.
+  setQuitOnLastWindowClosed(false);
+  connect(&main_form, &QObject::destroyed, this, [] { exit(0); });
+  main_form.show();
+  return exec();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  CreateErrorDialog(error.what())->exec();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  try {
+    handled = QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowException(error);
+    return false;
+  }
+  // A close that went ahead on the main form ends the message loop; one that
+  // a handler refused leaves the program running.
+  if (event->type() == QEvent::Close && receiver == main_form_ && event->isAccepted()) exit(0);
+  return handled;
+}
+
+TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+std::string ApplicationTitle() {
+  if (const TApplication* application = Application()) return application->Title();
+  return ToCp1250(QCoreApplication::applicationName());
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "application.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "dialogs.h"
+#include "error.h"
+#include "test_application.h"
+
+namespace platform {
+namespace {
+
+using testing::PressKey;
+using testing::TestApplication;
+using testing::WhenModalShows;
+
+struct ShownError {
+  QString caption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  std::vector<QString> buttons;
+};
+
+// Closes every error box with Enter, keeping what each showed.
+std::vector<ShownError> shown;
+void CloseNextErrorBox() {
+  WhenModalShows([](QWidget& modal) {
+    auto& box = dynamic_cast<QMessageBox&>(modal);
+    ShownError error{box.windowTitle(), box.icon(), box.text(), {}};
+    for (QAbstractButton* button : box.buttons()) error.buttons.push_back(button->text());
+    shown.push_back(error);
+    PressKey(modal, Qt::Key_Return);
+  });
+}
+
+class PlatformApplication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication().SetTitle("Literak");
+    shown.clear();
+  }
+};
+
+TEST_F(PlatformApplication, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
+  QPushButton button("Zapisz");
+  int clicks = 0;
+  QObject::connect(&button, &QPushButton::clicked, [&] {
+    ++clicks;
+    throw literak::Error("Cannot create file /tmp/brak/lista.txt \xB9");
+  });
+  button.show();
+
+  CloseNextErrorBox();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Literak");
+  EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(shown[0].text, QString::fromUtf8("Cannot create file /tmp/brak/lista.txt ą"));
+  EXPECT_EQ(shown[0].buttons, std::vector<QString>{"OK"});
+
+  // The button and the program still work: the next click runs the handler
+  // again.
+  CloseNextErrorBox();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(PlatformApplication, AnyStandardExceptionFromATimerIsShown) {
+  TestApplication().SetTitle("Termilo");
+  CloseNextErrorBox();
+  bool after = false;
+  QTimer::singleShot(0, [] { throw std::runtime_error("There is no default printer currently selected"); });
+  QTimer::singleShot(1, [&] { after = true; });
+  QTest::qWait(50);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Termilo");
+  EXPECT_EQ(shown[0].text, "There is no default printer currently selected");
+  EXPECT_TRUE(after);
+}
+
+TEST_F(PlatformApplication, ProcessMessagesHandlesWhatIsWaiting) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  QMetaObject::invokeMethod(&TestApplication(), [&] {}, Qt::QueuedConnection);
+  TestApplication().ProcessMessages();
+  EXPECT_TRUE(ran);
+}
+
+// A window that refuses to close the first time it is asked.
+class Stubborn : public QWidget {
+ public:
+  int close_requests = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (++close_requests == 1) event->ignore();
+  }
+};
+
+TEST_F(PlatformApplication, RunEndsWhenTheMainFormClosesNotBefore) {
+  Stubborn main_form;
+  QWidget other;
+  other.show();
+  bool running_after_refusal = false;
+  QTimer::singleShot(0, [&] {
+    main_form.close();  // refused
+    QTimer::singleShot(0, [&] {
+      running_after_refusal = main_form.isVisible();
+      main_form.close();  // goes ahead while `other` is still open
+    });
+  });
+  EXPECT_EQ(TestApplication().Run(main_form), 0);
+  EXPECT_EQ(main_form.close_requests, 2);
+  EXPECT_TRUE(running_after_refusal);
+  EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(PlatformApplication, TitleIsWhatWasSet) {
+  TestApplication().SetTitle("Litera\xB9");
+  EXPECT_EQ(TestApplication().Title(), "Litera\xB9");
+  EXPECT_EQ(ApplicationTitle(), "Litera\xB9");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,26 @@
+// What the window tests share: the one application object of a test
+// program, and a way to act on a modal box from inside its own loop, so that
+// tests drive real modal boxes as a user would.
+#pragma once
+
+#include <QtTest/QTest>
+#include <functional>
+
+#include "application.h"
+
+class QWidget;
+
+namespace platform::testing {
+
+// Made on first use and kept for the whole test program, as in a program.
+TApplication& TestApplication();
+
+// Runs `action` once on the next modal widget as soon as it is shown; the
+// action is expected to close it (or to arrange that it closes).
+void WhenModalShows(std::function<void(QWidget& modal)> action);
+
+// Presses a key where the user's key would go: the modal box's focused
+// control, which passes keys it does not use on to the box.
+void PressKey(QWidget& window, Qt::Key key);
+
+}  // namespace platform::testing
