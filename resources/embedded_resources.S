@@ -1,0 +1,31 @@
+// The stored dictionaries as read-only data, each between a begin and an end
+// symbol that embedded_resources.cpp turns into a string view. The files are
+// named by the build (LITERAK_STANDARD_FILE, LITERAK_EXTENDED_FILE).
+
+        .section .rodata.literak_dictionaries,"a",@progbits
+
+        .balign 64
+        .globl literak_standard_begin
+        .hidden literak_standard_begin
+        .type literak_standard_begin, @object
+literak_standard_begin:
+        .incbin LITERAK_STANDARD_FILE
+        .globl literak_standard_end
+        .hidden literak_standard_end
+literak_standard_end:
+        .size literak_standard_begin, literak_standard_end - literak_standard_begin
+
+        .balign 64
+        .globl literak_extended_begin
+        .hidden literak_extended_begin
+        .type literak_extended_begin, @object
+literak_extended_begin:
+        .incbin LITERAK_EXTENDED_FILE
+        .globl literak_extended_end
+        .hidden literak_extended_end
+literak_extended_end:
+        .size literak_extended_begin, literak_extended_end - literak_extended_begin
+
+// The data need no executable stack; without this note the linker would
+// make the whole program's stack executable.
+        .section .note.GNU-stack,"",@progbits

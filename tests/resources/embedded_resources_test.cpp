@@ -1,0 +1,150 @@
+#include "embedded_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cp1250.h"
+#include "dictionary.h"
+#include "recording_view.h"
+#include "search_run.h"
+#include "word_list.h"
+
+namespace literak {
+namespace {
+
+struct KindCase {
+  const char* name;
+  DictionaryKind kind;
+  std::size_t expected_count;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class BuiltInDictionary : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(BuiltInDictionary, LoadsEveryWordThePreparationWrote) {
+  WordList list;
+  LoadDictionary(list, GetParam().kind, EmbeddedResources());
+  EXPECT_EQ(list.Count(), GetParam().expected_count);
+}
+
+TEST_P(BuiltInDictionary, IsBorrowedFromTheProgramNotCopied) {
+  const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
+  ASSERT_TRUE(bytes.has_value());
+  WordList list;
+  LoadDictionary(list, GetParam().kind, EmbeddedResources());
+  ASSERT_GT(list.Count(), 0u);
+  EXPECT_EQ(list.Line(0).data(), bytes->data());
+  const std::string_view last = list.Line(list.Count() - 1);
+  // Every line, the last one too, ends with LF.
+  EXPECT_EQ(last.data() + last.size() + 1, bytes->data() + bytes->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmbeddedResources, BuiltInDictionary,
+    ::testing::Values(KindCase{"Standard", DictionaryKind::Standard, StandardWordCount},
+                      KindCase{"Extended", DictionaryKind::Extended, ExtendedWordCount}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct SearchCase {
+  const char* name;
+  DictionaryKind kind;
+  SearchMode mode;
+  const char* input;  // UTF-8
+  std::vector<std::string> found;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class KnownWords : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(KnownWords, AreFoundByTheEngine) {
+  const SearchCase& c = GetParam();
+  WordList list;
+  LoadDictionary(list, c.kind, EmbeddedResources());
+  testing::RecordingView view;
+  view.record_results = false;
+  const auto input = cp1250::FromUtf8(c.input);
+  ASSERT_FALSE(input.first_unmappable.has_value());
+  const std::int32_t count = ScanWordList(c.mode, input.bytes, list, view);
+  EXPECT_EQ(view.Results(), c.found);
+  EXPECT_EQ(static_cast<std::size_t>(count), c.found.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmbeddedResources, KnownWords,
+    ::testing::Values(
+        SearchCase{
+            "StandardPattern", DictionaryKind::Standard, SearchMode::Pattern, "ź?źbło", {"źdźbło"}},
+        SearchCase{
+            "ExtendedPattern", DictionaryKind::Extended, SearchMode::Pattern, "ź?źbło", {"źdźbło"}},
+        SearchCase{"StandardEnding",
+                   DictionaryKind::Standard,
+                   SearchMode::Ending,
+                   "rząszcz",
+                   {"chrząszcz", "Chrząszcz"}},
+        SearchCase{"ExtendedEnding",
+                   DictionaryKind::Extended,
+                   SearchMode::Ending,
+                   "rząszcz",
+                   {"chrząszcz", "Chrząszcz"}},
+        SearchCase{"StandardHoldsBaseForm",
+                   DictionaryKind::Standard,
+                   SearchMode::Pattern,
+                   "żółw",
+                   {"żółw"}},
+        SearchCase{"StandardLacksInflectedForm",
+                   DictionaryKind::Standard,
+                   SearchMode::Pattern,
+                   "żółwiami",
+                   {}},
+        SearchCase{"ExtendedHoldsInflectedForm",
+                   DictionaryKind::Extended,
+                   SearchMode::Pattern,
+                   "żółwiami",
+                   {"żółwiami"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct NameCase {
+  const char* name;
+  std::string_view asked;
+  std::optional<DictionaryKind> kind;  // nothing: no such resource
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class ResourceNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ResourceNames, MatchWithoutRegardToCase) {
+  const NameCase& c = GetParam();
+  const auto found = EmbeddedResources().Find(c.asked);
+  if (!c.kind) {
+    EXPECT_FALSE(found.has_value());
+    return;
+  }
+  ASSERT_TRUE(found.has_value());
+  const auto expected = EmbeddedResources().Find(ResourceName(*c.kind));
+  ASSERT_TRUE(expected.has_value());
+  EXPECT_EQ(found->data(), expected->data());
+  EXPECT_EQ(found->size(), expected->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmbeddedResources, ResourceNames,
+    ::testing::Values(NameCase{"StandardLower", "slownik", DictionaryKind::Standard},
+                      NameCase{"StandardUpper", "SLOWNIK", DictionaryKind::Standard},
+                      NameCase{"StandardMixed", "Slownik", DictionaryKind::Standard},
+                      NameCase{"ExtendedLower", "scrabble", DictionaryKind::Extended},
+                      NameCase{"ExtendedUpper", "SCRABBLE", DictionaryKind::Extended},
+                      NameCase{"Unknown", "slowa", std::nullopt},
+                      NameCase{"Empty", "", std::nullopt}, NameCase{"Prefix", "slow", std::nullopt},
+                      NameCase{"Longer", "scrabbles", std::nullopt},
+                      NameCase{"PolishLetter", "s\xB3ownik", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace literak
