@@ -69,6 +69,10 @@ std::string PrepareDictionaries(const Sources& sources, const std::filesystem::p
   StoredDictionary standard;
   StoredDictionary extended;
   try {
+    // Checked first: building the extended list takes seconds.
+    std::error_code error;
+    if (!std::filesystem::is_directory(output_folder, error))
+      throw PreparationError("cannot write into " + output_folder.string() + ": no such folder");
     standard = Build(StandardFileName, HunspellBaseForms(ReadFileBytes(sources.hunspell)), key);
     extended = Build(ExtendedFileName, WordsOfLines(ReadFileBytes(sources.word_forms)), key);
   } catch (const PreparationError& e) {

@@ -233,6 +233,18 @@ TEST_F(Preparation, MissingSourceWritesNothing) {
   ExpectOldOutputsKept();
 }
 
+TEST_F(Preparation, MissingOutputFolderIsReportedBeforeAnyWork) {
+  const fs::path missing = root_ / "missing";
+  try {
+    PrepareDictionaries(sources_, missing);
+    ADD_FAILURE() << "no error";
+  } catch (const PreparationError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "cannot write into " + missing.string() + ": no such folder; nothing was written");
+  }
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 struct ByteCase {
   const char* name;
   KeyBytes key;
