@@ -22,10 +22,17 @@ int TApplication::Run(QWidget& main_form) {
   // The main form's close ends the program, not the last window's: a window
   // left open elsewhere must not keep the program alive, nor may a dialog
   // closing after the main form end it early.
+  const bool quit_on_last_window = quitOnLastWindowClosed();
   setQuitOnLastWindowClosed(false);
-  connect(&main_form, &QObject::destroyed, this, [] { exit(0); });
+  const QMetaObject::Connection destroyed =
+      connect(&main_form, &QObject::destroyed, this, [] { exit(0); });
   main_form.show();
-  return exec();
+  const int code = exec();
+  // An exit asked for outside the loop would end every later loop at once.
+  disconnect(destroyed);
+  main_form_ = nullptr;
+  setQuitOnLastWindowClosed(quit_on_last_window);
+  return code;
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -122,6 +122,29 @@ TEST_F(PlatformApplication, RunEndsWhenTheMainFormClosesNotBefore) {
   EXPECT_TRUE(other.isVisible());
 }
 
+TEST_F(PlatformApplication, RunEndsWhenTheMainFormIsDestroyed) {
+  auto* main_form = new QWidget;
+  QTimer::singleShot(0, [main_form] { delete main_form; });
+  EXPECT_EQ(TestApplication().Run(*main_form), 0);
+}
+
+// Destroying the main form after its loop had ended asked every later loop to
+// end at once, so no modal box could be shown any more.
+TEST_F(PlatformApplication, ModalBoxesStillWorkAfterTheMainFormIsDestroyedLater) {
+  {
+    QWidget main_form;
+    QTimer::singleShot(0, [&] { main_form.close(); });
+    TestApplication().Run(main_form);
+  }
+  bool shown_box = false;
+  WhenModalShows([&](QWidget& modal) {
+    shown_box = true;
+    PressKey(modal, Qt::Key_Return);
+  });
+  EXPECT_EQ(MessageDlg("Tekst", mtInformation, {mbOK}, 0), mrOk);
+  EXPECT_TRUE(shown_box);
+}
+
 TEST_F(PlatformApplication, TitleIsWhatWasSet) {
   TestApplication().SetTitle("Litera\xB9");
   EXPECT_EQ(TestApplication().Title(), "Litera\xB9");

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,14 +34,7 @@ class PlatformDialogs : public ::testing::Test {
 std::vector<QString> ButtonsLeftToRight(QMessageBox& box) {
   box.show();
   QCoreApplication::processEvents();
-  std::vector<QAbstractButton*> buttons;
-  for (QAbstractButton* button : box.buttons())
-    if (button->isVisible()) buttons.push_back(button);
-  std::sort(buttons.begin(), buttons.end(), [&](QAbstractButton* a, QAbstractButton* b) {
-    return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
-  });
-  std::vector<QString> texts;
-  for (QAbstractButton* button : buttons) texts.push_back(button->text());
+  std::vector<QString> texts = testing::ButtonTextsLeftToRight(box);
   box.hide();
   return texts;
 }

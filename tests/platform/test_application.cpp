@@ -1,8 +1,11 @@
 #include "test_application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform::testing {
 
@@ -31,6 +34,18 @@ void WhenModalShows(std::function<void(QWidget& modal)> action) {
 void PressKey(QWidget& window, Qt::Key key) {
   QWidget* focused = window.focusWidget();
   QTest::keyClick(focused != nullptr ? focused : &window, key);
+}
+
+std::vector<QString> ButtonTextsLeftToRight(const QMessageBox& box) {
+  std::vector<QAbstractButton*> buttons;
+  for (QAbstractButton* button : box.buttons())
+    if (button->isVisible()) buttons.push_back(button);
+  const auto left = [&](const QAbstractButton* button) { return button->mapTo(&box, QPoint()).x(); };
+  std::sort(buttons.begin(), buttons.end(),
+            [&](QAbstractButton* a, QAbstractButton* b) { return left(a) < left(b); });
+  std::vector<QString> texts;
+  for (const QAbstractButton* button : buttons) texts.push_back(button->text());
+  return texts;
 }
 
 }  // namespace platform::testing

@@ -5,9 +5,12 @@
 
 #include <QtTest/QTest>
 #include <functional>
+#include <vector>
 
 #include "application.h"
 
+class QMessageBox;
+class QString;
 class QWidget;
 
 namespace platform::testing {
@@ -22,5 +25,8 @@ void WhenModalShows(std::function<void(QWidget& modal)> action);
 // Presses a key where the user's key would go: the modal box's focused
 // control, which passes keys it does not use on to the box.
 void PressKey(QWidget& window, Qt::Key key);
+
+// The texts of a shown box's buttons as they stand on screen, left to right.
+std::vector<QString> ButtonTextsLeftToRight(const QMessageBox& box);
 
 }  // namespace platform::testing

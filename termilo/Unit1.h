@@ -1,0 +1,33 @@
+// Termilo's one window: a slider for the temperature with its readout, two
+// radio buttons for the sun, "&Raport" for the weather report, "&Zamknij" to
+// end the program, and the apple whose double click shows the credits.
+//
+// The layout lives in Unit1.ui. The window keeps no state of its own: each
+// handler reads the controls when it runs, and the words come from texts.h.
+#pragma once
+
+#include <QWidget>
+
+#include "ui_Unit1.h"
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // The controls, as the window description names them.
+  const Ui::TForm1& Controls() const { return ui; }
+
+  void TrackBar1Change();
+  void Button1Click();
+  void Button3Click();
+  void japko();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Ui::TForm1 ui;
+};
