@@ -86,9 +86,9 @@ constexpr int ByteOf(char32_t ch) {
   return -1;
 }
 
-// Decodes the UTF-8 literal and calls emit(byte) for each character.
+// Decodes the UTF-8 literal and calls sink(byte) for each character.
 template <std::size_t N, class Emit>
-constexpr void Convert(const Utf8Literal<N>& s, Emit emit) {
+constexpr void Convert(const Utf8Literal<N>& s, Emit sink) {
   for (std::size_t i = 0; i + 1 < N;) {
     const auto lead = static_cast<unsigned char>(s.chars[i]);
     std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -97,7 +97,7 @@ constexpr void Convert(const Utf8Literal<N>& s, Emit emit) {
       ch = (ch << 6) | (static_cast<unsigned char>(s.chars[i + k]) & 0x3F);
     const int byte = ByteOf(ch);
     if (byte < 0) throw "character has no Windows-1250 byte";
-    emit(static_cast<char>(byte));
+    sink(static_cast<char>(byte));
     i += len;
   }
 }

@@ -1,0 +1,34 @@
+// Literak's program start: the application object titled "Literak", Polish
+// message boxes and standard dialogs, then the main window until it closes.
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <locale>
+
+#include "Main.h"
+#include "ProgramIcon.h"
+#include "application.h"
+#include "dialog_texts.h"
+#include "embedded_resources.h"
+
+int main(int argc, char** argv) {
+  platform::TApplication application(argc, argv);
+  application.SetTitle("Literak");
+  application.setWindowIcon(ProgramIcon());
+  platform::SetDialogTexts(platform::PolishDialogTexts());
+  try {
+    // Times are written with the user's decimal separator.
+    std::locale::global(std::locale(""));
+  } catch (const std::exception&) {
+    // An unknown locale in the environment: keep the classic one.
+  }
+
+  // The save, print and printer-setup dialogs speak Polish like the rest.
+  QTranslator translator;
+  if (translator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&translator);
+
+  TfrmMain frmMain(literak::EmbeddedResources());
+  return application.Run(frmMain);
+}

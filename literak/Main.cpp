@@ -1,0 +1,250 @@
+#include "Main.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyledItemDelegate>
+
+#include "OAut.h"
+#include "OProg.h"
+#include "application.h"
+#include "cp1250.h"
+#include "dialogs.h"
+#include "screen.h"
+#include "search_run.h"
+#include "text.h"
+#include "window_font.h"
+
+using namespace cp1250::literals;
+using literak::DictionaryKind;
+
+namespace {
+
+constexpr int kClientWidth = 322;
+constexpr int kClientHeight = 265;
+constexpr int kPanel0Width = 200;
+constexpr int kItemHeight = 13;
+
+// Rows of the result list are 13 pixels high, as the window was drawn.
+class FixedHeightRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+  }
+};
+
+// What the default error handler does with an error that escapes an event;
+// called for the one that FormCreate, running outside any event, meets.
+void ShowDefaultError(const std::exception& error) {
+  if (auto* application = platform::Application())
+    application->ShowException(error);
+  else
+    platform::CreateErrorDialog(error.what())->exec();
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
+    : QMainWindow(parent), resources_(resources) {
+  ui.setupUi(this);
+  setFont(WindowFont());
+  // A fixed window with a close box and a minimise box, no maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  ui.ClientArea->setFixedSize(kClientWidth, kClientHeight);
+
+  // Labels take the width of their text, as they would with any face.
+  for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany})
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+
+  ui.lstLista->setModel(&results_);
+  ui.lstLista->setItemDelegate(new FixedHeightRows(ui.lstLista));
+
+  for (int panel = 0; panel < 2; ++panel) {
+    panels_[panel] = new QLabel(ui.sBar1);
+    panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panels_[panel]->setObjectName(QStringLiteral("sBar1Panel%1").arg(panel));
+  }
+  panels_[0]->setFixedWidth(kPanel0Width);
+  ui.sBar1->addWidget(panels_[0]);
+  ui.sBar1->addWidget(panels_[1], 1);  // the last panel reaches to the right end
+
+  auto* dictionaries = new QActionGroup(this);
+  dictionaries->addAction(ui.mnuStandard);
+  dictionaries->addAction(ui.mnuRozszerzony1);
+  checked_dictionary_ = ui.mnuStandard;
+
+  ui.edText->installEventFilter(this);
+  connect(ui.btnSzukaj, &TIEButton::clicked, this, &TfrmMain::btnSzukajClick);
+  for (TIEButton* button : {ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam})
+    connect(button, &TIEButton::clicked, this, &TfrmMain::PrzyciskClick);
+  connect(ui.btnKoniec, &TIEButton::clicked, this, &TfrmMain::btnKoniecClick);
+  connect(ui.mnuStandard, &QAction::triggered, this, &TfrmMain::mnuStandardClick);
+  connect(ui.mnuRozszerzony1, &QAction::triggered, this, &TfrmMain::mnuRozszerzony1Click);
+  connect(ui.mnuOprogramie1, &QAction::triggered, this, &TfrmMain::mnuOprogramie1Click);
+  connect(ui.mnuOautorze1, &QAction::triggered, this, &TfrmMain::mnuOautorze1Click);
+
+  setFixedSize(sizeHint());
+  platform::CenterOnScreen(*this);
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// --- Creation and closing ----------------------------------------------------
+
+void TfrmMain::FormCreate() {
+  word_list_ = std::make_unique<literak::WordList>();
+  try {
+    literak::LoadDictionary(*word_list_, DictionaryKind::Standard, resources_);
+  } catch (const std::exception& error) {
+    // The window still opens, with an empty list: every search finds nothing.
+    ShowDefaultError(error);
+  }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    // The scan reads the list to its last line: the close waits for it.
+    close_requested_ = true;
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+void TfrmMain::FormClose() {
+  SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
+  word_list_.reset();
+}
+
+void TfrmMain::btnKoniecClick() { close(); }
+
+// --- Searches ------------------------------------------------------------------
+
+std::string TfrmMain::InputText() const { return platform::ToCp1250(ui.edText->text()); }
+
+template <class Run>
+void TfrmMain::RunSearch(Run&& run) {
+  static const literak::WordList kNoWords;
+  running_ = true;
+  try {
+    run(word_list_ ? *word_list_ : kNoWords);
+  } catch (...) {
+    running_ = false;
+    throw;
+  }
+  running_ = false;
+  if (close_requested_) {
+    close_requested_ = false;
+    close();
+  }
+}
+
+void TfrmMain::btnSzukajClick() {
+  const std::string input = InputText();
+  RunSearch([&](const literak::WordList& list) { literak::RunPatternSearch(input, list, *this); });
+}
+
+void TfrmMain::PrzyciskClick() {
+  const std::string name = sender() ? sender()->objectName().toStdString() : std::string();
+  const std::string input = InputText();
+  RunSearch(
+      [&](const literak::WordList& list) { literak::RunButtonSearch(name, input, list, *this); });
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui.edText && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return edTextKeyPress(QChar(13));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::edTextKeyPress(QChar key) {
+  // While a run is going on the search buttons are disabled, and Enter
+  // starts nothing either.
+  if (key == QChar(13) && ui.btnSzukaj->isEnabled()) btnSzukajClick();
+  return key == QChar(13);
+}
+
+// --- SearchView ----------------------------------------------------------------
+
+void TfrmMain::SetStatusText(int panel, std::string_view text) {
+  panels_[panel == 0 ? 0 : 1]->setText(platform::FromCp1250(text));
+}
+
+QString TfrmMain::StatusText(int panel) const { return panels_[panel == 0 ? 0 : 1]->text(); }
+
+void TfrmMain::ClearResults() { results_.Clear(); }
+
+void TfrmMain::AppendResult(std::string_view word) { results_.Append(word); }
+
+void TfrmMain::ProcessPendingEvents() {
+  results_.Publish();
+  if (auto* application = platform::Application())
+    application->ProcessMessages();
+  else
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::DisableCommands() {
+  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka,
+                            ui.btnUluzSam, ui.btnKoniec})
+    button->setEnabled(false);
+  ui.mnuSownik1->menuAction()->setEnabled(false);
+  ui.Wyeksportuj1->menuAction()->setEnabled(false);
+}
+
+void TfrmMain::EnableCommands() {
+  results_.Publish();
+  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka,
+                            ui.btnUluzSam, ui.btnKoniec})
+    button->setEnabled(true);
+  ui.mnuSownik1->menuAction()->setEnabled(true);
+  ui.Wyeksportuj1->menuAction()->setEnabled(true);
+}
+
+void TfrmMain::ShowWarning(std::string_view text) {
+  platform::MessageDlg(text, platform::mtWarning, {platform::mbOK}, 0);
+}
+
+void TfrmMain::ShowPlainMessage(std::string_view text) { platform::ShowMessage(text); }
+
+// --- Dictionary menu -----------------------------------------------------------
+
+void TfrmMain::SwitchDictionary(DictionaryKind kind, QAction* item) {
+  // The radio group has already moved the check mark; it moves for good only
+  // once the dictionary is loaded, and stays put when the load fails.
+  checked_dictionary_->setChecked(true);
+  literak::LoadDictionary(*word_list_, kind, resources_, [&] {
+    SetStatusText(0, "Proszę czekać, trwa pobieranie danych."_cp1250);
+    panels_[0]->repaint();
+  });
+  SetStatusText(0, std::string("Załadowano "_cp1250) + std::to_string(word_list_->Count()) +
+                       std::string(" wyrazów."_cp1250));
+  item->setChecked(true);
+  checked_dictionary_ = item;
+}
+
+void TfrmMain::mnuStandardClick() { SwitchDictionary(DictionaryKind::Standard, ui.mnuStandard); }
+
+void TfrmMain::mnuRozszerzony1Click() {
+  SwitchDictionary(DictionaryKind::Extended, ui.mnuRozszerzony1);
+}
+
+// --- Info menu -----------------------------------------------------------------
+
+void TfrmMain::mnuOprogramie1Click() {
+  TOprogramie dialog(this);
+  dialog.exec();
+}
+
+void TfrmMain::mnuOautorze1Click() {
+  TOautorze dialog(this);
+  dialog.exec();
+}

@@ -1,0 +1,85 @@
+// TfrmMain: Literak's main window.
+//
+// The window holds no search logic: its handlers start the engine's search
+// runs and it implements the SearchView through which a run reports. It owns
+// the WordList for the program's whole life, loads the standard dictionary
+// when it is created, replaces it from the "Słownik" menu and frees it when
+// it closes. The export commands read the result list; the Info menu opens
+// the about dialogs.
+//
+// Everything runs on the GUI thread. A run processes pending events at its
+// progress points, so a few things can happen meanwhile: the commands that
+// could start a second run or replace the list are disabled, Enter starts
+// nothing, and a close request waits for the run to end (the list must
+// outlive the scan).
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "ResultList.h"
+#include "dictionary.h"
+#include "search_view.h"
+#include "ui_Main.h"
+
+class QLabel;
+
+class TfrmMain : public QMainWindow, public literak::SearchView {
+  Q_OBJECT
+
+ public:
+  // `resources` gives the dictionaries by name: the ones built into the
+  // program, or a test's own.
+  explicit TfrmMain(const literak::ResourceSource& resources, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // SearchView.
+  void SetStatusText(int panel, std::string_view text) override;
+  void ClearResults() override;
+  void AppendResult(std::string_view word) override;
+  void ProcessPendingEvents() override;
+  void DisableCommands() override;
+  void EnableCommands() override;
+  void ShowWarning(std::string_view text) override;
+  void ShowPlainMessage(std::string_view text) override;
+
+  // What the window shows, for the export commands and for tests.
+  const TResultList& Results() const { return results_; }
+  QString StatusText(int panel) const;
+  bool SearchRunning() const { return running_; }
+  const literak::WordList* WordList() const { return word_list_.get(); }
+  Ui::TfrmMain& Form() { return ui; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void btnSzukajClick();
+  void PrzyciskClick();
+  bool edTextKeyPress(QChar key);
+  void btnKoniecClick();
+  void mnuStandardClick();
+  void mnuRozszerzony1Click();
+  void mnuOprogramie1Click();
+  void mnuOautorze1Click();
+
+  void SwitchDictionary(literak::DictionaryKind kind, QAction* item);
+  // Runs a search, keeping a close request that arrives meanwhile until the
+  // run has ended.
+  template <class Run>
+  void RunSearch(Run&& run);
+  std::string InputText() const;
+
+  Ui::TfrmMain ui;
+  const literak::ResourceSource& resources_;
+  std::unique_ptr<literak::WordList> word_list_;
+  TResultList results_;
+  QLabel* panels_[2] = {};
+  QAction* checked_dictionary_ = nullptr;
+  bool running_ = false;
+  bool close_requested_ = false;
+};

@@ -1,0 +1,39 @@
+// The found words of the last search, as the model behind the result list.
+//
+// A root search on the extended dictionary finds millions of words, so the
+// words are kept in one buffer (Windows-1250, as found) and the list view
+// asks only for the rows it paints. Appending does not tell the view at once:
+// Publish() announces all new rows in one batch, at the search's progress
+// points and at its end. Nothing visible changes by this, since the view
+// paints only while events are processed.
+#pragma once
+
+#include <QAbstractListModel>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TResultList : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit TResultList(QObject* parent = nullptr);
+
+  void Append(std::string_view word);
+  void Clear();
+  // Tells the views about the words appended since the last call.
+  void Publish();
+
+  // Every word held, published or not.
+  std::size_t Count() const { return ends_.size(); }
+  std::string_view Word(std::size_t index) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  std::string text_;
+  std::vector<std::uint32_t> ends_;
+  int published_ = 0;
+};

@@ -1,0 +1,94 @@
+// The about dialogs, opened from the Info menu as a user would.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "Main.h"
+#include "OAut.h"
+#include "OProg.h"
+#include "fixture_dictionaries.h"
+#include "test_application.h"
+
+namespace {
+
+using platform::testing::PressKey;
+using platform::testing::TestApplication;
+using platform::testing::WhenModalShows;
+
+class AboutDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override { TestApplication(); }
+};
+
+TEST_F(AboutDialogs, EachChoiceOfTheMenuShowsAFreshDialog) {
+  literak::testing::FixtureDictionaries dictionaries;
+  dictionaries.Add("slownik", {"kot"});
+  TfrmMain window(dictionaries);
+  std::vector<QWidget*> shown;
+  std::vector<QString> titles;
+  for (QAction* item : {window.Form().mnuOprogramie1, window.Form().mnuOprogramie1, window.Form().mnuOautorze1}) {
+    WhenModalShows([&](QWidget& dialog) {
+      shown.push_back(&dialog);
+      titles.push_back(dialog.windowTitle());
+      PressKey(dialog, Qt::Key_Return);
+    });
+    item->trigger();
+  }
+  EXPECT_EQ(titles, (std::vector<QString>{"O programie", "O programie", "O autorze"}));
+  // Freed when closed: nothing of the earlier dialogs is left.
+  EXPECT_TRUE(window.findChildren<TOprogramie*>().isEmpty());
+  EXPECT_TRUE(window.findChildren<TOautorze*>().isEmpty());
+}
+
+TEST_F(AboutDialogs, AboutTheProgramKeepsTheFocusOnOk) {
+  TOprogramie dialog;
+  auto& ui = dialog.Form();
+  EXPECT_EQ(dialog.windowTitle(), "O programie");
+  EXPECT_EQ(dialog.size(), QSize(242, 256));
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_EQ(ui.Label3->text(), "Dodatkowe informacje w pliku \"CzytajTo.txt\"");
+  EXPECT_EQ(ui.Label8->text(), "Wersja 1.3.0.1 z dnia 27.05.2000");
+  EXPECT_TRUE(ui.Label8->font().bold());
+  EXPECT_EQ(ui.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+  EXPECT_EQ(ui.Memo1->document()->blockCount(), 6);
+
+  bool closed_by_escape = true;
+  bool focus_stayed = false;
+  WhenModalShows([&](QWidget& shown) {
+    QTest::keyClick(&shown, Qt::Key_Escape);
+    closed_by_escape = !shown.isVisible();
+    QTest::keyClick(ui.btnOK, Qt::Key_Tab);
+    ui.Memo1->setFocus();  // as a click or Tab would
+    QTest::mouseClick(ui.Memo1->viewport(), Qt::LeftButton);
+    focus_stayed = QApplication::focusWidget() == ui.btnOK;
+    QTest::keyClick(ui.btnOK, Qt::Key_Space);
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_FALSE(closed_by_escape);
+  EXPECT_TRUE(focus_stayed);
+}
+
+TEST_F(AboutDialogs, AboutTheAuthorLinksAndCloses) {
+  TOautorze dialog;
+  auto& ui = dialog.Form();
+  EXPECT_EQ(dialog.windowTitle(), "O autorze");
+  EXPECT_EQ(dialog.size(), QSize(264, 141));
+  EXPECT_EQ(ui.Label5->text(), "za udostępnienie słownika");
+  EXPECT_GT(ui.Label5->x(), ui.Label6->x() + ui.Label6->width());
+  EXPECT_EQ(TOautorze::AuthorMailTarget(), "mailto:" + ui.Label2->text() + "?subject=Literak");
+  EXPECT_EQ(TOautorze::ThanksMailTarget(), "mailto:" + ui.Label6->text());
+  EXPECT_EQ(TOautorze::AuthorWebTarget(), ui.Label8->text());
+  EXPECT_TRUE(ui.Label2->font().underline());
+  EXPECT_EQ(ui.Label2->cursor().shape(), Qt::PointingHandCursor);
+  bool closed_by_escape = true;
+  WhenModalShows([&](QWidget& shown) {
+    QTest::keyClick(&shown, Qt::Key_Escape);
+    closed_by_escape = !shown.isVisible();
+    PressKey(shown, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_FALSE(closed_by_escape);
+}
+
+}  // namespace

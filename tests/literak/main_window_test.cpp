@@ -1,0 +1,369 @@
+// The real main window on Qt's offscreen platform, driven as a user would:
+// typing, Enter, clicks, menu commands, and the message boxes that follow.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <locale>
+
+#include "Main.h"
+#include "dialog_texts.h"
+#include "dialogs.h"
+#include "fixture_dictionaries.h"
+#include "test_application.h"
+
+namespace {
+
+using literak::testing::FixtureDictionaries;
+using platform::testing::TestApplication;
+using platform::testing::WhenModalShows;
+
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+// What a message box showed.
+struct Box {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  std::vector<QString> buttons;
+};
+
+// Records the next modal message box and closes it with Enter.
+void CaptureNextBox(Box& box) {
+  WhenModalShows([&box](QWidget& modal) {
+    auto& message = dynamic_cast<QMessageBox&>(modal);
+    box.caption = message.windowTitle();
+    box.text = message.text();
+    box.icon = message.icon();
+    box.buttons = platform::testing::ButtonTextsLeftToRight(message);
+    platform::testing::PressKey(modal, Qt::Key_Return);
+  });
+}
+
+std::vector<std::string> Numbered(const std::string& stem, int count) {
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) words.push_back(stem + std::to_string(i));
+  return words;
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    TestApplication().SetTitle("Literak");
+    platform::SetDialogTexts(platform::PolishDialogTexts());
+    std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  }
+
+  void SetUp() override {
+    dictionaries_.Add("slownik", {"kot", "kąt", "pies", "tok", "źdźbło", "radość", "dom", "kit"});
+    dictionaries_.Add("scrabble", {"kot", "kota", "kotu", "źdźbła", "zamek", "okno"});
+  }
+
+  TfrmMain& Open() {
+    window_ = std::make_unique<TfrmMain>(dictionaries_);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+
+  std::vector<QString> ShownWords() const {
+    std::vector<QString> words;
+    const QAbstractItemModel* model = window_->Form().lstLista->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      words.push_back(model->data(model->index(row, 0)).toString());
+    return words;
+  }
+
+  // Types as the keyboard would, one key event per character (QTest's own
+  // keyClicks knows only ASCII keys).
+  void Type(const QString& text) {
+    window_->Form().edText->clear();
+    for (const QChar ch : text)
+      QTest::sendKeyEvent(QTest::Click, window_->Form().edText, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+
+  std::vector<bool> CommandStates() const {
+    auto& ui = window_->Form();
+    return {ui.btnSzukaj->isEnabled(),   ui.btnAnagram->isEnabled(),
+            ui.btnRdzen->isEnabled(),    ui.btnKoncowka->isEnabled(),
+            ui.btnUluzSam->isEnabled(),  ui.btnKoniec->isEnabled(),
+            ui.mnuSownik1->menuAction()->isEnabled(), ui.Wyeksportuj1->menuAction()->isEnabled(),
+            ui.mnuInfo->menuAction()->isEnabled()};
+  }
+
+  FixtureDictionaries dictionaries_;
+  std::unique_ptr<TfrmMain> window_;
+};
+
+const std::vector<bool> kAllEnabled(9, true);
+// The eight commands of a run off, the Info menu still on.
+const std::vector<bool> kRunning = {false, false, false, false, false, false, false, false, true};
+
+TEST_F(MainWindow, OpensAsDescribed) {
+  TfrmMain& window = Open();
+  auto& ui = window.Form();
+  EXPECT_EQ(window.windowTitle(), "Literak");
+  EXPECT_EQ(ui.ClientArea->size(), QSize(322, 265));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 217));
+  EXPECT_EQ(ui.edText->geometry(), QRect(176, 24, 145, 21));
+  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 216, 145, 25));
+  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 243, 322, 22));
+  EXPECT_EQ(ui.btnUluzSam->Caption(), "Ułóż sam");
+  EXPECT_EQ(ui.btnSzukaj->TransparentColor(), QColor(Qt::black));
+  EXPECT_TRUE(ui.mnuStandard->isChecked());
+  EXPECT_FALSE(ui.mnuRozszerzony1->isChecked());
+  EXPECT_EQ(window.StatusText(0), "");
+  EXPECT_EQ(window.StatusText(1), "");
+  EXPECT_EQ(window.WordList()->Count(), 8u);
+  EXPECT_EQ(CommandStates(), kAllEnabled);
+  QStringList menus;
+  for (QAction* action : ui.mnuMainMenu1->actions()) menus << action->text();
+  EXPECT_EQ(menus, QStringList({"Eksport", "&Słownik", "&Info"}));
+}
+
+TEST_F(MainWindow, EveryCaptionFitsItsControl) {
+  auto& ui = Open().Form();
+  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam, ui.btnKoniec})
+    EXPECT_LT(button->fontMetrics().horizontalAdvance(button->Caption()), button->width()) << button->objectName().toStdString();
+  for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany})
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+}
+
+TEST_F(MainWindow, TabMovesBetweenInputAndListOnly) {
+  auto& ui = Open().Form();
+  ui.edText->setFocus();
+  QTest::keyClick(ui.edText, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), ui.lstLista);
+  QTest::keyClick(ui.lstLista, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), ui.edText);
+}
+
+TEST_F(MainWindow, EnterInEmptyFieldShowsThePlainMessage) {
+  auto& ui = Open().Form();
+  Box box;
+  CaptureNextBox(box);
+  QTest::keyClick(ui.edText, Qt::Key_Return);
+  EXPECT_EQ(box.caption, "Literak");
+  EXPECT_EQ(box.text, "W polu musi być znak zapytania");
+  EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(box.buttons, std::vector<QString>{"OK"});
+  EXPECT_EQ(CommandStates(), kAllEnabled);
+}
+
+TEST_F(MainWindow, EnterRunsThePatternSearchWithPolishLetters) {
+  TfrmMain& window = Open();
+  Type("ź?źbło");
+  QTest::keyClick(window.Form().edText, Qt::Key_Enter);
+  EXPECT_EQ(ShownWords(), std::vector<QString>{"źdźbło"});
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 1 wyraz");
+  EXPECT_TRUE(window.StatusText(1).startsWith("Czas: 0,")) << window.StatusText(1).toStdString();
+  EXPECT_TRUE(window.StatusText(1).endsWith(" sekundy"));
+}
+
+TEST_F(MainWindow, InputInDecomposedFormMatchesComposedWords) {
+  TfrmMain& window = Open();
+  window.Form().edText->setText(QStringLiteral("k") + QChar('a') + QChar(0x0328) + QStringLiteral("?"));
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), std::vector<QString>{"kąt"});
+}
+
+TEST_F(MainWindow, CharacterWithoutAByteMatchesNothing) {
+  TfrmMain& window = Open();
+  window.Form().edText->setText(QStringLiteral("k?\u00E6"));  // æ: not in the code page
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  EXPECT_TRUE(ShownWords().empty());
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
+}
+
+struct ButtonCase {
+  const char* name;
+  const char* button;
+  const char* input;
+  std::vector<QString> found;
+  const char* count;
+};
+
+class SearchButtons : public MainWindow, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(SearchButtons, RunTheirSearch) {
+  TfrmMain& window = Open();
+  Type(QString::fromUtf8(GetParam().input));
+  auto* button = window.findChild<TIEButton*>(GetParam().button);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), GetParam().found);
+  EXPECT_EQ(window.StatusText(0), QString::fromUtf8(GetParam().count));
+  EXPECT_EQ(CommandStates(), kAllEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, SearchButtons,
+    ::testing::Values(ButtonCase{"Pattern", "btnSzukaj", "k?t", {"kot", "kąt", "kit"}, "Znaleziono 3 wyrazy"},
+                      ButtonCase{"Anagram", "btnAnagram", "kot", {"tok"}, "Znaleziono 1 wyraz"},
+                      ButtonCase{"Root", "btnRdzen", "ok", {"kot", "tok"}, "Znaleziono 2 wyrazy"},
+                      ButtonCase{"Ending", "btnKoncowka", "ość", {"radość"}, "Znaleziono 1 wyraz"},
+                      ButtonCase{"Groups", "btnUluzSam", "d5m", {"dom"}, "Znaleziono 1 wyraz"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
+  TfrmMain& window = Open();
+  Type("k?t");
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  window.Form().edText->clear();
+  Box box;
+  CaptureNextBox(box);
+  QTest::mouseClick(window.Form().btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(box.caption, "Ostrzeżenie");
+  EXPECT_EQ(box.text, "Wprowadź odpowieni tekst do pola!");
+  EXPECT_EQ(box.icon, QMessageBox::Warning);
+  EXPECT_EQ(box.buttons, std::vector<QString>{"OK"});
+  EXPECT_EQ(ShownWords().size(), 3u);
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(window.StatusText(1), "");
+}
+
+TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListButKeepsTheCount) {
+  TfrmMain& window = Open();
+  Type("k?t");
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  Type("kot");
+  Box box;
+  CaptureNextBox(box);
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(box.text, "W polu musi być znak zapytania");
+  EXPECT_TRUE(ShownWords().empty());
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(window.StatusText(1), "");
+  EXPECT_EQ(CommandStates(), kAllEnabled);
+}
+
+TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
+  dictionaries_.Add("slownik", Numbered("slowo", 3000));
+  TfrmMain& window = Open();
+  Type("slowo?");
+  std::vector<std::vector<bool>> seen;
+  std::vector<std::size_t> rows_seen;
+  int about_opened = 0;
+  QTimer::singleShot(0, [&] {
+    seen.push_back(CommandStates());
+    rows_seen.push_back(ShownWords().size());
+    // Neither a click on a disabled button nor Enter starts a second run.
+    QTest::mouseClick(window.Form().btnAnagram, Qt::LeftButton);
+    QTest::keyClick(window.Form().edText, Qt::Key_Return);
+    WhenModalShows([&](QWidget& dialog) {
+      ++about_opened;
+      dialog.close();
+    });
+    window.Form().mnuOprogramie1->trigger();
+  });
+  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], kRunning);
+  EXPECT_EQ(rows_seen[0], 1u);  // line 0 matched before the first progress point
+  EXPECT_EQ(about_opened, 1);
+  EXPECT_EQ(ShownWords().size(), 10u);
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 10 wyrazów");
+  EXPECT_EQ(CommandStates(), kAllEnabled);
+}
+
+TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {
+  dictionaries_.Add("slownik", Numbered("w", 5000));
+  TfrmMain& window = Open();
+  Type("w?");
+  bool still_open_after_request = false;
+  QTimer::singleShot(0, [&] {
+    window.close();
+    still_open_after_request = window.isVisible() && window.WordList() != nullptr;
+  });
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  EXPECT_TRUE(still_open_after_request);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.WordList(), nullptr);
+  EXPECT_EQ(window.StatusText(0), "Proszę czekać. Dane są usuwane...");
+  EXPECT_EQ(ShownWords().size(), 10u);  // the run went on to the last line
+}
+
+TEST_F(MainWindow, KoniecClosesTheWindowAndFreesTheList) {
+  TfrmMain& window = Open();
+  QTest::mouseClick(window.Form().btnKoniec, Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.WordList(), nullptr);
+  EXPECT_EQ(window.StatusText(0), "Proszę czekać. Dane są usuwane...");
+}
+
+TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
+  TfrmMain& window = Open();
+  auto& ui = window.Form();
+  Type("k?t");
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  // The wait text is on the panel while the list is filled.
+  QString painted_during_load;
+  struct PaintSpy : QObject {
+    QString* out;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && out->isEmpty()) *out = static_cast<QLabel*>(watched)->text();
+      return false;
+    }
+  } spy;
+  spy.out = &painted_during_load;
+  auto* panel0 = window.findChild<QLabel*>("sBar1Panel0");
+  panel0->installEventFilter(&spy);
+  ui.mnuRozszerzony1->trigger();
+  panel0->removeEventFilter(&spy);
+  EXPECT_EQ(painted_during_load, "Proszę czekać, trwa pobieranie danych.");
+  EXPECT_EQ(window.StatusText(0), "Załadowano 6 wyrazów.");
+  EXPECT_TRUE(ui.mnuRozszerzony1->isChecked());
+  EXPECT_FALSE(ui.mnuStandard->isChecked());
+  EXPECT_EQ(ShownWords().size(), 3u);  // the old results stay until the next run
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), std::vector<QString>{"kot"});
+
+  ui.mnuStandard->trigger();
+  EXPECT_EQ(window.StatusText(0), "Załadowano 8 wyrazów.");
+  ui.mnuStandard->trigger();  // choosing the checked item reloads it
+  EXPECT_EQ(window.StatusText(0), "Załadowano 8 wyrazów.");
+  EXPECT_TRUE(ui.mnuStandard->isChecked());
+}
+
+TEST_F(MainWindow, MissingDictionaryAtStartOpensWithAnEmptyList) {
+  dictionaries_ = FixtureDictionaries();
+  Box box;
+  CaptureNextBox(box);
+  TfrmMain& window = Open();
+  EXPECT_EQ(box.caption, "Literak");
+  EXPECT_EQ(box.text, "Resource slownik not found");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.WordList()->Count(), 0u);
+  Type("???");
+  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
+}
+
+TEST_F(MainWindow, MissingDictionaryFromTheMenuKeepsTheOldOne) {
+  dictionaries_ = FixtureDictionaries();
+  dictionaries_.Add("slownik", {"kot"});
+  TfrmMain& window = Open();
+  auto& ui = window.Form();
+  Box box;
+  CaptureNextBox(box);
+  // Through the event loop, where the default error handler catches it.
+  QTimer::singleShot(0, [&] { ui.mnuRozszerzony1->trigger(); });
+  QTRY_VERIFY(!box.text.isEmpty());
+  EXPECT_EQ(box.text, "Resource scrabble not found");
+  EXPECT_EQ(box.caption, "Literak");
+  EXPECT_TRUE(ui.mnuStandard->isChecked());
+  EXPECT_FALSE(ui.mnuRozszerzony1->isChecked());
+  EXPECT_EQ(window.WordList()->Count(), 1u);
+  EXPECT_EQ(window.StatusText(0), "");
+}
+
+}  // namespace
