@@ -44,18 +44,17 @@ void TForm1::TrackBar1Change() {
 }
 
 void TForm1::Button1Click() {
-  platform::MessageDlg(
-      termilo::WeatherReport(ui.TrackBar1->value(), ui.RadioButton1->isChecked()),
-      platform::mtInformation, {platform::mbOK}, 0);
+  platform::MessageDlg(termilo::WeatherReport(ui.TrackBar1->value(), ui.RadioButton1->isChecked()),
+                       platform::mtInformation, {platform::mbOK}, 0);
 }
 
 void TForm1::Button3Click() { close(); }
 
 void TForm1::japko() {
-  platform::MessageDlg(termilo::CreditsText(), platform::mtInformation,
-                       {platform::mbYes, platform::mbOK, platform::mbCancel, platform::mbAbort,
-                        platform::mbIgnore},
-                       0);
+  platform::MessageDlg(
+      termilo::CreditsText(), platform::mtInformation,
+      {platform::mbYes, platform::mbOK, platform::mbCancel, platform::mbAbort, platform::mbIgnore},
+      0);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

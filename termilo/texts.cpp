@@ -29,7 +29,8 @@ constexpr std::array<Band, 7> kBands = {{
 
 std::string WeatherReport(int temperature, bool sun_shines) {
   const int t = std::clamp(temperature, kMinTemperature, kMaxTemperature);
-  const Band& band = *std::find_if(kBands.begin(), kBands.end(), [t](const Band& b) { return t <= b.to; });
+  const Band& band =
+      *std::find_if(kBands.begin(), kBands.end(), [t](const Band& b) { return t <= b.to; });
   std::string report(band.sentence);
   report += sun_shines ? " i świeci słońce."_cp1250 : ", a słońce nie świeci"_cp1250;
   return report;

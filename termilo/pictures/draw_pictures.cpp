@@ -104,8 +104,17 @@ double Light(double nx, double ny, double nz) {
 // The globe: sea and land on a sphere turned to show Europe and Africa, with
 // a dark rim. Drawn in the sixteen colours of the standard VGA palette.
 Picture Globe() {
-  enum { kBlack = 0, kGreen = 2, kOlive = 3, kNavy = 4, kSilver = 7, kLime = 10, kBlue = 12,
-         kAqua = 14, kWhite = 15 };
+  enum {
+    kBlack = 0,
+    kGreen = 2,
+    kOlive = 3,
+    kNavy = 4,
+    kSilver = 7,
+    kLime = 10,
+    kBlue = 12,
+    kAqua = 14,
+    kWhite = 15
+  };
   Picture picture;
   picture.palette = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
                      {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
@@ -184,8 +193,8 @@ Picture Apple() {
   }
   for (int i = 0; i < 32; ++i) {
     const double t = (i + 1) / 32.0;
-    picture.palette.push_back({255, static_cast<std::uint8_t>(48 + 200 * t),
-                               static_cast<std::uint8_t>(40 + 200 * t)});
+    picture.palette.push_back(
+        {255, static_cast<std::uint8_t>(48 + 200 * t), static_cast<std::uint8_t>(40 + 200 * t)});
   }
   for (int i = 0; i < 48; ++i) {
     const double t = i / 47.0;
@@ -224,7 +233,8 @@ Picture Apple() {
       // The stem: a short brown stroke, bent a little to the right.
       const double stem_x = 16.0 + (9.0 - py) * 0.25;
       if (py >= 2.0 && py <= 11.0 && std::abs(px - stem_x) <= 0.9)
-        picture.pixels[y][x] = 209 + static_cast<int>(std::clamp(1.0 - (px - stem_x), 0.0, 1.9) * 15);
+        picture.pixels[y][x] =
+            209 + static_cast<int>(std::clamp(1.0 - (px - stem_x), 0.0, 1.9) * 15);
 
       // The body: a round outline, a little narrower at the bottom, with a
       // dip at the top where the stem goes in; shaded as one ball.
@@ -254,7 +264,8 @@ Picture Apple() {
 
 bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 

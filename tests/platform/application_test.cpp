@@ -76,7 +76,8 @@ TEST_F(PlatformApplication, AnyStandardExceptionFromATimerIsShown) {
   TestApplication().SetTitle("Termilo");
   CloseNextErrorBox();
   bool after = false;
-  QTimer::singleShot(0, [] { throw std::runtime_error("There is no default printer currently selected"); });
+  QTimer::singleShot(
+      0, [] { throw std::runtime_error("There is no default printer currently selected"); });
   QTimer::singleShot(1, [&] { after = true; });
   QTest::qWait(50);
   ASSERT_EQ(shown.size(), 1u);
@@ -86,11 +87,14 @@ TEST_F(PlatformApplication, AnyStandardExceptionFromATimerIsShown) {
 }
 
 TEST_F(PlatformApplication, ProcessMessagesHandlesWhatIsWaiting) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] { ran = true; });
-  QMetaObject::invokeMethod(&TestApplication(), [&] {}, Qt::QueuedConnection);
+  bool timer_ran = false;
+  bool queued_call_ran = false;
+  QTimer::singleShot(0, [&] { timer_ran = true; });
+  QMetaObject::invokeMethod(
+      &TestApplication(), [&] { queued_call_ran = true; }, Qt::QueuedConnection);
   TestApplication().ProcessMessages();
-  EXPECT_TRUE(ran);
+  EXPECT_TRUE(timer_ran);
+  EXPECT_TRUE(queued_call_ran);
 }
 
 // A window that refuses to close the first time it is asked.

@@ -50,7 +50,6 @@ struct KindCase {
 };
 void PrintTo(const KindCase& row, std::ostream* out) { *out << row.name; }
 
-
 class PlatformDialogsKind : public PlatformDialogs,
                             public ::testing::WithParamInterface<KindCase> {};
 
@@ -69,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QMessageBox::Warning},
         KindCase{"PolishInformation", &PolishDialogTexts(), mtInformation, "Informacja",
                  QMessageBox::Information},
-        KindCase{"PolishError", &PolishDialogTexts(), mtError, Utf8("Błąd"),
-                 QMessageBox::Critical},
+        KindCase{"PolishError", &PolishDialogTexts(), mtError, Utf8("Błąd"), QMessageBox::Critical},
         KindCase{"PolishConfirmation", &PolishDialogTexts(), mtConfirmation, Utf8("Potwierdź"),
                  QMessageBox::Question},
         KindCase{"PolishCustomTakesTheTitle", &PolishDialogTexts(), mtCustom, "Literak",
@@ -95,7 +93,6 @@ struct ButtonsCase {
   QString escape_button;   // Esc
 };
 void PrintTo(const ButtonsCase& row, std::ostream* out) { *out << row.name; }
-
 
 class PlatformDialogsButtons : public PlatformDialogs,
                                public ::testing::WithParamInterface<ButtonsCase> {};
@@ -122,20 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonsCase{"All",
                     &EnglishDialogTexts(),
                     {mbHelp, mbAll, mbIgnore, mbRetry, mbAbort, mbCancel, mbOK, mbNo, mbYes},
-                    {"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All",
-                     "&Help"},
+                    {"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All", "&Help"},
                     "OK",
                     "Cancel"},
-        ButtonsCase{"YesNo", &EnglishDialogTexts(), {mbNo, mbYes}, {"&Yes", "&No"}, "&Yes",
-                    "&No"},
+        ButtonsCase{"YesNo", &EnglishDialogTexts(), {mbNo, mbYes}, {"&Yes", "&No"}, "&Yes", "&No"},
         ButtonsCase{"AbortRetryIgnore",
                     &EnglishDialogTexts(),
                     {mbIgnore, mbRetry, mbAbort},
                     {"&Abort", "&Retry", "&Ignore"},
                     "&Retry",
                     "(none)"},
-        ButtonsCase{"NoCancel", &EnglishDialogTexts(), {mbCancel, mbNo}, {"&No", "Cancel"},
-                    "(none)", "Cancel"},
+        ButtonsCase{"NoCancel",
+                    &EnglishDialogTexts(),
+                    {mbCancel, mbNo},
+                    {"&No", "Cancel"},
+                    "(none)",
+                    "Cancel"},
         ButtonsCase{"YesAlone", &EnglishDialogTexts(), {mbYes}, {"&Yes"}, "&Yes", "(none)"},
         ButtonsCase{"NoneAskedForShowsOk", &EnglishDialogTexts(), {}, {"OK"}, "OK", "OK"},
         ButtonsCase{"Polish",
@@ -156,9 +155,9 @@ TEST_F(PlatformDialogs, CarriageReturnStartsANewLine) {
   const auto box = CreateMessageDialog(
       "Maksymalna liczba mo\xBFliwa do skopiowania wynosi 2000.\rWybierz eksport", mtInformation,
       {mbOK});
-  EXPECT_EQ(box->text(), Utf8("Maksymalna liczba możliwa do skopiowania wynosi 2000.\nWybierz eksport"));
-  EXPECT_EQ(CreateMessageDialog("a\r\nb\nc\r\rd", mtInformation, {mbOK})->text(),
-            "a\nb\nc\n\nd");
+  EXPECT_EQ(box->text(),
+            Utf8("Maksymalna liczba możliwa do skopiowania wynosi 2000.\nWybierz eksport"));
+  EXPECT_EQ(CreateMessageDialog("a\r\nb\nc\r\rd", mtInformation, {mbOK})->text(), "a\nb\nc\n\nd");
 }
 
 TEST_F(PlatformDialogs, TextIsShownAsItStandsNotAsMarkup) {
@@ -215,7 +214,6 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 
-
 class PlatformDialogsKeys : public PlatformDialogs,
                             public ::testing::WithParamInterface<KeyCase> {};
 
@@ -231,24 +229,21 @@ TEST_P(PlatformDialogsKeys, CloseTheModalBoxWithTheirButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PlatformDialogsKeys,
-    ::testing::Values(KeyCase{"EnterOnOk", {mbOK}, {Qt::Key_Return}, mrOk},
-                      KeyCase{"EscapeOnOk", {mbOK}, {Qt::Key_Escape}, mrOk},
-                      KeyCase{"EnterOnCredits",
-                              {mbYes, mbOK, mbCancel, mbAbort, mbIgnore},
-                              {Qt::Key_Return},
-                              mrOk},
-                      KeyCase{"EscapeOnCredits",
-                              {mbYes, mbOK, mbCancel, mbAbort, mbIgnore},
-                              {Qt::Key_Escape},
-                              mrCancel},
-                      KeyCase{"EscapeOnYesNo", {mbYes, mbNo}, {Qt::Key_Escape}, mrNo},
-                      KeyCase{"EnterOnYesNo", {mbYes, mbNo}, {Qt::Key_Return}, mrYes},
-                      // Esc does nothing here, so Enter closes the box.
-                      KeyCase{"EscapeWithoutCancelButton",
-                              {mbYes, mbRetry},
-                              {Qt::Key_Escape, Qt::Key_Return},
-                              mrYes},
-                      KeyCase{"AccessKey", {mbYes, mbNo}, {Qt::Key_N}, mrNo}),
+    ::testing::Values(
+        KeyCase{"EnterOnOk", {mbOK}, {Qt::Key_Return}, mrOk},
+        KeyCase{"EscapeOnOk", {mbOK}, {Qt::Key_Escape}, mrOk},
+        KeyCase{
+            "EnterOnCredits", {mbYes, mbOK, mbCancel, mbAbort, mbIgnore}, {Qt::Key_Return}, mrOk},
+        KeyCase{"EscapeOnCredits",
+                {mbYes, mbOK, mbCancel, mbAbort, mbIgnore},
+                {Qt::Key_Escape},
+                mrCancel},
+        KeyCase{"EscapeOnYesNo", {mbYes, mbNo}, {Qt::Key_Escape}, mrNo},
+        KeyCase{"EnterOnYesNo", {mbYes, mbNo}, {Qt::Key_Return}, mrYes},
+        // Esc does nothing here, so Enter closes the box.
+        KeyCase{
+            "EscapeWithoutCancelButton", {mbYes, mbRetry}, {Qt::Key_Escape, Qt::Key_Return}, mrYes},
+        KeyCase{"AccessKey", {mbYes, mbNo}, {Qt::Key_N}, mrNo}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlatformDialogs, HelpLeavesTheBoxOpen) {

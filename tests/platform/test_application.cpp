@@ -40,7 +40,9 @@ std::vector<QString> ButtonTextsLeftToRight(const QMessageBox& box) {
   std::vector<QAbstractButton*> buttons;
   for (QAbstractButton* button : box.buttons())
     if (button->isVisible()) buttons.push_back(button);
-  const auto left = [&](const QAbstractButton* button) { return button->mapTo(&box, QPoint()).x(); };
+  const auto left = [&](const QAbstractButton* button) {
+    return button->mapTo(&box, QPoint()).x();
+  };
   std::sort(buttons.begin(), buttons.end(),
             [&](QAbstractButton* a, QAbstractButton* b) { return left(a) < left(b); });
   std::vector<QString> texts;

@@ -52,8 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TermiloReport, SunClausesHaveTheirOwnPunctuation) {
-  EXPECT_EQ(WeatherReport(0, true), "Na dworze jest zimno i \x9Cwieci s\xB3o\xF1" "ce.");
-  EXPECT_EQ(WeatherReport(40, false), "Na dworze jest cholernie ciep\xB3o, a s\xB3o\xF1" "ce nie \x9Cwieci");
+  EXPECT_EQ(WeatherReport(0, true),
+            "Na dworze jest zimno i \x9Cwieci s\xB3o\xF1"
+            "ce.");
+  EXPECT_EQ(WeatherReport(40, false),
+            "Na dworze jest cholernie ciep\xB3o, a s\xB3o\xF1"
+            "ce nie \x9Cwieci");
 }
 
 TEST(TermiloReadout, IsTheTemperatureAndC) {
@@ -65,7 +69,8 @@ TEST(TermiloReadout, IsTheTemperatureAndC) {
 
 TEST(TermiloCredits, AreTwoLinesSeparatedByOneCarriageReturn) {
   EXPECT_EQ(CreditsText(),
-            "Termilo, autor: Termilo\rGlobus i jab\xB3ko to w\xB3" "asne rysunki programu.");
+            "Termilo, autor: Termilo\rGlobus i jab\xB3ko to w\xB3"
+            "asne rysunki programu.");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "Unit1.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Unit1.h"
 #include "dialogs.h"
 #include "test_application.h"
 
@@ -91,10 +91,21 @@ TEST_F(TermiloWindow, IsAFixedWindowWithoutTitleBarButtons) {
   EXPECT_NEAR(form->frameGeometry().center().y(), centre.y(), 1);
 }
 
+// Width, height, colours and bits a pixel of the one image of an icon file.
+std::vector<int> IconFormat(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() < 22 || bytes[4] != 1) return {};
+  const auto byte = [&](int at) { return static_cast<int>(static_cast<unsigned char>(bytes[at])); };
+  return {byte(6), byte(7), byte(8) == 0 ? 256 : byte(8), byte(12) | byte(13) << 8};
+}
+
 TEST_F(TermiloWindow, CarriesItsPictures) {
+  EXPECT_EQ(IconFormat(":/termilo/globe.ico"), (std::vector<int>{32, 32, 16, 4}));
+  EXPECT_EQ(IconFormat(":/termilo/apple.ico"), (std::vector<int>{32, 32, 256, 8}));
   EXPECT_EQ(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-  const QPixmap apple = ui().Image1->pixmap();
-  EXPECT_EQ(apple.size(), QSize(32, 32));
+  EXPECT_EQ(ui().Image1->pixmap().size(), QSize(32, 32));
   EXPECT_FALSE(ui().Image1->hasScaledContents());
   EXPECT_EQ(ui().Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
@@ -123,14 +134,14 @@ TEST_P(TermiloWindowPlace, ControlStandsAtItsPlaceOnPanel1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, TermiloWindowPlace,
-    ::testing::Values(PlaceCase{"Label1", {23, 3, 170, 13}}, PlaceCase{"TrackBar1", {7, 20, 166, 26}},
-                      PlaceCase{"Panel2", {179, 23, 40, 17}}, PlaceCase{"Label3", {13, 49, 15, 13}},
-                      PlaceCase{"Label2", {65, 49, 6, 13}}, PlaceCase{"Label5", {107, 49, 12, 13}},
-                      PlaceCase{"Label4", {156, 49, 12, 13}}, PlaceCase{"Label6", {23, 72, 151, 13}},
-                      PlaceCase{"RadioButton1", {52, 88, 40, 14}},
-                      PlaceCase{"RadioButton2", {104, 88, 40, 14}},
-                      PlaceCase{"Button1", {237, 10, 92, 23}}, PlaceCase{"Button3", {237, 78, 92, 24}},
-                      PlaceCase{"Image1", {270, 38, 35, 35}}),
+    ::testing::Values(
+        PlaceCase{"Label1", {23, 3, 170, 13}}, PlaceCase{"TrackBar1", {7, 20, 166, 26}},
+        PlaceCase{"Panel2", {179, 23, 40, 17}}, PlaceCase{"Label3", {13, 49, 15, 13}},
+        PlaceCase{"Label2", {65, 49, 6, 13}}, PlaceCase{"Label5", {107, 49, 12, 13}},
+        PlaceCase{"Label4", {156, 49, 12, 13}}, PlaceCase{"Label6", {23, 72, 151, 13}},
+        PlaceCase{"RadioButton1", {52, 88, 40, 14}}, PlaceCase{"RadioButton2", {104, 88, 40, 14}},
+        PlaceCase{"Button1", {237, 10, 92, 23}}, PlaceCase{"Button3", {237, 78, 92, 24}},
+        PlaceCase{"Image1", {270, 38, 35, 35}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TermiloWindow, Panel1IsARaisedPanelFillingTheWindow) {
@@ -147,7 +158,8 @@ TEST_F(TermiloWindow, EveryCaptionFitsItsControl) {
     const QFontMetrics metrics(label->font());
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
         << label->objectName().toStdString();
-    EXPECT_LE(metrics.height(), label->contentsRect().height()) << label->objectName().toStdString();
+    EXPECT_LE(metrics.height(), label->contentsRect().height())
+        << label->objectName().toStdString();
   }
   for (const QPushButton* button : ui().Panel1->findChildren<QPushButton*>())
     EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
@@ -156,7 +168,8 @@ TEST_F(TermiloWindow, EveryCaptionFitsItsControl) {
     QStyleOptionButton option;
     option.initFrom(radio);
     option.text = radio->text();
-    const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    const QRect room =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
     EXPECT_LE(QFontMetrics(radio->font()).horizontalAdvance(radio->text()), room.width())
         << radio->objectName().toStdString();
   }
@@ -281,8 +294,7 @@ TEST_P(TermiloWindowCredits, ShowOnADoubleClickOnTheAppleAndCloseWithNoFurtherEf
   EXPECT_EQ(shown->icon, QMessageBox::Information);
   EXPECT_EQ(shown->text,
             Utf8("Termilo, autor: Termilo\nGlobus i jabłko to własne rysunki programu."));
-  EXPECT_EQ(shown->buttons,
-            (std::vector<QString>{"&Yes", "OK", "Cancel", "&Abort", "&Ignore"}));
+  EXPECT_EQ(shown->buttons, (std::vector<QString>{"&Yes", "OK", "Cancel", "&Abort", "&Ignore"}));
   EXPECT_EQ(shown->default_button, "OK");
   EXPECT_EQ(shown->escape_button, "Cancel");
   // Nothing else happens: the window is as it was.
@@ -291,14 +303,12 @@ TEST_P(TermiloWindowCredits, ShowOnADoubleClickOnTheAppleAndCloseWithNoFurtherEf
   EXPECT_TRUE(ui().RadioButton1->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, TermiloWindowCredits,
-                         ::testing::Values(CreditsCloseCase{"Yes", "&Yes"},
-                                           CreditsCloseCase{"Ok", "OK"},
-                                           CreditsCloseCase{"Cancel", "Cancel"},
-                                           CreditsCloseCase{"Abort", "&Abort"},
-                                           CreditsCloseCase{"Ignore", "&Ignore"},
-                                           CreditsCloseCase{"Escape", nullptr}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, TermiloWindowCredits,
+    ::testing::Values(CreditsCloseCase{"Yes", "&Yes"}, CreditsCloseCase{"Ok", "OK"},
+                      CreditsCloseCase{"Cancel", "Cancel"}, CreditsCloseCase{"Abort", "&Abort"},
+                      CreditsCloseCase{"Ignore", "&Ignore"}, CreditsCloseCase{"Escape", nullptr}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TermiloWindow, ZamknijEndsTheProgram) {
   form->hide();
