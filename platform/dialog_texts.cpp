@@ -27,10 +27,10 @@ DialogTexts& Current() {
 // The access keys differ from each other, so that any set of buttons works
 // with Alt and a letter.
 const DialogTexts& PolishDialogTexts() {
-  static const DialogTexts texts = MakeTexts(
-      {"Ostrzeżenie"_cp1250, "Błąd"_cp1250, "Informacja"_cp1250, "Potwierdź"_cp1250},
-      {"&Tak"_cp1250, "&Nie"_cp1250, "OK"_cp1250, "Anuluj"_cp1250, "&Przerwij"_cp1250,
-       "P&onów"_cp1250, "&Ignoruj"_cp1250, "&Wszystkie"_cp1250, "Po&moc"_cp1250});
+  static const DialogTexts texts =
+      MakeTexts({"Ostrzeżenie"_cp1250, "Błąd"_cp1250, "Informacja"_cp1250, "Potwierdź"_cp1250},
+                {"&Tak"_cp1250, "&Nie"_cp1250, "OK"_cp1250, "Anuluj"_cp1250, "&Przerwij"_cp1250,
+                 "P&onów"_cp1250, "&Ignoruj"_cp1250, "&Wszystkie"_cp1250, "Po&moc"_cp1250});
   return texts;
 }
 

@@ -34,8 +34,8 @@ QPushButton* FirstShown(const std::array<QPushButton*, kMsgDlgBtnCount>& buttons
 
 }  // namespace
 
-TMessageForm::TMessageForm(std::string_view text, std::string_view caption,
-                           QMessageBox::Icon icon, TMsgDlgButtons buttons) {
+TMessageForm::TMessageForm(std::string_view text, std::string_view caption, QMessageBox::Icon icon,
+                           TMsgDlgButtons buttons) {
   setWindowTitle(FromCp1250(caption));
   setIcon(icon);
   setTextFormat(Qt::PlainText);
@@ -98,8 +98,8 @@ void TMessageForm::closeEvent(QCloseEvent* event) {
 std::unique_ptr<TMessageForm> CreateMessageDialog(std::string_view text, TMsgDlgType type,
                                                   TMsgDlgButtons buttons) {
   static constexpr std::array<QMessageBox::Icon, 5> kIcons = {
-      QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Information,
-      QMessageBox::Question, QMessageBox::NoIcon};
+      QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Information, QMessageBox::Question,
+      QMessageBox::NoIcon};
   const std::string caption =
       type == mtCustom ? ApplicationTitle() : CurrentDialogTexts().captions[type];
   return std::make_unique<TMessageForm>(text, caption, kIcons[type], buttons);

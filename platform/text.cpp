@@ -20,8 +20,7 @@ std::string ToCp1250(const QString& text) {
   const QList<uint> characters = text.normalized(QString::NormalizationForm_C).toUcs4();
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(characters.size()));
-  for (const uint ch : characters)
-    bytes += static_cast<char>(cp1250::FromUnicode(ch).value_or(0));
+  for (const uint ch : characters) bytes += static_cast<char>(cp1250::FromUnicode(ch).value_or(0));
   return bytes;
 }
 
