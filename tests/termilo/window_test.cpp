@@ -188,6 +188,7 @@ TEST_F(TermiloWindow, StartsAtZeroWithTheSunShining) {
   EXPECT_EQ(ui().Label6->text(), Utf8("Czy na zewnątrz świeci słońce?"));
   EXPECT_FALSE(ui().Button1->isDefault());
   EXPECT_FALSE(ui().Button3->isDefault());
+  EXPECT_EQ(form->focusWidget(), ui().TrackBar1);
 }
 
 TEST_F(TermiloWindow, SliderRunsFromMinus20To40WithATickEvery4Below) {
