@@ -2,18 +2,30 @@
 // side by side with GNU grep counting the lines of the same words, unscrambled,
 // in a plain file (`grep -c ''`): the load should take less time.
 //
+// Two ways of loading are timed. In a running program (BM_BorrowExtended,
+// BM_LoadDictionaryExtended) the data pages are already mapped. The first
+// load after the program starts also maps them in: BM_FirstLoadInFreshProcess
+// runs this executable again with --load-once for every iteration, like grep
+// runs afresh for every count, and times the whole process; "load_ms" is the
+// load alone, as the child measured it.
+//
 // Run: build/bin/resources-benchmark [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "embedded_resources.h"
 #include "scramble.h"
@@ -24,7 +36,15 @@ extern char** environ;
 namespace literak {
 namespace {
 
+constexpr std::string_view kLoadOnce = "--load-once";
+
 std::string_view Extended() { return *EmbeddedResources().Find("scrabble"); }
+
+std::size_t ExtendedCount() {
+  WordList list;
+  list.Borrow(Extended());
+  return list.Count();
+}
 
 void BM_BorrowExtended(benchmark::State& state) {
   WordList list;
@@ -47,6 +67,73 @@ void BM_LoadDictionaryExtended(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDictionaryExtended)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Runs a program to its end with its standard output in a regular file
+// (GNU grep notices an output of /dev/null and then stops at the first
+// matching line) and returns that output, or nothing if it failed.
+std::optional<std::string> Run(std::vector<std::string> args) {
+  static const std::string output =
+      (std::filesystem::temp_directory_path() / ("literak-bench-out-" + std::to_string(::getpid())))
+          .string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return std::nullopt;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::ostringstream text;
+  text << std::ifstream(output).rdbuf();
+  std::filesystem::remove(output);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return text.str();
+}
+
+// The processor time of the children that have ended, in seconds.
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The child's side of BM_FirstLoadInFreshProcess: one load, then the time it
+// took in milliseconds and the line count.
+int LoadOnce() {
+  WordList list;
+  const auto start = std::chrono::steady_clock::now();
+  LoadDictionary(list, DictionaryKind::Extended, EmbeddedResources());
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::printf("%.3f %zu\n", took.count(), list.Count());
+  return 0;
+}
+
+void BM_FirstLoadInFreshProcess(benchmark::State& state) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  double load_ms = 0;
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    const auto output = Run({self, std::string(kLoadOnce)});
+    double ms = 0;
+    if (!output || std::sscanf(output->c_str(), "%lf %zu", &ms, &lines) != 2) {
+      state.SkipWithError("the loading process failed");
+      return;
+    }
+    load_ms += ms;
+  }
+  if (lines != ExtendedCount()) state.SkipWithError("the loading process counted otherwise");
+  state.counters["load_ms"] = benchmark::Counter(load_ms, benchmark::Counter::kAvgIterations);
+  state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_FirstLoadInFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The plain words of the extended dictionary, one per line, in a temporary
 // file that is removed at exit; the same bytes as the data, unscrambled.
 const std::string& PlainWordsFile() {
@@ -57,11 +144,9 @@ const std::string& PlainWordsFile() {
     WordList list;
     list.Borrow(Extended());
     std::string word;
-    std::size_t offset = 0;
     list.ForEachLine([&](std::size_t, std::string_view line) {
-      offset = static_cast<std::size_t>(line.data() - Extended().data());
       UnscrambleInto(line, word);
-      plain.replace(offset, word.size(), word);
+      plain.replace(static_cast<std::size_t>(line.data() - Extended().data()), word.size(), word);
     });
     std::ofstream(file, std::ios::binary) << plain;
     std::atexit([] { std::filesystem::remove(PlainWordsFile()); });
@@ -70,44 +155,30 @@ const std::string& PlainWordsFile() {
   return path;
 }
 
-// Runs grep -c '' on the file and returns the count it printed, or -1 if it
-// failed. Its output goes to a regular file: GNU grep notices an output of
-// /dev/null and then stops at the first matching line.
-long GrepCountLines(const std::string& file) {
-  const std::string output = file + ".count";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  char grep[] = "grep";
-  char count[] = "-c";
-  char empty[] = "";
-  std::string name = file;
-  char* argv[] = {grep, count, empty, name.data(), nullptr};
-  pid_t pid;
-  const int error = posix_spawnp(&pid, "grep", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  long lines = -1;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) std::ifstream(output) >> lines;
-  std::filesystem::remove(output);
-  return lines;
-}
-
+// The time column is wall time (grep runs in a process of its own, so the
+// CPU column shows only the spawning); "grep_cpu_ms" is grep's own processor
+// time per run, to compare with the CPU column of the loads on a busy machine.
 void BM_GrepCountLinesOfPlainWords(benchmark::State& state) {
   const std::string& file = PlainWordsFile();
-  long lines = 0;
-  for (auto _ : state) lines = GrepCountLines(file);
-  WordList list;
-  list.Borrow(Extended());
-  if (lines != static_cast<long>(list.Count())) state.SkipWithError("grep -c '' counted otherwise");
-  state.counters["lines"] = static_cast<double>(lines);
+  std::optional<std::string> output;
+  const double cpu_before = ChildrenCpuSeconds();
+  for (auto _ : state) output = Run({"grep", "-c", "", file});
+  state.counters["grep_cpu_ms"] = benchmark::Counter(1000 * (ChildrenCpuSeconds() - cpu_before),
+                                                     benchmark::Counter::kAvgIterations);
+  const unsigned long counted = output ? std::strtoul(output->c_str(), nullptr, 10) : 0;
+  if (counted != ExtendedCount()) state.SkipWithError("grep -c '' failed or counted otherwise");
+  state.counters["lines"] = static_cast<double>(counted);
 }
 BENCHMARK(BM_GrepCountLinesOfPlainWords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace literak
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 2 && argv[1] == literak::kLoadOnce) return literak::LoadOnce();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
