@@ -86,6 +86,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   connect(ui.mnuRozszerzony1, &QAction::triggered, this, &TfrmMain::mnuRozszerzony1Click);
   connect(ui.mnuOprogramie1, &QAction::triggered, this, &TfrmMain::mnuOprogramie1Click);
   connect(ui.mnuOautorze1, &QAction::triggered, this, &TfrmMain::mnuOautorze1Click);
+  ConnectExportMenu();
 
   setFixedSize(sizeHint());
   platform::CenterOnScreen(*this);

@@ -15,9 +15,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPrinter>
 #include <memory>
 #include <string>
 
+#include "ExportSaveDialog.h"
 #include "ResultList.h"
 #include "dictionary.h"
 #include "search_view.h"
@@ -66,6 +68,18 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void mnuRozszerzony1Click();
   void mnuOprogramie1Click();
   void mnuOautorze1Click();
+
+  // Eksport menu (MainExport.cpp): the clipboard, a text file, the printer.
+  void ConnectExportMenu();
+  void Doschowka1Click();
+  void Dopliku1Click();
+  void Ustawieniadrukarki1Click();
+  void Drukuj1Click();
+  // The application's one printer, made on first use; throws when the
+  // system has no printer.
+  QPrinter& Printer();
+  TWordListSaveDialog SaveDlg;
+  std::unique_ptr<QPrinter> printer_;
 
   void SwitchDictionary(literak::DictionaryKind kind, QAction* item);
   // Runs a search, keeping a close request that arrives meanwhile until the

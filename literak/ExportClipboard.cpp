@@ -1,0 +1,28 @@
+#include "ExportClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "ExportText.h"
+#include "cp1250.h"
+#include "dialogs.h"
+#include "text.h"
+
+using namespace cp1250::literals;
+
+namespace literak {
+
+void CopyWordListToClipboard(const TResultList& words) {
+  if (words.Count() > kClipboardWordLimit) {
+    // The lone CR is the box's line break.
+    platform::MessageDlg(
+        "Maksymalna liczba możliwa do skopiowania wynosi 2000.\r"
+        "Wybierz eksport do pliku lub zawęż kryteria wyszukiwania"_cp1250,
+        platform::mtInformation, {platform::mbOK}, 0);
+    return;
+  }
+  if (words.Count() == 0) return;
+  QGuiApplication::clipboard()->setText(platform::FromCp1250(WordListText(words)));
+}
+
+}  // namespace literak

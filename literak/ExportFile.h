@@ -1,0 +1,40 @@
+// "Do pliku": writing the word-list text to the file the user chose.
+//
+// The file is written through QSaveFile: the text goes to a temporary file
+// beside the target, which replaces the target only once everything is
+// written, so a failure part-way leaves an existing file as it was. Errors
+// carry the texts the user knows from the rest of the program: "Cannot
+// create file <path>" when the file cannot be made (a missing folder, a
+// folder in the way, no right to write there, a name the file system
+// refuses) and "Stream write error" when writing or replacing fails.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "error.h"
+
+class QSaveFile;
+
+namespace literak {
+
+// An error whose text names a path. A Linux path may hold characters that
+// Windows-1250 has no byte for, so the text is also kept as Qt text, which
+// the error box shows; what() spells such a character as <U+XXXX>.
+class FileError : public Error {
+ public:
+  explicit FileError(const QString& text);
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+// Writes `bytes` to `path`, replacing the file if it exists. Throws
+// FileError or Error as described above.
+void WriteFileAtomically(const QString& path, std::string_view bytes);
+
+// The same through a save file the caller has made (named, not yet open).
+void WriteFileAtomically(QSaveFile& file, std::string_view bytes);
+
+}  // namespace literak

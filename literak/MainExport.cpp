@@ -1,0 +1,74 @@
+// The main window's "Eksport" menu: the found words to the clipboard, to a
+// text file or to the printer, and the printer's setup. Each command reads
+// the result list as it stands and changes nothing in it.
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+#include "ExportClipboard.h"
+#include "ExportFile.h"
+#include "ExportText.h"
+#include "Main.h"
+#include "Printing.h"
+#include "PrintingSetup.h"
+#include "dialogs.h"
+
+namespace {
+
+// Keeps the commands that could change the result list disabled while a
+// print job reads it, and enables them again however the job ends.
+class CommandsDisabled {
+ public:
+  explicit CommandsDisabled(literak::SearchView& view) : view_(view) { view_.DisableCommands(); }
+  ~CommandsDisabled() { view_.EnableCommands(); }
+  CommandsDisabled(const CommandsDisabled&) = delete;
+  CommandsDisabled& operator=(const CommandsDisabled&) = delete;
+
+ private:
+  literak::SearchView& view_;
+};
+
+// The default error handler's box, with the path as the file system spells
+// it: the handler itself knows only Windows-1250 texts.
+void ShowFileError(const literak::FileError& error) {
+  const std::unique_ptr<platform::TMessageForm> box = platform::CreateErrorDialog(error.what());
+  box->setText(error.Text());
+  box->exec();
+}
+
+}  // namespace
+
+void TfrmMain::ConnectExportMenu() {
+  connect(ui.Doschowka1, &QAction::triggered, this, &TfrmMain::Doschowka1Click);
+  connect(ui.Dopliku1, &QAction::triggered, this, &TfrmMain::Dopliku1Click);
+  connect(ui.Ustawieniadrukarki1, &QAction::triggered, this, &TfrmMain::Ustawieniadrukarki1Click);
+  connect(ui.Drukuj1, &QAction::triggered, this, &TfrmMain::Drukuj1Click);
+}
+
+void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_); }
+
+void TfrmMain::Dopliku1Click() {
+  const std::optional<QString> path = SaveDlg.Execute(this);
+  if (!path) return;
+  try {
+    literak::WriteFileAtomically(*path, literak::WordListText(results_));
+  } catch (const literak::FileError& error) {
+    ShowFileError(error);
+  }
+}
+
+QPrinter& TfrmMain::Printer() {
+  literak::RequireInstalledPrinter();
+  if (!printer_) printer_ = literak::CreateApplicationPrinter();
+  return *printer_;
+}
+
+void TfrmMain::Ustawieniadrukarki1Click() {
+  literak::CreatePrinterSetupDialog(Printer(), this)->exec();
+}
+
+void TfrmMain::Drukuj1Click() {
+  QPrinter& printer = Printer();
+  if (literak::CreatePrintDialog(printer, this)->exec() != QDialog::Accepted) return;
+  const CommandsDisabled disabled(*this);
+  literak::PrintWordList(printer, results_);
+}
