@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStyledItemDelegate>
 
 #include "OAut.h"
 #include "OProg.h"
@@ -24,16 +23,6 @@ namespace {
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 265;
 constexpr int kPanel0Width = 200;
-constexpr int kItemHeight = 13;
-
-// Rows of the result list are 13 pixels high, as the window was drawn.
-class FixedHeightRows : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
-  }
-};
 
 // What the default error handler does with an error that escapes an event;
 // called for the one that FormCreate, running outside any event, meets.
@@ -61,7 +50,6 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
   ui.lstLista->setModel(&results_);
-  ui.lstLista->setItemDelegate(new FixedHeightRows(ui.lstLista));
 
   for (int panel = 0; panel < 2; ++panel) {
     panels_[panel] = new QLabel(ui.sBar1);

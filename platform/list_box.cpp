@@ -1,0 +1,131 @@
+#include "list_box.h"
+
+#include <QAbstractItemModel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace platform {
+
+TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  // One scroll step is one row.
+  verticalScrollBar()->setSingleStep(1);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+void TListBox::setModel(QAbstractItemModel* model) {
+  if (model_) disconnect(model_, nullptr, this, nullptr);
+  model_ = model;
+  item_index_ = -1;
+  if (model_) {
+    const auto changed = [this] {
+      UpdateScrollRange();
+      viewport()->update();
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this, changed] {
+      item_index_ = std::min(item_index_, Count() - 1);
+      changed();
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this, changed] {
+      item_index_ = -1;
+      verticalScrollBar()->setValue(0);
+      changed();
+    });
+    connect(model_, &QAbstractItemModel::dataChanged, viewport(), qOverload<>(&QWidget::update));
+  }
+  UpdateScrollRange();
+  viewport()->update();
+}
+
+void TListBox::setItemHeight(int height) {
+  item_height_ = std::max(1, height);
+  UpdateScrollRange();
+  viewport()->update();
+}
+
+int TListBox::Count() const { return model_ ? model_->rowCount() : 0; }
+
+int TListBox::TopIndex() const { return verticalScrollBar()->value(); }
+
+int TListBox::RowsInSight() const { return std::max(1, viewport()->height() / item_height_); }
+
+void TListBox::UpdateScrollRange() {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setPageStep(RowsInSight());
+  bar->setRange(0, std::max(0, Count() - RowsInSight()));
+}
+
+void TListBox::setItemIndex(int row) {
+  if (row < -1 || row >= Count()) row = -1;
+  item_index_ = row;
+  if (row >= 0) ScrollTo(row);
+  viewport()->update();
+}
+
+void TListBox::ScrollTo(int row) {
+  QScrollBar* bar = verticalScrollBar();
+  if (row < bar->value())
+    bar->setValue(row);
+  else if (row >= bar->value() + RowsInSight())
+    bar->setValue(row - RowsInSight() + 1);
+}
+
+void TListBox::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollRange();
+}
+
+void TListBox::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  const int count = Count();
+  const int top = TopIndex();
+  const int width = viewport()->width();
+  const QPalette& colours = palette();
+  for (int row = top, y = 0; row < count && y < viewport()->height(); ++row, y += item_height_) {
+    const QRect line(0, y, width, item_height_);
+    const bool selected = row == item_index_;
+    if (selected) painter.fillRect(line, colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
+    painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const QString text = model_->data(model_->index(row, 0), Qt::DisplayRole).toString();
+    painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (selected && hasFocus()) {
+      painter.setPen(QPen(colours.color(QPalette::HighlightedText), 1, Qt::DotLine));
+      painter.drawRect(line.adjusted(0, 0, -1, -1));
+    }
+  }
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int count = Count();
+  if (count == 0) return QAbstractScrollArea::keyPressEvent(event);
+  const int current = item_index_ < 0 ? 0 : item_index_;
+  int target = -1;
+  switch (event->key()) {
+    case Qt::Key_Up: target = item_index_ < 0 ? 0 : current - 1; break;
+    case Qt::Key_Down: target = item_index_ < 0 ? 0 : current + 1; break;
+    case Qt::Key_PageUp: target = current - (RowsInSight() - 1); break;
+    case Qt::Key_PageDown: target = current + (RowsInSight() - 1); break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = count - 1; break;
+    default: return QAbstractScrollArea::keyPressEvent(event);
+  }
+  setItemIndex(std::clamp(target, 0, count - 1));
+  event->accept();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    const int row = TopIndex() + event->position().toPoint().y() / item_height_;
+    if (row < Count()) setItemIndex(row);
+  }
+  QAbstractScrollArea::mousePressEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// TListBox: a single-column list of texts with fixed-height rows, single
+// selection and no sorting, over any list model.
+//
+// Qt's item views keep per-row layout data and walk it again whenever rows
+// are added; with millions of rows arriving in batches that work grows with
+// every batch. This box keeps nothing per row: it paints only the rows in
+// sight and asks the model for their text, so adding rows costs the same
+// however long the list already is.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+namespace platform {
+
+class TListBox : public QAbstractScrollArea {
+  Q_OBJECT
+  Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+
+ public:
+  explicit TListBox(QWidget* parent = nullptr);
+
+  void setModel(QAbstractItemModel* model);
+  QAbstractItemModel* model() const { return model_; }
+
+  int ItemHeight() const { return item_height_; }
+  void setItemHeight(int height);
+
+  int Count() const;
+  // The selected row, or -1.
+  int ItemIndex() const { return item_index_; }
+  void setItemIndex(int row);
+  // The first row in sight.
+  int TopIndex() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void UpdateScrollRange();
+  void ScrollTo(int row);
+  int RowsInSight() const;
+
+  QPointer<QAbstractItemModel> model_;
+  int item_height_ = 13;
+  int item_index_ = -1;
+};
+
+}  // namespace platform
