@@ -5,16 +5,14 @@
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
 void TResultList::Append(std::string_view word) {
-  text_.append(word);
-  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  text_.Append(word.data(), word.size());
+  ends_.Append(static_cast<std::uint32_t>(text_.size()));
 }
 
 void TResultList::Clear() {
   beginResetModel();
-  text_.clear();
-  text_.shrink_to_fit();
-  ends_.clear();
-  ends_.shrink_to_fit();
+  text_.Clear();
+  ends_.Clear();
   published_ = 0;
   endResetModel();
 }
@@ -29,7 +27,7 @@ void TResultList::Publish() {
 
 std::string_view TResultList::Word(std::size_t index) const {
   const std::size_t start = index == 0 ? 0 : ends_[index - 1];
-  return std::string_view(text_).substr(start, ends_[index] - start);
+  return {text_.data() + start, ends_[index] - start};
 }
 
 int TResultList::rowCount(const QModelIndex& parent) const {

@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "growable_buffer.h"
 
 class TResultList : public QAbstractListModel {
   Q_OBJECT
@@ -33,7 +34,7 @@ class TResultList : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  std::string text_;
-  std::vector<std::uint32_t> ends_;
+  literak::GrowableBuffer<char> text_;
+  literak::GrowableBuffer<std::uint32_t> ends_;
   int published_ = 0;
 };

@@ -28,7 +28,12 @@ void TListBox::setModel(QAbstractItemModel* model) {
       UpdateScrollRange();
       viewport()->update();
     };
-    connect(model_, &QAbstractItemModel::rowsInserted, this, changed);
+    // Rows added out of sight change only the scroll bar: a search that
+    // finds millions of words adds them in batches, mostly below the view.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
+      UpdateScrollRange();
+      if (first < TopIndex() + RowsInSight() + 1) viewport()->update();
+    });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this, changed] {
       item_index_ = std::min(item_index_, Count() - 1);
       changed();
