@@ -1,0 +1,107 @@
+#include "list_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QStringListModel>
+
+#include "test_application.h"
+
+namespace {
+
+using platform::TListBox;
+
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+QStringList Words(int count) {
+  QStringList words;
+  for (int i = 0; i < count; ++i) words << QStringLiteral("słowo%1").arg(i);
+  return words;
+}
+
+// Makes the application object before the fixture's widgets exist.
+struct WithApplication : ::testing::Test {
+  WithApplication() { platform::testing::TestApplication(); }
+};
+
+class ListBox : public WithApplication {
+ protected:
+  void SetUp() override {
+    model_.setStringList(Words(100));
+    box_.setModel(&model_);
+    box_.resize(161, 217);
+    box_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box_));
+  }
+  QStringListModel model_;
+  TListBox box_;
+};
+
+TEST_F(ListBox, ScrollsByRowsOfTheItemHeight) {
+  const int in_sight = box_.viewport()->height() / 13;
+  EXPECT_EQ(box_.verticalScrollBar()->maximum(), 100 - in_sight);
+  EXPECT_EQ(box_.verticalScrollBar()->pageStep(), in_sight);
+}
+
+struct KeyCase {
+  const char* name;
+  std::vector<Qt::Key> keys;
+  int selected;
+};
+
+class ListBoxKeys : public ListBox, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ListBoxKeys, MoveTheSelection) {
+  for (Qt::Key key : GetParam().keys) QTest::keyClick(&box_, key);
+  EXPECT_EQ(box_.ItemIndex(), GetParam().selected);
+  // The selected row is always in sight.
+  EXPECT_GE(box_.ItemIndex(), box_.TopIndex());
+  EXPECT_LT(box_.ItemIndex(), box_.TopIndex() + box_.viewport()->height() / 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListBoxKeys,
+    ::testing::Values(KeyCase{"FirstDownSelectsTheFirstRow", {Qt::Key_Down}, 0},
+                      KeyCase{"DownDown", {Qt::Key_Down, Qt::Key_Down}, 1},
+                      KeyCase{"UpStopsAtTheTop", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}, 0},
+                      KeyCase{"End", {Qt::Key_End}, 99},
+                      KeyCase{"EndThenDownStaysAtTheEnd", {Qt::Key_End, Qt::Key_Down}, 99},
+                      KeyCase{"EndThenHome", {Qt::Key_End, Qt::Key_Home}, 0},
+                      KeyCase{"PageDown", {Qt::Key_Down, Qt::Key_PageDown}, 15}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ListBox, ClickSelectsTheRowUnderThePointer) {
+  QTest::mouseClick(box_.viewport(), Qt::LeftButton, {}, QPoint(10, 13 * 3 + 5));
+  EXPECT_EQ(box_.ItemIndex(), 3);
+  QTest::mouseClick(box_.viewport(), Qt::LeftButton, {}, QPoint(10, 2));
+  EXPECT_EQ(box_.ItemIndex(), 0);
+}
+
+TEST_F(ListBox, ResetClearsTheSelectionAndScrollsToTheTop) {
+  QTest::keyClick(&box_, Qt::Key_End);
+  model_.setStringList(Words(3));
+  EXPECT_EQ(box_.ItemIndex(), -1);
+  EXPECT_EQ(box_.TopIndex(), 0);
+  EXPECT_EQ(box_.Count(), 3);
+}
+
+TEST_F(ListBox, RowsAddedOutOfSightDoNotRepaintTheRows) {
+  PaintCounter counter;
+  box_.viewport()->installEventFilter(&counter);
+  model_.insertRows(100, 1000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(box_.Count(), 1100);
+  model_.insertRows(0, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 1);
+}
+
+}  // namespace
