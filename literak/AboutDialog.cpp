@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 #include "screen.h"
 #include "window_font.h"
@@ -11,9 +12,11 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
   setFont(WindowFont());
 }
 
-void TAboutDialog::FinishLayout() {
-  setFixedSize(size());
-  platform::CenterOnScreen(*this);
+void TAboutDialog::FinishLayout() { setFixedSize(size()); }
+
+void TAboutDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) platform::CenterOnScreen(*this);
+  QDialog::showEvent(event);
 }
 
 void TAboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,8 @@ class TAboutDialog : public QDialog {
   // Fixes the size and place once the form's description has been applied.
   void FinishLayout();
   void keyPressEvent(QKeyEvent* event) override;
+  // Centres the box once its frame exists, so the frame is counted too.
+  void showEvent(QShowEvent* event) override;
   // Labels take the width of their text.
   static void FitToText(QLabel* label);
 };
