@@ -44,7 +44,8 @@ class WordList {
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t end = ends_[i];
       f(i, std::string_view(data + start, end - start));
-      start = end + BreakLength(end);
+      // The last line may end at the end of the text, with no break to skip.
+      if (i + 1 < n) start = end + BreakLength(end);
     }
   }
 
