@@ -16,7 +16,8 @@ constexpr int kSeparatorGap = 20;  // from the widest word to the separator line
 
 void LayOutWordList(const PrintPage& page, std::span<const int> word_widths,
                     const std::function<void(const PrintOp&)>& emit) {
-  const int widest = word_widths.empty() ? 0 : *std::max_element(word_widths.begin(), word_widths.end());
+  const int widest =
+      word_widths.empty() ? 0 : *std::max_element(word_widths.begin(), word_widths.end());
   const int top = page.header_height + kHeaderGap;
   const int step = page.height / kRowsPerPage;
 
@@ -33,7 +34,10 @@ void LayOutWordList(const PrintPage& page, std::span<const int> word_widths,
       x = 0;
     } else {
       const int separator = x + widest + kSeparatorGap;
-      emit({.kind = PrintOp::Line, .x = separator, .y = top, .x2 = separator,
+      emit({.kind = PrintOp::Line,
+            .x = separator,
+            .y = top,
+            .x2 = separator,
             .y2 = page.height - kBottomRoom});
       x += widest + kColumnGap;
     }

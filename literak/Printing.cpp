@@ -24,13 +24,11 @@ std::string_view PrintHeader() { return "Lista wyrazów znalezionych w programie
 PrintMeasures MeasureForPrint(const QFontMetrics& metrics, const QPaintDevice& device,
                               const TResultList& words) {
   PrintMeasures measures;
-  measures.page = {.width = device.width(),
-                   .height = device.height(),
-                   .header_height = metrics.height()};
+  measures.page = {
+      .width = device.width(), .height = device.height(), .header_height = metrics.height()};
   measures.word_widths.reserve(words.Count());
   for (std::size_t i = 0; i < words.Count(); ++i)
-    measures.word_widths.push_back(
-        metrics.horizontalAdvance(platform::FromCp1250(words.Word(i))));
+    measures.word_widths.push_back(metrics.horizontalAdvance(platform::FromCp1250(words.Word(i))));
   return measures;
 }
 

@@ -1,0 +1,43 @@
+// The word-list text, byte for byte: the form shared by the clipboard and
+// the file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ExportText.h"
+#include "cp1250.h"
+
+namespace {
+
+struct TextCase {
+  const char* name;
+  std::vector<std::string> words;  // UTF-8
+  std::string bytes;
+};
+
+class WordListText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(WordListText, IsEachWordFollowedByCrLf) {
+  TResultList list;
+  for (const std::string& word : GetParam().words) list.Append(cp1250::FromUtf8(word).bytes);
+  EXPECT_EQ(literak::WordListText(list), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, WordListText,
+    ::testing::Values(TextCase{"TwoWords", {"kot", "pies"}, std::string("kot\r\npies\r\n", 11)},
+                      TextCase{"Empty", {}, ""},
+                      TextCase{"PolishLettersAsWindows1250",
+                               {"źdźbło", "ąę"},
+                               "\x9F"
+                               "d"
+                               "\x9F"
+                               "b"
+                               "\xB3"
+                               "o\r\n"
+                               "\xB9\xEA\r\n"},
+                      TextCase{"EmptyWordKeepsItsLine", {"a", "", "b"}, "a\r\n\r\nb\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace

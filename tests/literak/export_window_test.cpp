@@ -1,0 +1,271 @@
+// "Do schowka" and "Do pliku" on the real main window, offscreen: the
+// clipboard's text, the save dialog as the user meets it, the file it
+// leaves and the boxes that report a refusal or an error.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "Main.h"
+#include "cp1250.h"
+#include "dialog_texts.h"
+#include "fixture_dictionaries.h"
+#include "test_application.h"
+
+// Readable QStrings in failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using platform::testing::TestApplication;
+using platform::testing::WhenModalShows;
+
+struct Box {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  std::vector<QString> buttons;
+};
+
+// Records the next modal box and closes it with Enter.
+void CaptureNextBox(Box& box) {
+  WhenModalShows([&box](QWidget& modal) {
+    auto* message = qobject_cast<QMessageBox*>(&modal);
+    if (message == nullptr) {
+      box.caption = QStringLiteral("<not a message box: %1>").arg(modal.metaObject()->className());
+      modal.close();
+      return;
+    }
+    box.caption = message->windowTitle();
+    box.text = message->text();
+    box.icon = message->icon();
+    box.buttons = platform::testing::ButtonTextsLeftToRight(*message);
+    platform::testing::PressKey(modal, Qt::Key_Return);
+  });
+}
+
+// Acts on the save dialog as soon as it shows.
+void WhenSaveDialogShows(std::function<void(QFileDialog&)> action) {
+  WhenModalShows([action = std::move(action)](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (dialog == nullptr) {
+      ADD_FAILURE() << "expected the save dialog, got " << modal.metaObject()->className();
+      modal.close();
+      return;
+    }
+    action(*dialog);
+  });
+}
+
+QLineEdit& NameField(QFileDialog& dialog) {
+  return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Types a name into the dialog and presses Enter, as the user would.
+void SaveAs(QFileDialog& dialog, const QString& name) {
+  NameField(dialog).setText(name);
+  QTest::keyClick(&NameField(dialog), Qt::Key_Return);
+}
+
+// Any message box that shows while it lives is recorded and closed, so that
+// a question nobody expects fails the test rather than hanging it.
+class UnexpectedBoxes {
+ public:
+  UnexpectedBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts_ << box->text();
+        box->reject();
+      }
+    });
+    timer_.start(10);
+  }
+  const QStringList& Texts() const { return texts_; }
+
+ private:
+  QTimer timer_;
+  QStringList texts_;
+};
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) words.push_back("słowo" + std::to_string(i));
+  return words;
+}
+
+class ExportCommands : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    TestApplication().SetTitle("Literak");
+    platform::SetDialogTexts(platform::PolishDialogTexts());
+  }
+
+  void SetUp() override {
+    dictionaries_.Add("slownik", {"kot"});
+    dictionaries_.Add("scrabble", {"kot"});
+    window_ = std::make_unique<TfrmMain>(dictionaries_);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QGuiApplication::clipboard()->setText("poprzednia");
+  }
+
+  // Puts `words` (UTF-8) in the result list as a search would.
+  void List(const std::vector<std::string>& words) {
+    window_->ClearResults();
+    for (const std::string& word : words) window_->AppendResult(cp1250::FromUtf8(word).bytes);
+    window_->ProcessPendingEvents();
+  }
+
+  Ui::TfrmMain& Form() { return window_->Form(); }
+
+  literak::testing::FixtureDictionaries dictionaries_;
+  std::unique_ptr<TfrmMain> window_;
+};
+
+// --- Do schowka ------------------------------------------------------------
+
+struct ClipboardCase {
+  const char* name;
+  int count;
+  bool copied;
+};
+
+class ClipboardLimit : public ExportCommands,
+                       public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(ClipboardLimit, CopiesUpTo2000WordsAndKeepsTheClipboardOtherwise) {
+  const std::vector<std::string> words = Numbered(GetParam().count);
+  List(words);
+  Box box;
+  if (GetParam().count > 2000) CaptureNextBox(box);
+  Form().Doschowka1->trigger();
+
+  QString expected;
+  for (const std::string& word : words) expected += QString::fromStdString(word) + "\r\n";
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), GetParam().copied ? expected : "poprzednia");
+  if (GetParam().count > 2000) {
+    EXPECT_EQ(box.caption, "Informacja");
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.text,
+              "Maksymalna liczba możliwa do skopiowania wynosi 2000.\n"
+              "Wybierz eksport do pliku lub zawęż kryteria wyszukiwania");
+    EXPECT_EQ(box.buttons, std::vector<QString>{"OK"});
+  }
+  EXPECT_EQ(window_->Results().Count(), static_cast<std::size_t>(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, ClipboardLimit,
+                         ::testing::Values(ClipboardCase{"EmptyList", 0, false},
+                                           ClipboardCase{"OneWord", 1, true},
+                                           ClipboardCase{"Exactly2000", 2000, true},
+                                           ClipboardCase{"Over2000", 2001, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ExportCommands, ClipboardHoldsPolishLettersAsUnicodeWithCrLf) {
+  List({"kot", "źdźbło", "ĄĘŚĆ"});
+  Form().Doschowka1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\r\nźdźbło\r\nĄĘŚĆ\r\n");
+}
+
+// --- Do pliku --------------------------------------------------------------
+
+TEST_F(ExportCommands, SaveDialogProposesListaTxtThenRemembersPathAndFilter) {
+  QTemporaryDir dir;
+  const QString chosen = dir.filePath("wyniki");
+  List({"kot", "pies"});
+
+  WhenSaveDialogShows([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Zapisz znalezione wyrazy jako...");
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.nameFilters(),
+              QStringList({"Pliki tekstowe (*.txt)", "Wszystkie pliki (*.*)"}));
+    EXPECT_EQ(dialog.selectedNameFilter(), "Pliki tekstowe (*.txt)");
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.defaultSuffix(), "");
+    EXPECT_EQ(NameField(dialog).text(), "lista.txt");
+    EXPECT_EQ(QDir(dialog.directory()), QDir::current());  // no folder of its own
+
+    // Choosing "every file" keeps the typed name and hides no file.
+    QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+    EXPECT_EQ(dialog.selectedNameFilter(), "Wszystkie pliki (*.*)");
+    EXPECT_EQ(NameField(dialog).text(), "lista.txt");
+    EXPECT_EQ(dialog.findChild<QFileSystemModel*>()->nameFilters(), QStringList{"*"});
+    SaveAs(dialog, chosen);
+  });
+  Form().Dopliku1->trigger();
+  // Typed without an extension, the name stays without one.
+  EXPECT_EQ(Contents(chosen), QByteArray("kot\r\npies\r\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wyniki"});
+
+  List({"dom"});
+  WhenSaveDialogShows([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{chosen});
+    EXPECT_EQ(NameField(dialog).text(), "wyniki");
+    EXPECT_EQ(dialog.selectedNameFilter(), "Wszystkie pliki (*.*)");
+    EXPECT_EQ(dialog.findChild<QFileSystemModel*>()->nameFilters(), QStringList{"*"});
+    dialog.reject();
+  });
+  Form().Dopliku1->trigger();
+  EXPECT_EQ(Contents(chosen), QByteArray("kot\r\npies\r\n"));  // cancelled: nothing written
+}
+
+TEST_F(ExportCommands, SaveOntoAnExistingFileReplacesItWithoutAQuestion) {
+  QTemporaryDir dir;
+  const QString existing = dir.filePath("lista.txt");
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("stara lista, dłuższa od nowej\r\n");
+  }
+  List({"kąt"});
+  const UnexpectedBoxes boxes;
+  WhenSaveDialogShows([&](QFileDialog& dialog) { SaveAs(dialog, existing); });
+  Form().Dopliku1->trigger();
+  EXPECT_EQ(boxes.Texts(), QStringList());
+  EXPECT_EQ(Contents(existing), QByteArray("k\xB9t\r\n"));
+}
+
+TEST_F(ExportCommands, EmptyListSavesAnEmptyFile) {
+  QTemporaryDir dir;
+  List({});
+  WhenSaveDialogShows([&](QFileDialog& dialog) { SaveAs(dialog, dir.filePath("pusta.txt")); });
+  Form().Dopliku1->trigger();
+  EXPECT_EQ(Contents(dir.filePath("pusta.txt")), QByteArray(""));
+}
+
+TEST_F(ExportCommands, FileThatCannotBeCreatedShowsTheErrorWithTheRealPath) {
+  // A name of 100 such characters passes the dialog but is longer than
+  // the 255 bytes a Linux file name may have: a refusal even for root.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString(100, QChar(0x65E5)) + ".txt");
+  List({"kot"});
+  Box box;
+  WhenSaveDialogShows([&](QFileDialog& dialog) {
+    CaptureNextBox(box);
+    SaveAs(dialog, path);
+  });
+  Form().Dopliku1->trigger();
+  EXPECT_EQ(box.caption, "Literak");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.text, "Cannot create file " + path);
+  EXPECT_EQ(box.buttons, std::vector<QString>{"OK"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+}  // namespace
