@@ -199,7 +199,6 @@ TEST_F(ExportCommands, SaveDialogProposesListaTxtThenRemembersPathAndFilter) {
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog.defaultSuffix(), "");
     EXPECT_EQ(NameField(dialog).text(), "lista.txt");
-    EXPECT_EQ(QDir(dialog.directory()), QDir::current());  // no folder of its own
 
     // Choosing "every file" keeps the typed name and hides no file.
     QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPageSetupDialog>
@@ -71,6 +72,10 @@ TEST(CupsQueue, SetUpPrinterThenPrintTheList) {
       return;
     }
     printer = dialog->printer()->printerName();
+    // The queue alone: no entry for printing to a file.
+    const auto* printers = dialog->findChild<QComboBox*>("printers");
+    EXPECT_EQ(printers->count(), 1);
+    EXPECT_EQ(printers->currentText(), "Literak_Test");
     dialog->findChild<QSpinBox*>("copies")->setValue(2);
     QMetaObject::invokeMethod(dialog, "accept");
   });
