@@ -13,21 +13,17 @@
 #include <string_view>
 
 #include "error.h"
+#include "text_error.h"
 
 class QSaveFile;
 
 namespace literak {
 
-// An error whose text names a path. A Linux path may hold characters that
-// Windows-1250 has no byte for, so the text is also kept as Qt text, which
-// the error box shows; what() spells such a character as <U+XXXX>.
-class FileError : public Error {
+// An error whose text names a path, which the error box shows as the file
+// system spells it.
+class FileError : public platform::TextError {
  public:
-  explicit FileError(const QString& text);
-  const QString& Text() const { return text_; }
-
- private:
-  QString text_;
+  using TextError::TextError;
 };
 
 // Writes `bytes` to `path`, replacing the file if it exists. Throws

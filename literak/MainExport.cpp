@@ -27,14 +27,6 @@ class CommandsDisabled {
   literak::SearchView& view_;
 };
 
-// The default error handler's box, with the path as the file system spells
-// it: the handler itself knows only Windows-1250 texts.
-void ShowFileError(const literak::FileError& error) {
-  const std::unique_ptr<platform::TMessageForm> box = platform::CreateErrorDialog(error.what());
-  box->setText(error.Text());
-  box->exec();
-}
-
 }  // namespace
 
 void TfrmMain::ConnectExportMenu() {
@@ -49,11 +41,7 @@ void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_); }
 void TfrmMain::Dopliku1Click() {
   const std::optional<QString> path = SaveDlg.Execute(this);
   if (!path) return;
-  try {
-    literak::WriteFileAtomically(*path, literak::WordListText(results_));
-  } catch (const literak::FileError& error) {
-    ShowFileError(error);
-  }
+  literak::WriteFileAtomically(*path, literak::WordListText(results_));
 }
 
 QPrinter& TfrmMain::Printer() {

@@ -5,6 +5,7 @@
 
 #include "dialogs.h"
 #include "text.h"
+#include "text_error.h"
 
 namespace platform {
 
@@ -36,7 +37,10 @@ int TApplication::Run(QWidget& main_form) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  CreateErrorDialog(error.what())->exec();
+  const std::unique_ptr<TMessageForm> box = CreateErrorDialog(error.what());
+  // A text naming a path shows the path as the file system spells it.
+  if (const auto* text_error = dynamic_cast<const TextError*>(&error)) box->setText(text_error->Text());
+  box->exec();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -259,7 +259,9 @@ TEST_F(ExportCommands, FileThatCannotBeCreatedShowsTheErrorWithTheRealPath) {
     CaptureNextBox(box);
     SaveAs(dialog, path);
   });
-  Form().Dopliku1->trigger();
+  // Through the event loop, where the default error handler catches it.
+  QTimer::singleShot(0, [&] { Form().Dopliku1->trigger(); });
+  QTRY_VERIFY(!box.text.isEmpty());
   EXPECT_EQ(box.caption, "Literak");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.text, "Cannot create file " + path);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   platform::SetDialogTexts(platform::PolishDialogTexts());
   TfrmMain window(literak::EmbeddedResources());
   window.show();
-  QTest::qWaitForWindowExposed(&window);
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
   auto& ui = window.Form();
 
   std::vector<double> switches;

@@ -11,6 +11,7 @@
 
 #include "dialogs.h"
 #include "error.h"
+#include "text_error.h"
 #include "test_application.h"
 
 namespace platform {
@@ -84,6 +85,17 @@ TEST_F(PlatformApplication, AnyStandardExceptionFromATimerIsShown) {
   EXPECT_EQ(shown[0].caption, "Termilo");
   EXPECT_EQ(shown[0].text, "There is no default printer currently selected");
   EXPECT_TRUE(after);
+}
+
+TEST_F(PlatformApplication, ErrorNamingAPathShowsItAsTheFileSystemSpellsIt) {
+  const QString path = QString::fromUtf8("/tmp/日本/lista.txt");
+  const TextError error(QStringLiteral("Cannot create file ") + path);
+  EXPECT_STREQ(error.what(), "Cannot create file /tmp/<U+65E5><U+672C>/lista.txt");
+  CloseNextErrorBox();
+  QTimer::singleShot(0, [&] { throw error; });
+  QTest::qWait(50);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, QStringLiteral("Cannot create file ") + path);
 }
 
 TEST_F(PlatformApplication, ProcessMessagesHandlesWhatIsWaiting) {
