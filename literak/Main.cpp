@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 
 #include "OAut.h"
@@ -77,7 +78,6 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   ConnectExportMenu();
 
   setFixedSize(sizeHint());
-  platform::CenterOnScreen(*this);
   FormCreate();
 }
 
@@ -93,6 +93,11 @@ void TfrmMain::FormCreate() {
     // The window still opens, with an empty list: every search finds nothing.
     ShowDefaultError(error);
   }
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) platform::CenterOnScreen(*this);
+  QMainWindow::showEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

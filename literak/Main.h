@@ -55,6 +55,8 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Centres the window once its frame exists, so the frame is counted too.
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
