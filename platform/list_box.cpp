@@ -17,6 +17,11 @@ TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent) {
   // One scroll step is one row.
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+  // Drawing the scroll bar costs far more than a row of text: rows added out
+  // of sight move it at most every 50 ms, which looks the same.
+  range_update_.setSingleShot(true);
+  range_update_.setInterval(50);
+  connect(&range_update_, &QTimer::timeout, this, &TListBox::UpdateScrollRange);
 }
 
 void TListBox::setModel(QAbstractItemModel* model) {
@@ -31,8 +36,12 @@ void TListBox::setModel(QAbstractItemModel* model) {
     // Rows added out of sight change only the scroll bar: a search that
     // finds millions of words adds them in batches, mostly below the view.
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
-      UpdateScrollRange();
-      if (first < TopIndex() + RowsInSight() + 1) viewport()->update();
+      if (first <= TopIndex() + RowsInSight()) {
+        UpdateScrollRange();
+        viewport()->update();
+      } else if (!range_update_.isActive()) {
+        range_update_.start();
+      }
     });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this, changed] {
       item_index_ = std::min(item_index_, Count() - 1);
@@ -62,6 +71,7 @@ int TListBox::TopIndex() const { return verticalScrollBar()->value(); }
 int TListBox::RowsInSight() const { return std::max(1, viewport()->height() / item_height_); }
 
 void TListBox::UpdateScrollRange() {
+  range_update_.stop();
   QScrollBar* bar = verticalScrollBar();
   bar->setPageStep(RowsInSight());
   bar->setRange(0, std::max(0, Count() - RowsInSight()));

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <QTimer>
 
 namespace platform {
 
@@ -46,6 +47,8 @@ class TListBox : public QAbstractScrollArea {
   int RowsInSight() const;
 
   QPointer<QAbstractItemModel> model_;
+  // Coalesces the scroll bar's updates for rows added out of sight.
+  QTimer range_update_;
   int item_height_ = 13;
   int item_index_ = -1;
 };

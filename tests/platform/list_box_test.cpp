@@ -99,6 +99,8 @@ TEST_F(ListBox, RowsAddedOutOfSightDoNotRepaintTheRows) {
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 0);
   EXPECT_EQ(box_.Count(), 1100);
+  // The scroll bar catches up a moment later.
+  QTRY_COMPARE(box_.verticalScrollBar()->maximum(), 1100 - box_.viewport()->height() / 13);
   model_.insertRows(0, 1);
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 1);
