@@ -1,0 +1,221 @@
+// Arbitrary patterns and words through the five matchers: each answer must
+// be the answer of a slow, literal reading of the matcher's rule, for the
+// plain word (PlainKey), for its stored line (ScrambleKey) and for a line
+// scrambled with any other key. A scan of a small word list built from the
+// same words must report exactly the words the rule accepts, in order.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cp1250.h"
+#include "fuzz_check.h"
+#include "matchers.h"
+#include "scramble.h"
+#include "search_run.h"
+#include "search_view.h"
+#include "word_list.h"
+
+namespace {
+
+using namespace cp1250::literals;
+using literak::KeyBytes;
+using literak::SearchMode;
+
+std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
+
+// --- The rules, written the slow way ---------------------------------------
+
+bool ReferencePattern(std::string_view pattern, std::string_view word) {
+  if (word.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    if (pattern[i] != '?' && pattern[i] != word[i]) return false;
+  return true;
+}
+
+std::vector<std::size_t> ReferenceFixedPositions(std::string_view pattern) {
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    if (pattern[i] != '?') positions.push_back(i + 1);
+  return positions;
+}
+
+// The Polish alphabet in runs of four, one run per digit 1 to 8.
+constexpr std::string_view kGroups[] = {"ABCĄ"_cp1250, "DEĆĘ"_cp1250, "FGHI"_cp1250, "JKLŁ"_cp1250,
+                                        "MNOŃ"_cp1250, "PRSÓ"_cp1250, "TUWŚ"_cp1250, "YZŹŻ"_cp1250};
+
+char ReferenceUpper(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  const std::string_view lower = "ąćęłńóśźż"_cp1250;
+  const std::string_view upper = "ĄĆĘŁŃÓŚŹŻ"_cp1250;
+  const std::size_t at = lower.find(c);
+  return at == std::string_view::npos ? c : upper[at];
+}
+
+bool ReferenceLetterGroups(std::string_view pattern, std::string_view word) {
+  if (word.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c >= '1' && c <= '8') {
+      if (kGroups[c - '1'].find(ReferenceUpper(word[i])) == std::string_view::npos) return false;
+    } else if (c == '0' || c == '9') {
+      return false;  // digits without a group accept nothing
+    } else if (word[i] != c) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::set<char> Letters(std::string_view s) { return {s.begin(), s.end()}; }
+
+bool ReferenceAnagram(std::string_view input, std::string_view word) {
+  return word.size() == input.size() && word != input && Letters(word) == Letters(input);
+}
+
+bool ReferenceRoot(std::string_view input, std::string_view word) {
+  const std::set<char> in = Letters(input), have = Letters(word);
+  return std::includes(have.begin(), have.end(), in.begin(), in.end());
+}
+
+bool ReferenceEnding(std::string_view input, std::string_view word) {
+  return word.size() >= input.size() && word.substr(word.size() - input.size()) == input;
+}
+
+bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
+  switch (mode) {
+    case SearchMode::Pattern: return ReferencePattern(input, word);
+    case SearchMode::Anagram: return ReferenceAnagram(input, word);
+    case SearchMode::Root: return ReferenceRoot(input, word);
+    case SearchMode::Ending: return ReferenceEnding(input, word);
+    case SearchMode::LetterGroupPattern: return ReferenceLetterGroups(input, word);
+  }
+  return false;
+}
+
+constexpr SearchMode kModes[] = {SearchMode::Pattern, SearchMode::Anagram, SearchMode::Root,
+                                 SearchMode::Ending, SearchMode::LetterGroupPattern};
+
+// --- The matchers under test -----------------------------------------------
+
+// The five matchers of one input, each prepared once with one key, as a scan
+// prepares the one it needs.
+class Matchers {
+ public:
+  Matchers(std::string_view input, const KeyBytes& key)
+      : pattern(input, key), groups(input, key), anagram(input, key), root(input, key), ending(input, key) {}
+
+  bool Test(SearchMode mode, std::string_view line) const {
+    switch (mode) {
+      case SearchMode::Pattern: return pattern.Test(line);
+      case SearchMode::Anagram: return anagram.Test(line);
+      case SearchMode::Root: return root.Test(line);
+      case SearchMode::Ending: return ending.Test(line);
+      case SearchMode::LetterGroupPattern: return groups.Test(line);
+    }
+    return false;
+  }
+
+  const literak::MatchPattern pattern;
+  const literak::MatchLetterGroups groups;
+  const literak::MatchAnagram anagram;
+  const literak::MatchRoot root;
+  const literak::MatchEnding ending;
+};
+
+// Every word through every matcher prepared with each of three keys: none
+// (the plain word), the dictionaries' key and any other (the word scrambled
+// with that key, as a stored line).
+void CheckWords(std::string_view input, const std::vector<std::string>& words, const KeyBytes& other_key) {
+  for (const KeyBytes& key : {literak::PlainKey, literak::ScrambleKey, other_key}) {
+    const Matchers matchers(input, key);
+    FUZZ_CHECK(matchers.pattern.FixedPositions() == ReferenceFixedPositions(input));
+    for (const std::string& word : words) {
+      const std::string line = literak::UnscrambleWord(word, key);
+      FUZZ_CHECK(matchers.groups.LengthPreTest(line) == (word.size() == input.size()));
+      for (const SearchMode mode : kModes) FUZZ_CHECK(matchers.Test(mode, line) == Reference(mode, input, word));
+    }
+  }
+}
+
+// --- A scan over a list of the same words -----------------------------------
+
+class CollectingView : public literak::SearchView {
+ public:
+  void SetStatusText(int, std::string_view) override {}
+  void ClearResults() override { results.clear(); }
+  void AppendResult(std::string_view word) override { results.emplace_back(word); }
+  void ProcessPendingEvents() override {}
+  void DisableCommands() override {}
+  void EnableCommands() override {}
+  void ShowWarning(std::string_view) override {}
+  void ShowPlainMessage(std::string_view) override {}
+  std::vector<std::string> results;
+};
+
+void CheckScan(std::string_view input, const std::vector<std::string>& words) {
+  std::string stored;
+  std::vector<std::string> kept;
+  for (const std::string& word : words) {
+    const std::string line = literak::UnscrambleWord(word);
+    if (line.find_first_of(std::string_view("\0\n\r", 3)) != std::string::npos) continue;
+    stored += line;
+    stored += "\r\n";
+    kept.push_back(word);
+  }
+  literak::WordList list;
+  list.Borrow(stored);
+  for (const SearchMode mode : kModes) {
+    std::vector<std::string> expected;
+    for (const std::string& word : kept)
+      if (Reference(mode, input, word)) expected.push_back(word);
+    CollectingView view;
+    const std::int32_t found = literak::ScanWordList(mode, input, list, view);
+    FUZZ_CHECK(view.results == expected);
+    FUZZ_CHECK(found == static_cast<std::int32_t>(expected.size()));
+  }
+}
+
+// Text from a small alphabet of the bytes the rules treat specially, so that
+// matches are common; or raw bytes.
+std::string ConsumeText(FuzzedDataProvider& in, bool small_alphabet, std::size_t max_length) {
+  if (!small_alphabet) return in.ConsumeRandomLengthString(max_length);
+  static const std::string kAlphabet = cp1250::FromUtf8("?0123456789aAbBkKoOtTxXyYzZąĄęĘłŁóÓśŚźŹżŻ\u00FF").bytes;
+  const std::string raw = in.ConsumeRandomLengthString(max_length);
+  std::string out;
+  for (const char c : raw) out += kAlphabet[Byte(c) % kAlphabet.size()];
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  const bool small_alphabet = in.ConsumeBool();
+  const KeyBytes other_key = {in.ConsumeIntegral<std::uint8_t>(), in.ConsumeIntegral<std::uint8_t>(),
+                              in.ConsumeIntegral<std::uint8_t>()};
+  // Long enough for more than 64 distinct bytes, which the root matcher
+  // tests another way.
+  const std::string input = ConsumeText(in, small_alphabet, 300);
+
+  std::vector<std::string> words;
+  while (in.remaining_bytes() > 0 && words.size() < 8) words.push_back(ConsumeText(in, small_alphabet, 300));
+  // Words near the input, so every rule gets to say yes as well as no.
+  words.push_back(input);
+  words.push_back(std::string(input.rbegin(), input.rend()));
+  const std::string filler = words.empty() ? "x" : words.front() + "x";
+  std::string filled = input;
+  for (std::size_t i = 0; i < filled.size(); ++i)
+    if (filled[i] == '?' || (filled[i] >= '0' && filled[i] <= '9')) filled[i] = filler[i % filler.size()];
+  words.push_back(filled);
+  words.push_back(filler + input);
+
+  CheckWords(input, words, other_key);
+  CheckScan(input, words);
+  return 0;
+}
