@@ -1,7 +1,11 @@
-// OffsetTable: a fixed number of 32-bit offsets in memory that is mapped in
-// one go. The word list of the extended dictionary needs about 17 MB of
-// offsets; faulting that in page by page costs tens of milliseconds on a
-// virtual machine, several times the work of filling it.
+// OffsetTable: the 32-bit offsets of a word list, filled once, front to back.
+//
+// The table reserves address space for the most offsets the text could need
+// and maps memory in large steps as the fill reaches it, then gives back the
+// rest: one pass over the text, no copy, and memory for exactly one offset
+// per line. Mapping a step in one call matters: the extended dictionary
+// needs about 17 MB of offsets, and faulting them in page by page costs tens
+// of milliseconds on a virtual machine, several times the work of filling.
 #pragma once
 
 #include <cstddef>
@@ -12,26 +16,34 @@ namespace literak {
 class OffsetTable {
  public:
   OffsetTable() = default;
-  // Room for `count` offsets, plus `slack` more that a writer may scribble
-  // on past the end.
-  explicit OffsetTable(std::size_t count, std::size_t slack = 0);
+  // Reserves room for up to `max_count` offsets; no memory is mapped yet.
+  explicit OffsetTable(std::size_t max_count);
   ~OffsetTable();
   OffsetTable(OffsetTable&& other) noexcept;
   OffsetTable& operator=(OffsetTable&& other) noexcept;
   OffsetTable(const OffsetTable&) = delete;
   OffsetTable& operator=(const OffsetTable&) = delete;
 
+  // Makes the entries below `count` (at most the reserved number) writable.
+  void Commit(std::size_t count) {
+    if (count > committed_) CommitMore(count);
+  }
+  // Ends the fill: the table holds its first `count` offsets, and the
+  // memory past them goes back to the system.
+  void Finish(std::size_t count);
+
   std::size_t size() const { return size_; }
   std::uint32_t* data() { return data_; }
   std::uint32_t operator[](std::size_t i) const { return data_[i]; }
 
  private:
+  void CommitMore(std::size_t count);
   void Release();
 
   std::uint32_t* data_ = nullptr;
   std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-  bool mapped_ = false;
+  std::size_t committed_ = 0;  // entries that are mapped
+  std::size_t reserved_bytes_ = 0;
 };
 
 // Asks the system to map a read-only range of the executable (or of a mapped

@@ -58,44 +58,26 @@ inline Chunk ScanChunk(const char* p, bool cr_before) {
   return {crs | (lfs & ~after_cr), nul, (crs >> 63) != 0};
 }
 
-// Counts the lines of the text up to its first NUL and shortens `size` to
-// that NUL. Built twice, with and without the POPCNT instruction, and chosen
-// when the program starts: the portable count is a library call per chunk.
+// Writes the end of every line of the text up to its first NUL into
+// `table`, shortens `size` to that NUL, and returns the number of lines. A
+// chunk of 64 bytes ends about five dictionary lines, so eight entries are
+// written without asking how many there are, and the count moves the pointer
+// on: a loop per bit would mispredict its exit on nearly every chunk. Built
+// twice, with and without the POPCNT instruction, and chosen when the
+// program starts: the portable count is a library call per chunk.
 __attribute__((target_clones("popcnt", "default")))
-std::size_t CountLines(const char* data, std::size_t& size) {
-  std::size_t ends = 0;
+std::size_t FillLineEnds(const char* data, std::size_t& size, OffsetTable& table) {
+  std::uint32_t* const first = table.data();
+  std::uint32_t* out = first;
   std::size_t i = 0;
   bool cr_before = false;
   for (; i + kChunk <= size; i += kChunk) {
     const Chunk chunk = ScanChunk(data + i, cr_before);
-    if (chunk.nul != 0) break;  // the tail loop finds it and counts up to it
-    ends += static_cast<std::size_t>(__builtin_popcountll(chunk.ends));
-    cr_before = chunk.cr_last;
-  }
-  for (; i < size; ++i) {
-    const char c = data[i];
-    if (c == '\0') {
-      size = i;
-      break;
+    if (chunk.nul != 0) {
+      size = i + static_cast<std::size_t>(std::countr_zero(chunk.nul));
+      break;  // the bytes before the NUL go through the loop below
     }
-    if (c == '\r' || (c == '\n' && !cr_before)) ++ends;
-    cr_before = c == '\r';
-  }
-  const bool unterminated = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
-  return ends + (unterminated ? 1 : 0);
-}
-
-// Writes the end of every line of a NUL-free text to `out`, which has room
-// for kFillSlack entries past the last line. A chunk of 64 bytes ends about
-// five dictionary lines, so eight entries are written without asking how
-// many there are, and the count moves the pointer on: a loop per bit would
-// mispredict its exit on nearly every chunk.
-__attribute__((target_clones("popcnt", "default")))
-void FillLineEnds(const char* data, std::size_t size, std::uint32_t* out) {
-  std::size_t i = 0;
-  bool cr_before = false;
-  for (; i + kChunk <= size; i += kChunk) {
-    const Chunk chunk = ScanChunk(data + i, cr_before);
+    table.Commit(static_cast<std::size_t>(out - first) + kChunk + kFillSlack);
     std::uint64_t ends = chunk.ends;
     const auto base = static_cast<std::uint32_t>(i);
     const int count = __builtin_popcountll(ends);
@@ -106,12 +88,18 @@ void FillLineEnds(const char* data, std::size_t size, std::uint32_t* out) {
     out += count;
     cr_before = chunk.cr_last;
   }
+  table.Commit(static_cast<std::size_t>(out - first) + kChunk + 1);
   for (; i < size; ++i) {
     const char c = data[i];
+    if (c == '\0') {
+      size = i;
+      break;
+    }
     if (c == '\r' || (c == '\n' && !cr_before)) *out++ = static_cast<std::uint32_t>(i);
     cr_before = c == '\r';
   }
-  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r') *out = static_cast<std::uint32_t>(size);
+  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r') *out++ = static_cast<std::uint32_t>(size);
+  return static_cast<std::size_t>(out - first);
 }
 
 }  // namespace
@@ -143,15 +131,16 @@ std::string_view WordList::Line(std::size_t index) const {
 }
 
 // The first NUL ends the text, and a break at the end gives no empty last
-// line. The lines are counted first so that the offsets take exactly one
-// 32-bit entry per line.
+// line. A text has at most one line per byte, plus a last one without a
+// break; the table reserves that much and keeps what the lines use.
 void WordList::Split() {
   ends_ = OffsetTable();
   std::size_t size = text_.size();
   if (size > std::numeric_limits<std::uint32_t>::max()) throw Error("Dictionary too large");
-  OffsetTable ends(CountLines(text_.data(), size), kFillSlack);
+  OffsetTable ends(size + 1 + kChunk + kFillSlack);
+  const std::size_t count = FillLineEnds(text_.data(), size, ends);
   text_ = text_.substr(0, size);
-  FillLineEnds(text_.data(), size, ends.data());
+  ends.Finish(count);
   ends_ = std::move(ends);
 }
 
