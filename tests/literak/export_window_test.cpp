@@ -19,6 +19,7 @@
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
+#include "message_box_capture.h"
 #include "test_application.h"
 
 // Readable QStrings in failure messages.
@@ -31,29 +32,8 @@ namespace {
 using platform::testing::TestApplication;
 using platform::testing::WhenModalShows;
 
-struct Box {
-  QString caption;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  std::vector<QString> buttons;
-};
-
-// Records the next modal box and closes it with Enter.
-void CaptureNextBox(Box& box) {
-  WhenModalShows([&box](QWidget& modal) {
-    auto* message = qobject_cast<QMessageBox*>(&modal);
-    if (message == nullptr) {
-      box.caption = QStringLiteral("<not a message box: %1>").arg(modal.metaObject()->className());
-      modal.close();
-      return;
-    }
-    box.caption = message->windowTitle();
-    box.text = message->text();
-    box.icon = message->icon();
-    box.buttons = platform::testing::ButtonTextsLeftToRight(*message);
-    platform::testing::PressKey(modal, Qt::Key_Return);
-  });
-}
+using literak::testing::Box;
+using literak::testing::CaptureNextBox;
 
 // Acts on the save dialog as soon as it shows.
 void WhenSaveDialogShows(std::function<void(QFileDialog&)> action) {

@@ -12,6 +12,7 @@
 #include "dialog_texts.h"
 #include "dialogs.h"
 #include "fixture_dictionaries.h"
+#include "message_box_capture.h"
 #include "test_application.h"
 
 namespace {
@@ -24,25 +25,8 @@ struct CommaDecimal : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
 };
 
-// What a message box showed.
-struct Box {
-  QString caption;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  std::vector<QString> buttons;
-};
-
-// Records the next modal message box and closes it with Enter.
-void CaptureNextBox(Box& box) {
-  WhenModalShows([&box](QWidget& modal) {
-    auto& message = dynamic_cast<QMessageBox&>(modal);
-    box.caption = message.windowTitle();
-    box.text = message.text();
-    box.icon = message.icon();
-    box.buttons = platform::testing::ButtonTextsLeftToRight(message);
-    platform::testing::PressKey(modal, Qt::Key_Return);
-  });
-}
+using literak::testing::Box;
+using literak::testing::CaptureNextBox;
 
 std::vector<std::string> Numbered(const std::string& stem, int count) {
   std::vector<std::string> words;
