@@ -32,8 +32,9 @@
 #endif
 
 #if LITERAK_ASAN
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
+// Part of every AddressSanitizer runtime, though GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -98,7 +99,8 @@ class ResourceUse : public ::testing::Test {
   void Search(const QString& pattern) {
     QLineEdit* field = window_->Form().edText;
     field->clear();
-    QTest::keyClicks(field, pattern);
+    // One key event per character (keyClicks knows only ASCII keys).
+    for (const QChar ch : pattern) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     QTest::keyClick(field, Qt::Key_Return);
   }
 
