@@ -208,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Words near the input, so every rule gets to say yes as well as no.
   words.push_back(input);
   words.push_back(std::string(input.rbegin(), input.rend()));
-  const std::string filler = words.empty() ? "x" : words.front() + "x";
+  const std::string filler = words.front() + "x";  // never empty
   std::string filled = input;
   for (std::size_t i = 0; i < filled.size(); ++i)
     if (filled[i] == '?' || (filled[i] >= '0' && filled[i] <= '9')) filled[i] = filler[i % filler.size()];
