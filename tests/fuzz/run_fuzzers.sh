@@ -33,11 +33,12 @@ for target in "${targets[@]}"; do
   "$build/$target" -print_final_stats=1 -artifact_prefix="$work/$target-" "$@" \
     "$work/$target" "$seeds/$target" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
   features=$(grep -o 'ft: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
   corpus=$(find "$work/$target" -type f | wc -l)
-  printf '%-18s %10s runs in %5ss, %4s edges covered, %5s features, corpus %5s inputs' \
-    "$target" "${runs:-?}" "$((SECONDS - start))" "${cov:-?}" "${features:-?}" "$corpus"
+  printf '%-18s %8s runs in %5ss (%6s/s), %4s edges covered, %5s features, corpus %5s inputs' \
+    "$target" "${runs:-?}" "$((SECONDS - start))" "${rate:-?}" "${cov:-?}" "${features:-?}" "$corpus"
   if [ "$status" -ne 0 ]; then
     printf '  FAILED (exit %s)\n' "$status"
     failed+=("$target")
