@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <locale>
-#include <variant>
 
 #include "cp1250.h"
 #include "matchers.h"

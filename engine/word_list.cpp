@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::size_t kFillSlack = 8;
 
-// The dictionaries hold millions of short lines, so both passes below look
-// at 16 bytes a step where SSE2 is available: a search call per line would
-// cost more than the scan itself.
+// The dictionaries hold millions of short lines, so the split below looks at
+// 64 bytes a step (SSE2 compares where available): a search call per line
+// would cost more than the scan itself.
 //
 // A line ends at every CR, and at every LF that does not follow a CR (the LF
 // of a CR LF pair belongs to the break before it).

@@ -25,15 +25,6 @@ constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 265;
 constexpr int kPanel0Width = 200;
 
-// What the default error handler does with an error that escapes an event;
-// called for the one that FormCreate, running outside any event, meets.
-void ShowDefaultError(const std::exception& error) {
-  if (auto* application = platform::Application())
-    application->ShowException(error);
-  else
-    platform::CreateErrorDialog(error.what())->exec();
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
@@ -67,14 +58,15 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   checked_dictionary_ = ui.mnuStandard;
 
   ui.edText->installEventFilter(this);
-  connect(ui.btnSzukaj, &TIEButton::clicked, this, &TfrmMain::btnSzukajClick);
+  using platform::Handler;
+  connect(ui.btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
   for (TIEButton* button : {ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam})
-    connect(button, &TIEButton::clicked, this, &TfrmMain::PrzyciskClick);
-  connect(ui.btnKoniec, &TIEButton::clicked, this, &TfrmMain::btnKoniecClick);
-  connect(ui.mnuStandard, &QAction::triggered, this, &TfrmMain::mnuStandardClick);
-  connect(ui.mnuRozszerzony1, &QAction::triggered, this, &TfrmMain::mnuRozszerzony1Click);
-  connect(ui.mnuOprogramie1, &QAction::triggered, this, &TfrmMain::mnuOprogramie1Click);
-  connect(ui.mnuOautorze1, &QAction::triggered, this, &TfrmMain::mnuOautorze1Click);
+    connect(button, &TIEButton::clicked, this, Handler(this, &TfrmMain::PrzyciskClick));
+  connect(ui.btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
+  connect(ui.mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
+  connect(ui.mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
+  connect(ui.mnuOprogramie1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOprogramie1Click));
+  connect(ui.mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
   ConnectExportMenu();
 
   setFixedSize(sizeHint());
@@ -91,7 +83,7 @@ void TfrmMain::FormCreate() {
     literak::LoadDictionary(*word_list_, DictionaryKind::Standard, resources_);
   } catch (const std::exception& error) {
     // The window still opens, with an empty list: every search finds nothing.
-    ShowDefaultError(error);
+    platform::ShowException(error);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "Printing.h"
 #include "PrintingSetup.h"
+#include "application.h"
 #include "dialogs.h"
 
 namespace {
@@ -30,10 +31,12 @@ class CommandsDisabled {
 }  // namespace
 
 void TfrmMain::ConnectExportMenu() {
-  connect(ui.Doschowka1, &QAction::triggered, this, &TfrmMain::Doschowka1Click);
-  connect(ui.Dopliku1, &QAction::triggered, this, &TfrmMain::Dopliku1Click);
-  connect(ui.Ustawieniadrukarki1, &QAction::triggered, this, &TfrmMain::Ustawieniadrukarki1Click);
-  connect(ui.Drukuj1, &QAction::triggered, this, &TfrmMain::Drukuj1Click);
+  using platform::Handler;
+  connect(ui.Doschowka1, &QAction::triggered, this, Handler(this, &TfrmMain::Doschowka1Click));
+  connect(ui.Dopliku1, &QAction::triggered, this, Handler(this, &TfrmMain::Dopliku1Click));
+  connect(ui.Ustawieniadrukarki1, &QAction::triggered, this,
+          Handler(this, &TfrmMain::Ustawieniadrukarki1Click));
+  connect(ui.Drukuj1, &QAction::triggered, this, Handler(this, &TfrmMain::Drukuj1Click));
 }
 
 void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_); }

@@ -57,6 +57,21 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   return handled;
 }
 
+void ShowException(const std::exception& error) {
+  if (TApplication* application = Application())
+    application->ShowException(error);
+  else
+    CreateErrorDialog(error.what())->exec();
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+}
+
 TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 
 std::string ApplicationTitle() {

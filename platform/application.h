@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,23 @@ class TApplication : public QApplication {
 // The running application object, or nullptr when there is none (or the
 // program runs on a plain QApplication).
 TApplication* Application();
+
+// Shows `error` as the default error handler does, with or without an
+// application object of ours.
+void ShowException(const std::exception& error);
+
+// Runs one of our event handlers and shows an error that escapes it the way
+// the default error handler does. The error is caught here, inside our own
+// frame: unwinding through Qt's GUI libraries, which are built without
+// exception support, skips their clean-up and leaks their state. `notify`
+// stays the backstop for handlers connected without this.
+void RunHandler(const std::function<void()>& handler);
+
+// A slot for connect(): `Handler(this, &TfrmMain::btnSzukajClick)`.
+template <class Object>
+auto Handler(Object* object, void (Object::*method)()) {
+  return [object, method] { RunHandler([object, method] { (object->*method)(); }); };
+}
 
 // The title that captions plain message boxes: the application object's,
 // else the executable's name.

@@ -73,6 +73,33 @@ TEST_F(PlatformApplication, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(shown.size(), 2u);
 }
 
+// A handler connected through Handler() has its error shown from inside our
+// own frame, before it could unwind through Qt's.
+struct Thrower : QObject {
+  int calls = 0;
+  void Fail() {
+    ++calls;
+    throw literak::Error("Resource scrabble not found");
+  }
+};
+
+TEST_F(PlatformApplication, ErrorOfAGuardedHandlerIsShownWithoutLeavingIt) {
+  QPushButton button("Rozszerzony");
+  Thrower thrower;
+  QObject::connect(&button, &QPushButton::clicked, &thrower, Handler(&thrower, &Thrower::Fail));
+  button.show();
+  CloseNextErrorBox();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  // Called directly, not through an event: it still does not throw.
+  CloseNextErrorBox();
+  EXPECT_NO_THROW(button.click());
+  EXPECT_EQ(thrower.calls, 2);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].caption, "Literak");
+  EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(shown[1].text, "Resource scrabble not found");
+}
+
 TEST_F(PlatformApplication, AnyStandardExceptionFromATimerIsShown) {
   TestApplication().SetTitle("Termilo");
   CloseNextErrorBox();
