@@ -17,7 +17,7 @@ void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& s
   if (!data) throw Error("Resource " + std::string(name) + " not found");
   list.Clear();
   if (after_clear) after_clear();
-  list.Borrow(*data);
+  source.Load(list, *data);
 }
 
 }  // namespace literak

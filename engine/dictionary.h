@@ -24,6 +24,9 @@ class ResourceSource {
   // The bytes of the resource called `name` (compared without regard to
   // case), which stay valid for the life of the program; nothing if absent.
   virtual std::optional<std::string_view> Find(std::string_view name) const = 0;
+  // Fills `list` with the lines of `bytes`, which Find gave. Borrowing them
+  // is always right; a source may know a faster way to the same lines.
+  virtual void Load(WordList& list, std::string_view bytes) const { list.Borrow(bytes); }
 };
 
 // Replaces the contents of `list` with the lines of the dictionary of `kind`.

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace literak {
 namespace {
 
@@ -111,6 +115,16 @@ MatchRoot::MatchRoot(std::string_view input, const KeyBytes& key)
   compact_ = distinct_ <= 64;
   for (std::size_t phase = 0; phase < 3; ++phase)
     for (int b = 0; b < 256; ++b) plain_[phase][b] = static_cast<std::uint8_t>(b ^ key[phase]);
+  if (distinct_ > 0 && distinct_ <= kBlockLetters) {
+    block_patterns_.reserve(48 * static_cast<std::size_t>(distinct_));
+    for (int plain = 0; plain < 256; ++plain) {
+      if (!input_letters_.Contains(static_cast<std::uint8_t>(plain))) continue;
+      // Block k starts at phase k mod 3, since 16 mod 3 is 1.
+      for (std::size_t phase = 0; phase < 3; ++phase)
+        for (std::size_t j = 0; j < 16; ++j)
+          block_patterns_.push_back(static_cast<std::uint8_t>(plain ^ key[(phase + j) % 3]));
+    }
+  }
   if (!compact_) return;
   int next_bit = 0;
   for (int plain = 0; plain < 256; ++plain) {
@@ -121,10 +135,42 @@ MatchRoot::MatchRoot(std::string_view input, const KeyBytes& key)
   }
 }
 
-bool MatchRoot::Test(std::string_view word) const {
+bool MatchRoot::Test(std::string_view word, std::size_t readable) const {
   // A word holds at most as many distinct bytes as it is long.
   if (word.size() < static_cast<std::size_t>(distinct_)) return false;
+#if defined(__SSE2__)
+  if (!block_patterns_.empty() && readable >= (word.size() + 15) / 16 * 16) return TestBlocks(word);
+#else
+  (void)readable;
+#endif
   return compact_ ? TestCompact(word) : TestWide(word);
+}
+
+// A loop that stops at each word's length, or at the first moment all
+// letters are seen, mispredicts its exit on nearly every word. Whole blocks
+// of 16 bytes, compared with each letter at once, keep the branches
+// predictable: most words are one block.
+bool MatchRoot::TestBlocks(std::string_view word) const {
+#if defined(__SSE2__)
+  const std::size_t n = word.size();
+  const int letters = distinct_;
+  unsigned seen = 0;
+  std::size_t phase = 0;
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word.data() + i));
+    const unsigned inside = n - i >= 16 ? 0xFFFFu : (1u << (n - i)) - 1;
+    const std::uint8_t* pattern = block_patterns_.data() + 16 * phase;
+    for (int l = 0; l < letters; ++l, pattern += 48) {
+      const __m128i letter = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
+      const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, letter)));
+      seen |= static_cast<unsigned>((hits & inside) != 0) << l;
+    }
+    phase = phase == 2 ? 0 : phase + 1;
+  }
+  return seen == (1u << letters) - 1;
+#else
+  return TestCompact(word);
+#endif
 }
 
 bool MatchRoot::TestCompact(std::string_view word) const {
@@ -166,7 +212,12 @@ bool MatchEnding::Test(std::string_view word) const {
   const std::size_t n = scrambled_[0].size();
   if (word.size() < n) return false;
   const std::size_t start = word.size() - n;
-  return std::memcmp(word.data() + start, scrambled_[start % 3].data(), n) == 0;
+  const char* expected = scrambled_[start % 3].data();
+  // From the last byte back: most words differ there, and a call to memcmp
+  // per word would cost more than the comparison.
+  for (std::size_t j = n; j-- > 0;)
+    if (word[start + j] != expected[j]) return false;
+  return true;
 }
 
 }  // namespace literak

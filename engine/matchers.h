@@ -75,11 +75,21 @@ class MatchAnagram {
 class MatchRoot {
  public:
   explicit MatchRoot(std::string_view input, const KeyBytes& key = PlainKey);
-  bool Test(std::string_view word) const;
+  bool Test(std::string_view word) const { return Test(word, word.size()); }
+  // The same answer, for a word inside a longer text of which `readable`
+  // bytes from word.data() on may be read. With 16 bytes to spare the word
+  // is tested in whole 16-byte blocks, and the bytes past it are ignored.
+  bool Test(std::string_view word, std::size_t readable) const;
 
  private:
+  bool TestBlocks(std::string_view word) const;
   bool TestCompact(std::string_view word) const;
   bool TestWide(std::string_view word) const;
+
+  // For up to kBlockLetters distinct input bytes: per letter and key phase,
+  // 16 bytes of the letter as it is stored at the phases from that one on.
+  static constexpr int kBlockLetters = 5;
+  std::vector<std::uint8_t> block_patterns_;
 
   LetterSet input_letters_;
   int distinct_ = 0;

@@ -1,11 +1,9 @@
 // OffsetTable: the 32-bit offsets of a word list, filled once, front to back.
 //
 // The table reserves address space for the most offsets the text could need
-// and maps memory in large steps as the fill reaches it, then gives back the
-// rest: one pass over the text, no copy, and memory for exactly one offset
-// per line. Mapping a step in one call matters: the extended dictionary
-// needs about 17 MB of offsets, and faulting them in page by page costs tens
-// of milliseconds on a virtual machine, several times the work of filling.
+// and maps memory in huge-page steps as the fill reaches it, then gives back
+// the rest: one pass over the text, no copy, and memory for exactly one
+// offset per line (see page_mapping.h for why the steps are huge pages).
 #pragma once
 
 #include <cstddef>
@@ -45,9 +43,5 @@ class OffsetTable {
   std::size_t committed_ = 0;  // entries that are mapped
   std::size_t reserved_bytes_ = 0;
 };
-
-// Asks the system to map a read-only range of the executable (or of a mapped
-// file) now, in one call, rather than on the first touch of each page.
-void PrefaultReadOnly(const void* data, std::size_t size);
 
 }  // namespace literak

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace literak {
 
@@ -31,5 +32,24 @@ std::string UnscrambleWord(std::string_view line, const KeyBytes& key = Scramble
 // The same into a caller's buffer, which is overwritten; for scan loops that
 // must not allocate per word.
 void UnscrambleInto(std::string_view line, std::string& word, const KeyBytes& key = ScrambleKey);
+
+// Unscrambles the lines of one text in turn, for scan loops that find
+// millions of words. Where the text goes on for at least 16 bytes past a
+// line, the line is done in whole 16-byte blocks: a loop that stops at each
+// word's own length mispredicts its exit on nearly every word, which costs
+// more than the work. Only the last few lines of the text take the byte loop.
+class LineUnscrambler {
+ public:
+  explicit LineUnscrambler(std::string_view text, const KeyBytes& key = ScrambleKey);
+  // The plain word of `line`, which must lie inside the text; valid until
+  // the next call.
+  std::string_view operator()(std::string_view line);
+
+ private:
+  const char* text_end_;
+  KeyBytes key_;
+  alignas(16) std::array<std::uint8_t, 48> pattern_;  // the key from phases 0, 1 and 2, 16 bytes each
+  std::vector<char> buffer_;
+};
 
 }  // namespace literak

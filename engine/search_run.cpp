@@ -22,11 +22,10 @@ template <class Test>
 std::int32_t Scan(const Test& test, const WordList& list, SearchView& view) {
   std::int32_t found = 0;
   std::size_t next_progress = 0;
-  std::string word;
+  LineUnscrambler unscramble(list.Text());
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     if (test(line)) {
-      UnscrambleInto(line, word);
-      view.AppendResult(word);
+      view.AppendResult(unscramble(line));
       ++found;
     }
     if (i == next_progress) {
@@ -42,7 +41,17 @@ std::int32_t Scan(const Test& test, const WordList& list, SearchView& view) {
 template <class Matcher>
 std::int32_t ScanWith(std::string_view input, const WordList& list, SearchView& view) {
   const Matcher matcher(input, ScrambleKey);
-  return Scan([&](std::string_view line) { return matcher.Test(line); }, list, view);
+  const char* text_end = list.Text().data() + list.Text().size();
+  return Scan(
+      [&](std::string_view line) {
+        // Lines lie inside the text, so a matcher that reads whole blocks may
+        // read on past a line up to the end of the text.
+        if constexpr (requires { matcher.Test(line, std::size_t{}); })
+          return matcher.Test(line, static_cast<std::size_t>(text_end - line.data()));
+        else
+          return matcher.Test(line);
+      },
+      list, view);
 }
 
 std::int64_t Elapsed(const MillisecondClock& clock, std::int64_t start) { return clock() - start; }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "error.h"
+#include "page_mapping.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -106,22 +107,30 @@ std::size_t FillLineEnds(const char* data, std::size_t& size, OffsetTable& table
 
 void WordList::Borrow(std::string_view text) {
   PrefaultReadOnly(text.data(), text.size());
-  owned_.clear();
-  owned_.shrink_to_fit();
+  owned_ = std::string();
+  owned_pages_ = TextPages();
   text_ = text;
   Split();
 }
 
 void WordList::Take(std::string text) {
+  owned_pages_ = TextPages();
   owned_ = std::move(text);
   text_ = owned_;
   Split();
 }
 
+void WordList::Take(TextPages text) {
+  owned_ = std::string();
+  owned_pages_ = std::move(text);
+  text_ = owned_pages_.view();
+  Split();
+}
+
 void WordList::Clear() {
   ends_ = OffsetTable();
-  owned_.clear();
-  owned_.shrink_to_fit();
+  owned_ = std::string();
+  owned_pages_ = TextPages();
   text_ = {};
 }
 

@@ -2,8 +2,9 @@
 //
 // The extended dictionary has over four million lines, so the list keeps the
 // text in one piece and one end offset per line instead of a string per line.
-// The text is either owned or borrowed from read-only data that outlives the
-// list (the dictionaries built into the executable).
+// The text is either owned (a string, or pages read from a file) or borrowed
+// from read-only data that outlives the list (the dictionaries built into
+// the executable).
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "offset_table.h"
+#include "text_pages.h"
 
 namespace literak {
 
@@ -26,12 +28,15 @@ class WordList {
   // Replaces the lines with those of `text`, split by the dictionary rule:
   // a line ends at CR LF, CR or LF; the first NUL (or the end) ends the text.
   // `Borrow` keeps a view of the bytes, which must outlive the list; `Take`
-  // keeps the string itself.
+  // keeps the text itself.
   void Borrow(std::string_view text);
   void Take(std::string text);
+  void Take(TextPages text);
 
   void Clear();
   std::size_t Count() const { return ends_.size(); }
+  // The whole stored text, every line inside it.
+  std::string_view Text() const { return text_; }
   // The stored line at `index` (0 <= index < Count()).
   std::string_view Line(std::size_t index) const;
 
@@ -57,7 +62,9 @@ class WordList {
     return (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1;
   }
 
+  // At most one of the two owns the text; text_ views whichever holds it.
   std::string owned_;
+  TextPages owned_pages_;
   std::string_view text_;
   OffsetTable ends_;  // where each line ends: its break, or the end of the text
 };

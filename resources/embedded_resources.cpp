@@ -1,6 +1,10 @@
 #include "embedded_resources.h"
 
 #include <array>
+#include <utility>
+
+#include "executable_copy.h"
+#include "text_pages.h"
 
 // Defined in embedded_resources.S.
 extern "C" {
@@ -43,6 +47,20 @@ class EmbeddedResourceSource final : public ResourceSource {
     for (const Resource& resource : resources)
       if (EqualIgnoringCase(name, resource.name)) return resource.bytes;
     return std::nullopt;
+  }
+
+  // Splitting the extended list reads all of its 57 MB once; read straight
+  // from the program's mapping, each 4 KB page costs a fault of its own. A
+  // copy read from the file into huge pages is faster where the system has
+  // them, and the same lines either way.
+  void Load(WordList& list, std::string_view bytes) const override {
+    if (HugePagesEnabled()) {
+      if (std::optional<TextPages> copy = CopyFromExecutable(bytes)) {
+        list.Take(std::move(*copy));
+        return;
+      }
+    }
+    list.Borrow(bytes);
   }
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cp1250.h"
 #include "search_run.h"
 
@@ -138,6 +141,36 @@ TEST(MatchRoot, MoreThanSixtyFourDistinctInputBytes) {
   EXPECT_FALSE(MatchRoot(input).Test(shuffled.substr(1)));
   const std::string stored = UnscrambleWord(shuffled);
   EXPECT_TRUE(MatchRoot(input, ScrambleKey).Test(stored));
+}
+
+// In a dictionary the bytes after a word are its break and the next lines.
+// Tested in whole 16-byte blocks, a word must not borrow letters from them,
+// whether it ends inside its first block, on a block's edge or in a later one.
+TEST(MatchRoot, IgnoresTheTextAfterTheWordWhenReadingWholeBlocks) {
+  struct Case {
+    std::string word;
+    bool match;
+  };
+  const std::string x14(14, 'x');
+  const std::vector<Case> cases = {
+      {"ktx", false},          {"kto", true},
+      {x14 + "kt", false},     {x14 + "k" + "o" + "t", true},
+      {x14 + "ko", false},     {x14 + "ko" + "t", true},
+      {x14 + "kotx", true},    {x14 + x14 + "kt", false},
+      {"t" + x14 + "x" + "ko", true},  // letters on both sides of the block edge
+  };
+  const MatchRoot plain("kot");
+  const MatchRoot stored("kot", ScrambleKey);
+  std::string following;
+  for (int i = 0; i < 20; ++i) following += "kot";
+  for (const Case& c : cases) {
+    // Scrambled in one piece, the following bytes hold every letter of the
+    // input at every key phase the word's blocks compare them with.
+    const std::string text = UnscrambleWord(c.word + "\n" + following);
+    const std::string_view line(text.data(), c.word.size());
+    EXPECT_EQ(plain.Test(c.word), c.match) << c.word;
+    EXPECT_EQ(stored.Test(line, text.size()), c.match) << c.word;
+  }
 }
 
 TEST(UpperCaseCp1250, MapsPolishAndAsciiLettersOnly) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "scramble.h"
 #include "word_list.h"
 
 namespace literak {
@@ -62,6 +63,12 @@ TEST_P(TextAtTheEdge, EveryWayOfReadingStaysInside) {
   std::vector<std::string> by_index;
   for (std::size_t i = 0; i < list.Count(); ++i) by_index.emplace_back(list.Line(i));
   EXPECT_EQ(by_index, c.lines);
+
+  // The scan's unscrambler reads whole blocks only where the text goes on.
+  LineUnscrambler unscramble(list.Text());
+  list.ForEachLine([&](std::size_t, std::string_view line) {
+    EXPECT_EQ(std::string(unscramble(line)), UnscrambleWord(line));
+  });
 
   std::vector<std::string> split;
   for (std::string_view line : SplitLines(text.view())) split.emplace_back(line);

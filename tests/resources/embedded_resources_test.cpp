@@ -9,6 +9,7 @@
 
 #include "cp1250.h"
 #include "dictionary.h"
+#include "executable_copy.h"
 #include "recording_view.h"
 #include "search_run.h"
 #include "word_list.h"
@@ -32,16 +33,28 @@ TEST_P(BuiltInDictionary, LoadsEveryWordThePreparationWrote) {
   EXPECT_EQ(list.Count(), GetParam().expected_count);
 }
 
-TEST_P(BuiltInDictionary, IsBorrowedFromTheProgramNotCopied) {
+TEST_P(BuiltInDictionary, HoldsExactlyTheLinkedBytes) {
   const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
   ASSERT_TRUE(bytes.has_value());
   WordList list;
   LoadDictionary(list, GetParam().kind, EmbeddedResources());
   ASSERT_GT(list.Count(), 0u);
-  EXPECT_EQ(list.Line(0).data(), bytes->data());
+  // Borrowed or read into memory of its own, the text is the same.
+  ASSERT_EQ(list.Text().size(), bytes->size());
+  EXPECT_TRUE(list.Text() == *bytes);
+  EXPECT_EQ(list.Line(0).data(), list.Text().data());
   const std::string_view last = list.Line(list.Count() - 1);
   // Every line, the last one too, ends with LF.
-  EXPECT_EQ(last.data() + last.size() + 1, bytes->data() + bytes->size());
+  EXPECT_EQ(last.data() + last.size() + 1, list.Text().data() + list.Text().size());
+}
+
+TEST_P(BuiltInDictionary, CopyReadFromTheProgramFileMatchesTheLinkedBytes) {
+  const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
+  ASSERT_TRUE(bytes.has_value());
+  const std::optional<TextPages> copy = CopyFromExecutable(*bytes);
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_NE(copy->view().data(), bytes->data());
+  EXPECT_TRUE(copy->view() == *bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{"Standard", DictionaryKind::Standard, StandardWordCount},
                       KindCase{"Extended", DictionaryKind::Extended, ExtendedWordCount}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ExecutableCopy, RefusesBytesThatAreNotPartOfTheProgramFile) {
+  const std::string on_the_heap(100, 'x');
+  EXPECT_FALSE(CopyFromExecutable(on_the_heap).has_value());
+  EXPECT_FALSE(CopyFromExecutable({}).has_value());
+}
 
 struct SearchCase {
   const char* name;
