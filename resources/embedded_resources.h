@@ -2,9 +2,9 @@
 // base forms) and "scrabble" (the extended one, every word form), in their
 // stored form, reached by name through a ResourceSource.
 //
-// The bytes are linked into the executable (embedded_resources.S) and stay
-// where they are: Find returns views of them, and LoadDictionary borrows
-// them, so a load copies nothing and reads no file.
+// The bytes are linked into the executable (embedded_resources.S). Find
+// returns views of them; loading reads them from the program's file into
+// huge pages where the system has them, and borrows them otherwise.
 #pragma once
 
 #include "dictionary.h"
