@@ -52,8 +52,7 @@ MatchPattern::MatchPattern(std::string_view pattern, const KeyBytes& key) : leng
   }
 }
 
-bool MatchPattern::Test(std::string_view word) const {
-  if (word.size() != length_) return false;
+bool MatchPattern::TestSameLength(std::string_view word) const {
   for (std::size_t k = 0; k < fixed_positions_.size(); ++k)
     if (Byte(word[fixed_positions_[k] - 1]) != expected_[k]) return false;
   return true;
@@ -78,8 +77,7 @@ MatchLetterGroups::MatchLetterGroups(std::string_view pattern, const KeyBytes& k
   }
 }
 
-bool MatchLetterGroups::Test(std::string_view word) const {
-  if (!LengthPreTest(word)) return false;
+bool MatchLetterGroups::TestSameLength(std::string_view word) const {
   for (std::size_t i = 0; i < word.size(); ++i)
     if (!accepted_[i].Contains(Byte(word[i]))) return false;
   return true;
@@ -93,8 +91,7 @@ MatchAnagram::MatchAnagram(std::string_view input, const KeyBytes& key)
     for (int b = 0; b < 256; ++b) plain_[phase][b] = static_cast<std::uint8_t>(b ^ key[phase]);
 }
 
-bool MatchAnagram::Test(std::string_view word) const {
-  if (word.size() != scrambled_input_.size()) return false;
+bool MatchAnagram::TestSameLength(std::string_view word) const {
   if (word == scrambled_input_) return false;
   LetterSet letters;
   std::size_t phase = 0;

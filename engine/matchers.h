@@ -1,5 +1,7 @@
 // The five matchers: one per kind of search, each a preparation of the input
-// (the constructor, run once per search) and a test of one word.
+// (the constructor, run once per search) and a test of one word. A test
+// that starts with the word's length does that inline: a scan asks millions
+// of words, and most fail on the length alone.
 //
 // A matcher may be prepared with the dictionary's scramble key. It then tests
 // stored lines directly, with the input scrambled once instead of every line
@@ -34,11 +36,13 @@ std::uint8_t UpperCaseCp1250(std::uint8_t byte);
 class MatchPattern {
  public:
   explicit MatchPattern(std::string_view pattern, const KeyBytes& key = PlainKey);
-  bool Test(std::string_view word) const;
+  bool Test(std::string_view word) const { return word.size() == length_ && TestSameLength(word); }
   // 1-based positions of the bytes that are not `?`, ascending.
   const std::vector<std::size_t>& FixedPositions() const { return fixed_positions_; }
 
  private:
+  bool TestSameLength(std::string_view word) const;
+
   std::size_t length_;
   std::vector<std::size_t> fixed_positions_;
   std::vector<std::uint8_t> expected_;  // the (scrambled) byte at each fixed position
@@ -51,9 +55,11 @@ class MatchLetterGroups {
   explicit MatchLetterGroups(std::string_view pattern, const KeyBytes& key = PlainKey);
   // The length condition alone, which holds for a line iff it holds for its word.
   bool LengthPreTest(std::string_view line) const { return line.size() == accepted_.size(); }
-  bool Test(std::string_view word) const;
+  bool Test(std::string_view word) const { return LengthPreTest(word) && TestSameLength(word); }
 
  private:
+  bool TestSameLength(std::string_view word) const;
+
   std::vector<LetterSet> accepted_;  // per position: the (scrambled) bytes it accepts
 };
 
@@ -62,9 +68,13 @@ class MatchLetterGroups {
 class MatchAnagram {
  public:
   explicit MatchAnagram(std::string_view input, const KeyBytes& key = PlainKey);
-  bool Test(std::string_view word) const;
+  bool Test(std::string_view word) const {
+    return word.size() == scrambled_input_.size() && TestSameLength(word);
+  }
 
  private:
+  bool TestSameLength(std::string_view word) const;
+
   std::string scrambled_input_;
   LetterSet input_letters_;
   // Per key phase and stored byte: the plain byte, to build the word's set.

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "error.h"
 #include "page_mapping.h"
@@ -15,6 +16,7 @@ namespace literak {
 namespace {
 
 constexpr std::size_t kFillSlack = 8;
+constexpr std::size_t kArrivalStep = std::size_t{1} << 20;
 
 // The dictionaries hold millions of short lines, so the split below looks at
 // 64 bytes a step (SSE2 compares where available): a search call per line
@@ -66,13 +68,22 @@ inline Chunk ScanChunk(const char* p, bool cr_before) {
 // on: a loop per bit would mispredict its exit on nearly every chunk. Built
 // twice, with and without the POPCNT instruction, and chosen when the
 // program starts: the portable count is a library call per chunk.
+//
+// Text still `arriving` is split as it comes, a megabyte at a time; if it
+// stops short, there is no count.
 __attribute__((target_clones("popcnt", "default")))
-std::size_t FillLineEnds(const char* data, std::size_t& size, OffsetTable& table) {
+std::optional<std::size_t> FillLineEnds(const char* data, std::size_t& size, OffsetTable& table,
+                                        const TextPages* arriving) {
   std::uint32_t* const first = table.data();
   std::uint32_t* out = first;
   std::size_t i = 0;
   bool cr_before = false;
+  std::size_t ready = arriving != nullptr ? 0 : size;
   for (; i + kChunk <= size; i += kChunk) {
+    if (i + kChunk > ready) {
+      ready = arriving->WaitFor(std::min(size, i + kArrivalStep));
+      if (i + kChunk > ready) return std::nullopt;
+    }
     const Chunk chunk = ScanChunk(data + i, cr_before);
     if (chunk.nul != 0) {
       size = i + static_cast<std::size_t>(std::countr_zero(chunk.nul));
@@ -90,6 +101,7 @@ std::size_t FillLineEnds(const char* data, std::size_t& size, OffsetTable& table
     cr_before = chunk.cr_last;
   }
   table.Commit(static_cast<std::size_t>(out - first) + kChunk + 1);
+  if (arriving != nullptr && arriving->WaitFor(size) < size) return std::nullopt;
   for (; i < size; ++i) {
     const char c = data[i];
     if (c == '\0') {
@@ -120,11 +132,13 @@ void WordList::Take(std::string text) {
   Split();
 }
 
-void WordList::Take(TextPages text) {
+bool WordList::Take(TextPages text) {
   owned_ = std::string();
   owned_pages_ = std::move(text);
   text_ = owned_pages_.view();
-  Split();
+  if (Split(&owned_pages_) && owned_pages_.Complete()) return true;
+  Clear();
+  return false;
 }
 
 void WordList::Clear() {
@@ -142,15 +156,17 @@ std::string_view WordList::Line(std::size_t index) const {
 // The first NUL ends the text, and a break at the end gives no empty last
 // line. A text has at most one line per byte, plus a last one without a
 // break; the table reserves that much and keeps what the lines use.
-void WordList::Split() {
+bool WordList::Split(const TextPages* arriving) {
   ends_ = OffsetTable();
   std::size_t size = text_.size();
   if (size > std::numeric_limits<std::uint32_t>::max()) throw Error("Dictionary too large");
   OffsetTable ends(size + 1 + kChunk + kFillSlack);
-  const std::size_t count = FillLineEnds(text_.data(), size, ends);
+  const std::optional<std::size_t> count = FillLineEnds(text_.data(), size, ends, arriving);
+  if (!count) return false;
   text_ = text_.substr(0, size);
-  ends.Finish(count);
+  ends.Finish(*count);
   ends_ = std::move(ends);
+  return true;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

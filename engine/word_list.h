@@ -31,7 +31,9 @@ class WordList {
   // keeps the text itself.
   void Borrow(std::string_view text);
   void Take(std::string text);
-  void Take(TextPages text);
+  // Text pages still being read are split as they arrive. Returns false,
+  // with the list left empty, when they stop short of their end.
+  bool Take(TextPages text);
 
   void Clear();
   std::size_t Count() const { return ends_.size(); }
@@ -55,7 +57,9 @@ class WordList {
   }
 
  private:
-  void Split();
+  // Splits text_ (waiting for `arriving` text as it comes); false when the
+  // text stopped short.
+  bool Split(const TextPages* arriving = nullptr);
   // Length of the line break at `end` (CR LF is 2, CR or LF 1); only called
   // for a line that has a successor, so `end` is inside the text.
   std::size_t BreakLength(std::size_t end) const {

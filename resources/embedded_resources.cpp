@@ -55,10 +55,8 @@ class EmbeddedResourceSource final : public ResourceSource {
   // them, and the same lines either way.
   void Load(WordList& list, std::string_view bytes) const override {
     if (HugePagesEnabled()) {
-      if (std::optional<TextPages> copy = CopyFromExecutable(bytes)) {
-        list.Take(std::move(*copy));
-        return;
-      }
+      std::optional<TextPages> copy = ReadFromExecutable(bytes);
+      if (copy && list.Take(std::move(*copy)) && AgreesAtBothEnds(list.Text(), bytes)) return;
     }
     list.Borrow(bytes);
   }

@@ -38,15 +38,15 @@ int FindInProgram(dl_phdr_info* info, std::size_t, void* data) {
   return 1;  // the program comes first; the rest are libraries
 }
 
-bool SameEnds(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min<std::size_t>(a.size(), 64);
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), n) == 0 &&
-         std::memcmp(a.data() + a.size() - n, b.data() + b.size() - n, n) == 0;
-}
-
 }  // namespace
 
-std::optional<TextPages> CopyFromExecutable(std::string_view linked) {
+bool AgreesAtBothEnds(std::string_view copy, std::string_view linked) {
+  const std::size_t n = std::min<std::size_t>(linked.size(), 64);
+  return copy.size() == linked.size() && std::memcmp(copy.data(), linked.data(), n) == 0 &&
+         std::memcmp(copy.data() + copy.size() - n, linked.data() + linked.size() - n, n) == 0;
+}
+
+std::optional<TextPages> ReadFromExecutable(std::string_view linked) {
   if (linked.empty()) return std::nullopt;
   Lookup lookup{reinterpret_cast<std::uintptr_t>(linked.data()), linked.size(), std::nullopt};
   dl_iterate_phdr(FindInProgram, &lookup);
@@ -55,10 +55,8 @@ std::optional<TextPages> CopyFromExecutable(std::string_view linked) {
   // since put another file at its path.
   const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  std::optional<TextPages> copy = TextPages::ReadFile(fd, *lookup.file_offset, linked.size());
+  std::optional<TextPages> copy = TextPages::StartReading(fd, *lookup.file_offset, linked.size());
   close(fd);
-  // A cheap guard against a wrong offset: the ends must match what is linked.
-  if (copy && !SameEnds(copy->view(), linked)) return std::nullopt;
   return copy;
 }
 

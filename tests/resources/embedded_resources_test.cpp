@@ -48,13 +48,15 @@ TEST_P(BuiltInDictionary, HoldsExactlyTheLinkedBytes) {
   EXPECT_EQ(last.data() + last.size() + 1, list.Text().data() + list.Text().size());
 }
 
-TEST_P(BuiltInDictionary, CopyReadFromTheProgramFileMatchesTheLinkedBytes) {
+TEST_P(BuiltInDictionary, ReadingFromTheProgramFileGivesTheLinkedBytes) {
   const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
   ASSERT_TRUE(bytes.has_value());
-  const std::optional<TextPages> copy = CopyFromExecutable(*bytes);
+  std::optional<TextPages> copy = ReadFromExecutable(*bytes);
   ASSERT_TRUE(copy.has_value());
+  ASSERT_TRUE(copy->Complete());
   EXPECT_NE(copy->view().data(), bytes->data());
   EXPECT_TRUE(copy->view() == *bytes);
+  EXPECT_TRUE(AgreesAtBothEnds(copy->view(), *bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,8 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExecutableCopy, RefusesBytesThatAreNotPartOfTheProgramFile) {
   const std::string on_the_heap(100, 'x');
-  EXPECT_FALSE(CopyFromExecutable(on_the_heap).has_value());
-  EXPECT_FALSE(CopyFromExecutable({}).has_value());
+  EXPECT_FALSE(ReadFromExecutable(on_the_heap).has_value());
+  EXPECT_FALSE(ReadFromExecutable({}).has_value());
+}
+
+TEST(ExecutableCopy, AgreesAtBothEndsOnlyWithTheSameBytes) {
+  const std::string linked = std::string(100, 'a') + "middle" + std::string(100, 'z');
+  std::string copy = linked;
+  EXPECT_TRUE(AgreesAtBothEnds(copy, linked));
+  copy[0] = 'b';
+  EXPECT_FALSE(AgreesAtBothEnds(copy, linked));
+  copy = linked;
+  copy.back() = 'y';
+  EXPECT_FALSE(AgreesAtBothEnds(copy, linked));
+  EXPECT_FALSE(AgreesAtBothEnds(linked.substr(1), linked));
 }
 
 struct SearchCase {
