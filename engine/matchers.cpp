@@ -1,6 +1,5 @@
 #include "matchers.h"
 
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -203,18 +202,6 @@ MatchEnding::MatchEnding(std::string_view input, const KeyBytes& key) {
     for (std::size_t j = 0; j < input.size(); ++j)
       s[j] = static_cast<char>(Byte(input[j]) ^ key[(start + j) % 3]);
   }
-}
-
-bool MatchEnding::Test(std::string_view word) const {
-  const std::size_t n = scrambled_[0].size();
-  if (word.size() < n) return false;
-  const std::size_t start = word.size() - n;
-  const char* expected = scrambled_[start % 3].data();
-  // From the last byte back: most words differ there, and a call to memcmp
-  // per word would cost more than the comparison.
-  for (std::size_t j = n; j-- > 0;)
-    if (word[start + j] != expected[j]) return false;
-  return true;
 }
 
 }  // namespace literak

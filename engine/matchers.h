@@ -116,7 +116,17 @@ class MatchRoot {
 class MatchEnding {
  public:
   explicit MatchEnding(std::string_view input, const KeyBytes& key = PlainKey);
-  bool Test(std::string_view word) const;
+  bool Test(std::string_view word) const {
+    const std::size_t n = scrambled_[0].size();
+    if (word.size() < n) return false;
+    const std::size_t start = word.size() - n;
+    const char* expected = scrambled_[start % 3].data();
+    // From the last byte back: most words differ there, and a call to
+    // memcmp per word would cost more than the comparison.
+    for (std::size_t j = n; j-- > 0;)
+      if (word[start + j] != expected[j]) return false;
+    return true;
+  }
 
  private:
   // The input scrambled as it would stand at each start phase in a line.
