@@ -5,32 +5,29 @@
 #include <algorithm>
 #include <new>
 
+#include "page_mapping.h"
+
 namespace literak::detail {
 
 namespace {
-constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
-
-void Populate(void* begin, std::size_t size) {
-#ifdef MADV_POPULATE_WRITE
-  // Only a hint: older kernels refuse it, and the pages then fault in as used.
-  madvise(begin, size, MADV_POPULATE_WRITE);
-#else
-  (void)begin;
-  (void)size;
-#endif
-}
+constexpr std::size_t kFirstCapacity = std::size_t{64} << 10;
 }  // namespace
 
+// Each growth maps a fresh range aligned for huge pages (asking for them
+// once it is large enough) and moves the pages already written to its start
+// without copying them.
 void* GrowMapping(void* data, std::size_t& capacity, std::size_t needed) {
   std::size_t grown = std::max(kFirstCapacity, capacity);
   while (grown < needed) grown *= 2;
-  void* moved = data == nullptr
-                    ? mmap(nullptr, grown, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                    : mremap(data, capacity, grown, MREMAP_MAYMOVE);
-  if (moved == MAP_FAILED) throw std::bad_alloc();
-  Populate(static_cast<char*>(moved) + capacity, grown - capacity);
+  void* target = MapHugePageAligned(grown, /*reserve_only=*/false);
+  if (data != nullptr &&
+      mremap(data, capacity, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, target) == MAP_FAILED) {
+    munmap(target, grown);
+    throw std::bad_alloc();
+  }
+  PopulateWritable(static_cast<char*>(target) + capacity, grown - capacity);
   capacity = grown;
-  return moved;
+  return target;
 }
 
 void ReleaseMapping(void* data, std::size_t capacity) {

@@ -5,7 +5,7 @@
 // would copy them again and again and fault in each fresh page on its own;
 // on a virtual machine the faults alone cost a quarter of a second. This
 // buffer moves its pages when it grows (mremap) and maps the new ones in a
-// single call.
+// single call, in huge pages once it is large (see page_mapping.h).
 #pragma once
 
 #include <cstddef>

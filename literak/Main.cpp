@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "screen.h"
 #include "search_run.h"
+#include "status_panel.h"
 #include "text.h"
 #include "window_font.h"
 
@@ -44,8 +45,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   ui.lstLista->setModel(&results_);
 
   for (int panel = 0; panel < 2; ++panel) {
-    panels_[panel] = new QLabel(ui.sBar1);
-    panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panels_[panel] = new platform::TStatusPanel(ui.sBar1);
     panels_[panel]->setObjectName(QStringLiteral("sBar1Panel%1").arg(panel));
   }
   panels_[0]->setFixedWidth(kPanel0Width);

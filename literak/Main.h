@@ -25,7 +25,9 @@
 #include "search_view.h"
 #include "ui_Main.h"
 
-class QLabel;
+namespace platform {
+class TStatusPanel;
+}
 
 class TfrmMain : public QMainWindow, public literak::SearchView {
   Q_OBJECT
@@ -94,7 +96,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   const literak::ResourceSource& resources_;
   std::unique_ptr<literak::WordList> word_list_;
   TResultList results_;
-  QLabel* panels_[2] = {};
+  platform::TStatusPanel* panels_[2] = {};
   QAction* checked_dictionary_ = nullptr;
   bool running_ = false;
   bool close_requested_ = false;

@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "fixture_dictionaries.h"
 #include "message_box_capture.h"
+#include "status_panel.h"
 #include "test_application.h"
 
 namespace {
@@ -293,12 +294,12 @@ TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
   struct PaintSpy : QObject {
     QString* out;
     bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Paint && out->isEmpty()) *out = static_cast<QLabel*>(watched)->text();
+      if (event->type() == QEvent::Paint && out->isEmpty()) *out = static_cast<platform::TStatusPanel*>(watched)->text();
       return false;
     }
   } spy;
   spy.out = &painted_during_load;
-  auto* panel0 = window.findChild<QLabel*>("sBar1Panel0");
+  auto* panel0 = window.findChild<platform::TStatusPanel*>("sBar1Panel0");
   panel0->installEventFilter(&spy);
   ui.mnuRozszerzony1->trigger();
   panel0->removeEventFilter(&spy);
