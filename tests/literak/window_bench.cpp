@@ -1,14 +1,19 @@
-// Times Literak's window from the click on a search button to the final
-// count in status panel 0, on the built-in extended dictionary, against the
-// same search through a view that only counts (what literak-find does), in
-// one process and interleaved. Prints medians, their ratio and the peak
-// memory. Not a test: run build/tests/literak_window_bench by hand.
+// Times Literak's window from the click on a search button until the final
+// count in status panel 0 is painted, on the built-in extended dictionary, against the
+// same search through a view that only counts, in this process, and against
+// literak-find's whole process (start and load included) for the same
+// search, all interleaved. Prints medians, the ratios and the peak memory.
+// Not a test: run build/tests/literak_window_bench by hand.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "Main.h"
@@ -16,6 +21,7 @@
 #include "dialog_texts.h"
 #include "embedded_resources.h"
 #include "search_run.h"
+#include "status_panel.h"
 
 namespace {
 
@@ -35,6 +41,36 @@ class CountingView : public literak::SearchView {
 double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
+
+// Runs literak-find with `args`, its output thrown away; false if it failed.
+bool RunLiterakFind(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string program = LITERAK_FIND;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Notes the text of each paint of the status panel it watches.
+struct PaintSpy : QObject {
+  QString painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = static_cast<platform::TStatusPanel*>(watched)->text();
+    return false;
+  }
+};
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -65,15 +101,23 @@ int main(int argc, char** argv) {
     const char* label;
     TIEButton* button;
     const char* input;
+    const char* mode;  // literak-find's name of the search
   };
-  const Case cases[] = {{"pattern k?t", ui.btnSzukaj, "k?t"}, {"root a", ui.btnRdzen, "a"}};
+  PaintSpy spy;
+  window.findChild<platform::TStatusPanel*>("sBar1Panel0")->installEventFilter(&spy);
+  const Case cases[] = {{"pattern k?t", ui.btnSzukaj, "k?t", "pattern"},
+                        {"root a", ui.btnRdzen, "a", "root"}};
   for (const Case& c : cases) {
-    std::vector<double> window_ms, engine_ms;
+    std::vector<double> window_ms, engine_ms, process_ms;
     long found = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
       ui.edText->setText(QString::fromUtf8(c.input));
       auto start = std::chrono::steady_clock::now();
       QTest::mouseClick(c.button, Qt::LeftButton);
+      // Done when the final count is on the screen, not just in the panel.
+      while (spy.painted != window.StatusText(0) &&
+             std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
       window_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
 
       CountingView view;
@@ -84,10 +128,18 @@ int main(int argc, char** argv) {
         literak::RunButtonSearch(c.button->objectName().toStdString(), c.input, *window.WordList(), view);
       engine_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
       found = view.found;
+
+      start = std::chrono::steady_clock::now();
+      if (!RunLiterakFind({"--dict", "extended", "--count", "--mode", c.mode, c.input})) {
+        std::fprintf(stderr, "%s failed\n", LITERAK_FIND);
+        return 1;
+      }
+      process_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
-    const double w = Median(window_ms), e = Median(engine_ms);
-    std::printf("%-12s %8ld found: window %7.1f ms, counting view %7.1f ms, ratio %.2f; panel 0 \"%s\"\n",
-                c.label, found, w, e, w / e, window.StatusText(0).toUtf8().constData());
+    const double w = Median(window_ms), e = Median(engine_ms), p = Median(process_ms);
+    std::printf("%-12s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
+                "literak-find process %6.1f ms (window/process %.2f); panel 0 \"%s\"\n",
+                c.label, found, w, e, w / e, p, w / p, window.StatusText(0).toUtf8().constData());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
