@@ -10,7 +10,7 @@
 #include "cp1250.h"
 #include "dictionary.h"
 #include "error.h"
-#include "mapped_file.h"
+#include "dictionary_file.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -32,7 +32,7 @@ int Fail(const std::string& message) {
 
 // Fills `list` from a built-in dictionary or a file in the stored form.
 // Returns an error message, empty on success.
-std::string Load(const std::string& dict, MappedFile& file, WordList& list) {
+std::string Load(const std::string& dict, DictionaryFile& file, WordList& list) {
   if (dict == "standard" || dict == "extended") {
 #if LITERAK_EMBEDDED_DICTIONARIES
     try {
@@ -49,9 +49,8 @@ std::string Load(const std::string& dict, MappedFile& file, WordList& list) {
   std::error_code ec;
   if (std::filesystem::is_directory(dict, ec)) return "cannot read dictionary " + dict + ": is a folder";
   std::string error;
-  if (!file.Open(dict, error)) return "cannot read dictionary " + dict + ": " + error;
   try {
-    list.Borrow(file.bytes());
+    if (!file.LoadInto(dict, list, error)) return "cannot read dictionary " + dict + ": " + error;
   } catch (const Error& e) {
     return dict + ": " + e.what();
   }
@@ -124,7 +123,7 @@ int Main(const std::vector<std::string>& args) {
                 " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
   }
 
-  MappedFile file;  // outlives the list, which borrows its bytes
+  DictionaryFile file;  // outlives the list, which may borrow its bytes
   WordList list;
   if (auto message = Load(options->dict, file, list); !message.empty()) return Fail(message);
 

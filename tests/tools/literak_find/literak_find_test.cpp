@@ -129,6 +129,9 @@ TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   const auto folder = RunFind({"--dict", "/tmp", "k?t"});
   EXPECT_EQ(folder.exit_code, 2);
   EXPECT_EQ(folder.err, "literak-find: cannot read dictionary /tmp: is a folder\n");
+  const auto device = RunFind({"--dict", "/dev/null", "k?t"});
+  EXPECT_EQ(device.exit_code, 2);
+  EXPECT_EQ(device.err, "literak-find: cannot read dictionary /dev/null: not a regular file\n");
 }
 
 TEST(LiterakFindErrors, BadOptionShowsUsage) {
