@@ -2,8 +2,10 @@
 // side by side with GNU grep counting the lines of the same words, unscrambled,
 // in a plain file (`grep -c ''`): the load should take less time.
 //
-// Two ways of loading are timed. In a running program (BM_BorrowExtended,
-// BM_LoadDictionaryExtended) the data pages are already mapped. The first
+// Two ways of loading are timed. In a running program the data pages are
+// already mapped (BM_BorrowExtended splits the linked bytes in place;
+// BM_LoadDictionaryExtended takes the program's way, which reads them from
+// the program file into huge pages where the system has them). The first
 // load after the program starts also maps them in: BM_FirstLoadInFreshProcess
 // runs this executable again with --load-once for every iteration, like grep
 // runs afresh for every count, and times the whole process; "load_ms" is the
