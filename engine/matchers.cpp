@@ -110,23 +110,21 @@ MatchRoot::MatchRoot(std::string_view input, const KeyBytes& key)
   compact_ = distinct_ <= 64;
   for (std::size_t phase = 0; phase < 3; ++phase)
     for (int b = 0; b < 256; ++b) plain_[phase][b] = static_cast<std::uint8_t>(b ^ key[phase]);
-  if (distinct_ > 0 && distinct_ <= kBlockLetters) {
-    block_patterns_.reserve(48 * static_cast<std::size_t>(distinct_));
-    for (int plain = 0; plain < 256; ++plain) {
-      if (!input_letters_.Contains(static_cast<std::uint8_t>(plain))) continue;
-      // Block k starts at phase k mod 3, since 16 mod 3 is 1.
-      for (std::size_t phase = 0; phase < 3; ++phase)
-        for (std::size_t j = 0; j < 16; ++j)
-          block_patterns_.push_back(static_cast<std::uint8_t>(plain ^ key[(phase + j) % 3]));
-    }
-  }
-  if (!compact_) return;
+  const bool blockwise = distinct_ > 0 && distinct_ <= kBlockLetters;
+  if (blockwise) block_patterns_.reserve(48 * static_cast<std::size_t>(distinct_));
   int next_bit = 0;
   for (int plain = 0; plain < 256; ++plain) {
     if (!input_letters_.Contains(static_cast<std::uint8_t>(plain))) continue;
-    const std::uint64_t bit = std::uint64_t{1} << next_bit++;
-    full_mask_ |= bit;
-    for (std::size_t phase = 0; phase < 3; ++phase) bit_[phase][plain ^ key[phase]] = bit;
+    if (blockwise) {
+      for (std::size_t phase = 0; phase < 3; ++phase)
+        for (const std::uint8_t k : KeyBlock(key, phase))
+          block_patterns_.push_back(static_cast<std::uint8_t>(plain ^ k));
+    }
+    if (compact_) {
+      const std::uint64_t bit = std::uint64_t{1} << next_bit++;
+      full_mask_ |= bit;
+      for (std::size_t phase = 0; phase < 3; ++phase) bit_[phase][plain ^ key[phase]] = bit;
+    }
   }
 }
 

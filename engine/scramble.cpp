@@ -1,5 +1,8 @@
 #include "scramble.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -21,12 +24,18 @@ std::string UnscrambleWord(std::string_view line, const KeyBytes& key) {
   return word;
 }
 
+std::array<std::uint8_t, 16> KeyBlock(const KeyBytes& key, std::size_t phase) {
+  std::array<std::uint8_t, 16> block{};
+  for (std::size_t j = 0; j < 16; ++j) block[j] = key[(phase + j) % 3];
+  return block;
+}
+
 LineUnscrambler::LineUnscrambler(std::string_view text, const KeyBytes& key)
     : text_end_(text.data() + text.size()), key_(key), buffer_(64) {
-  // Block k of a line starts at phase (16 k) mod 3 = k mod 3, and its bytes
-  // need the key from that phase on.
-  for (std::size_t phase = 0; phase < 3; ++phase)
-    for (std::size_t j = 0; j < 16; ++j) pattern_[16 * phase + j] = key[(phase + j) % 3];
+  for (std::size_t phase = 0; phase < 3; ++phase) {
+    const auto block = KeyBlock(key, phase);
+    std::copy(block.begin(), block.end(), pattern_.begin() + static_cast<std::ptrdiff_t>(16 * phase));
+  }
 }
 
 std::string_view LineUnscrambler::operator()(std::string_view line) {

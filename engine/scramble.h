@@ -33,6 +33,11 @@ std::string UnscrambleWord(std::string_view line, const KeyBytes& key = Scramble
 // must not allocate per word.
 void UnscrambleInto(std::string_view line, std::string& word, const KeyBytes& key = ScrambleKey);
 
+// The key as it lies over 16 bytes of a line that start at key phase
+// `phase` (0 to 2). Code that works on whole 16-byte blocks of a line uses
+// it; block k of a line starts at phase k mod 3, since 16 mod 3 is 1.
+std::array<std::uint8_t, 16> KeyBlock(const KeyBytes& key, std::size_t phase);
+
 // Unscrambles the lines of one text in turn, for scan loops that find
 // millions of words. Where the text goes on for at least 16 bytes past a
 // line, the line is done in whole 16-byte blocks: a loop that stops at each

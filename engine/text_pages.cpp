@@ -131,12 +131,15 @@ bool TextPages::Complete() {
 }
 
 bool HugePagesEnabled() {
-  // The setting reads like "always [madvise] never", the brackets around
-  // the one in force.
-  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string text;
-  std::getline(setting, text);
-  return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
+  // Read once: every dictionary load asks. The setting reads like
+  // "always [madvise] never", the brackets around the one in force.
+  static const bool enabled = [] {
+    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string text;
+    std::getline(setting, text);
+    return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
+  }();
+  return enabled;
 }
 
 }  // namespace literak

@@ -10,6 +10,7 @@
 namespace {
 
 using platform::TListBox;
+using platform::testing::WithApplication;
 
 // Counts the paints of a widget.
 struct PaintCounter : QObject {
@@ -25,11 +26,6 @@ QStringList Words(int count) {
   for (int i = 0; i < count; ++i) words << QStringLiteral("słowo%1").arg(i);
   return words;
 }
-
-// Makes the application object before the fixture's widgets exist.
-struct WithApplication : ::testing::Test {
-  WithApplication() { platform::testing::TestApplication(); }
-};
 
 class ListBox : public WithApplication {
  protected:

@@ -12,6 +12,7 @@
 namespace {
 
 using platform::TStatusPanel;
+using platform::testing::WithApplication;
 
 // Records what a panel showed at each of its paints.
 struct PaintRecorder : QObject {
@@ -20,10 +21,6 @@ struct PaintRecorder : QObject {
     if (event->type() == QEvent::Paint) painted << static_cast<TStatusPanel*>(watched)->text();
     return false;
   }
-};
-
-struct WithApplication : ::testing::Test {
-  WithApplication() { platform::testing::TestApplication(); }
 };
 
 class StatusPanel : public WithApplication {

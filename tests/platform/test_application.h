@@ -3,6 +3,8 @@
 // tests drive real modal boxes as a user would.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QtTest/QTest>
 #include <functional>
 #include <vector>
@@ -17,6 +19,12 @@ namespace platform::testing {
 
 // Made on first use and kept for the whole test program, as in a program.
 TApplication& TestApplication();
+
+// A fixture base that makes the application object before the fixture's own
+// widgets exist.
+struct WithApplication : ::testing::Test {
+  WithApplication() { TestApplication(); }
+};
 
 // Runs `action` once on the next modal widget as soon as it is shown; the
 // action is expected to close it (or to arrange that it closes).
