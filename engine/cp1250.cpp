@@ -32,8 +32,11 @@ void AppendChar(std::string& out, char32_t ch) {
   }
 }
 
-// Reads one UTF-8 character at `i`; a malformed sequence gives U+FFFD and
-// consumes one byte, so that decoding always moves on.
+// What NextUtf8 gives for a malformed sequence: no character has this value.
+constexpr char32_t kMalformed = 0x110000;
+
+// Reads one UTF-8 character at `i`; a malformed sequence gives kMalformed
+// and consumes one byte, so that decoding always moves on.
 char32_t NextUtf8(std::string_view s, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(s[i]);
   if (lead < 0x80) {
@@ -51,23 +54,23 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
     len = 4, ch = lead & 0x07, min = 0x10000;
   } else {
     ++i;
-    return 0xFFFD;
+    return kMalformed;
   }
   if (i + len > s.size()) {
     ++i;
-    return 0xFFFD;
+    return kMalformed;
   }
   for (std::size_t k = 1; k < len; ++k) {
     const auto cont = static_cast<unsigned char>(s[i + k]);
     if ((cont & 0xC0) != 0x80) {
       ++i;
-      return 0xFFFD;
+      return kMalformed;
     }
     ch = (ch << 6) | (cont & 0x3F);
   }
   if (ch < min || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
     ++i;
-    return 0xFFFD;
+    return kMalformed;
   }
   i += len;
   return ch;
@@ -126,7 +129,11 @@ Encoded FromUtf8(std::string_view utf8, std::uint8_t replacement) {
   result.bytes.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t at = i;
-    const char32_t ch = NextUtf8(utf8, i);
+    char32_t ch = NextUtf8(utf8, i);
+    if (ch == kMalformed) {
+      if (!result.first_malformed_offset) result.first_malformed_offset = at;
+      ch = 0xFFFD;
+    }
     if (const auto byte = FromUnicode(ch)) {
       result.bytes += static_cast<char>(*byte);
       continue;

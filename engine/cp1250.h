@@ -39,6 +39,8 @@ struct Encoded {
   std::optional<char32_t> first_unmappable;
   std::size_t first_unmappable_offset = 0;
   std::size_t unmappable_count = 0;
+  // The byte offset of the first malformed UTF-8 sequence, if any.
+  std::optional<std::size_t> first_malformed_offset;
 };
 
 // UTF-8 text to Windows-1250 bytes. A character without a byte becomes

@@ -119,24 +119,13 @@ void RunPatternSearch(std::string_view input, const WordList& list, SearchView& 
   view.EnableCommands();
 }
 
-void RunButtonSearch(std::string_view component_name, std::string_view input,
-                     const WordList& list, SearchView& view, const MillisecondClock& clock) {
+void RunSearch(SearchMode mode, std::string_view input, const WordList& list, SearchView& view,
+               const MillisecondClock& clock) {
+  if (mode == SearchMode::Pattern) return RunPatternSearch(input, list, view, clock);
   view.SetStatusText(1, "");
   if (input.empty()) {
     view.ShowWarning("Wprowadź odpowieni tekst do pola!"_cp1250);
     return;
-  }
-  SearchMode mode;
-  if (component_name == "btnAnagram") {
-    mode = SearchMode::Anagram;
-  } else if (component_name == "btnRdzen") {
-    mode = SearchMode::Root;
-  } else if (component_name == "btnKoncowka") {
-    mode = SearchMode::Ending;
-  } else if (component_name == "btnUluzSam") {
-    mode = SearchMode::LetterGroupPattern;
-  } else {
-    return;  // no button of the window has another name
   }
   const std::int64_t start = clock();
   view.DisableCommands();

@@ -2,8 +2,9 @@
 // input check before it, the running and final found-count, and the elapsed
 // time, reported through SearchView.
 //
-// The run has no window code. The window implements SearchView and calls one
-// of the two entries; literak-find implements it for the console.
+// The run has no window code: it takes the kind of search as a value. The
+// window implements SearchView and maps its buttons to kinds; literak-find
+// implements it for the console.
 #pragma once
 
 #include <cstdint>
@@ -37,14 +38,15 @@ std::string ElapsedTimeText(std::int64_t milliseconds, char decimal_separator);
 std::int32_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
                           SearchView& view);
 
-// The wildcard search ("Szukaj wyrazów", Enter in the input field).
+// A search of the kind `mode`, as one run: the input check, the scan and
+// the elapsed time. The pattern search checks for a '?' only after it has
+// emptied the results (a refused pattern leaves an empty list); the four
+// other kinds refuse an empty input before touching anything.
+void RunSearch(SearchMode mode, std::string_view input, const WordList& list, SearchView& view,
+               const MillisecondClock& clock = SteadyMilliseconds);
+
+// The wildcard search, RunSearch(SearchMode::Pattern, ...).
 void RunPatternSearch(std::string_view input, const WordList& list, SearchView& view,
                       const MillisecondClock& clock = SteadyMilliseconds);
-
-// The four other searches, chosen by the component name of the pressed button:
-// "btnAnagram", "btnRdzen", "btnKoncowka" or "btnUluzSam".
-void RunButtonSearch(std::string_view component_name, std::string_view input,
-                     const WordList& list, SearchView& view,
-                     const MillisecondClock& clock = SteadyMilliseconds);
 
 }  // namespace literak

@@ -1,5 +1,10 @@
-// SearchView: what a search run needs of the window. Every text is
-// Windows-1250. All calls happen on the one GUI thread and return when done.
+// SearchView: what a search run reports to, and asks of, whoever shows it.
+// Every text is Windows-1250. All calls happen on the caller's thread and
+// return when done.
+//
+// A view overrides what it shows; the operations a view may not care about
+// (a console has no list to empty, no events to process, no commands to
+// lock) do nothing by default.
 #pragma once
 
 #include <string_view>
@@ -9,18 +14,22 @@ namespace literak {
 class SearchView {
  public:
   virtual ~SearchView() = default;
-  // Replaces the text of status panel 0 or 1; an empty text blanks it.
+  // Status line 0 holds the found count, line 1 the elapsed time; an empty
+  // text blanks the line.
   virtual void SetStatusText(int panel, std::string_view text) = 0;
-  virtual void ClearResults() = 0;
+  // The results of an earlier run are to be forgotten.
+  virtual void ClearResults() {}
   // Adds one word at the end of the results; the view copies what it keeps.
   virtual void AppendResult(std::string_view word) = 0;
-  virtual void ProcessPendingEvents() = 0;
-  // The five search buttons, "Koniec", and the "Słownik" and "Eksport" menus.
-  virtual void DisableCommands() = 0;
-  virtual void EnableCommands() = 0;
-  // A modal warning box with one button "OK".
+  // The run pauses at its progress points so that the user can still act.
+  virtual void ProcessPendingEvents() {}
+  // Between these two calls no second run may start and the word list may
+  // not be replaced.
+  virtual void DisableCommands() {}
+  virtual void EnableCommands() {}
+  // The input was refused: a warning (empty input) ...
   virtual void ShowWarning(std::string_view text) = 0;
-  // A modal box captioned with the application title, no icon, one "OK".
+  // ... or a plain message (a pattern without '?').
   virtual void ShowPlainMessage(std::string_view text) = 0;
 };
 

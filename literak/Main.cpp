@@ -12,7 +12,7 @@
 #include "cp1250.h"
 #include "dialogs.h"
 #include "screen.h"
-#include "search_run.h"
+#include "SearchButtons.h"
 #include "status_panel.h"
 #include "text.h"
 #include "window_font.h"
@@ -140,7 +140,7 @@ void TfrmMain::PrzyciskClick() {
   const std::string name = sender() ? sender()->objectName().toStdString() : std::string();
   const std::string input = InputText();
   RunSearch(
-      [&](const literak::WordList& list) { literak::RunButtonSearch(name, input, list, *this); });
+      [&](const literak::WordList& list) { RunButtonSearch(name, input, list, *this); });
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -41,6 +41,16 @@ TEST(Cp1250, MalformedUtf8IsReportedNotGuessed) {
   const auto encoded = cp1250::FromUtf8("a\xC5", 0x01);  // a truncated two-byte sequence
   EXPECT_EQ(encoded.bytes, "a\x01");
   EXPECT_EQ(encoded.first_unmappable, U'\uFFFD');
+  EXPECT_EQ(encoded.first_malformed_offset, 1u);
+}
+
+TEST(Cp1250, RealReplacementCharacterIsNotMalformed) {
+  // U+FFFD typed as such is a character without a byte, not broken UTF-8;
+  // the malformed sequence after it is.
+  const auto encoded = cp1250::FromUtf8("\xEF\xBF\xBDx\xFF");
+  EXPECT_EQ(encoded.first_unmappable, U'\uFFFD');
+  EXPECT_EQ(encoded.first_unmappable_offset, 0u);
+  EXPECT_EQ(encoded.first_malformed_offset, 4u);
 }
 
 TEST(Cp1250, LiteralIsConvertedAtCompileTime) {

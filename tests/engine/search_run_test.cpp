@@ -82,7 +82,7 @@ TEST_F(SearchRun, SingleQuestionMarkRuns) {
 }
 
 TEST_F(SearchRun, ButtonSearchWithEmptyInputOnlyWarns) {
-  RunButtonSearch("btnAnagram", "", list_, view_, FakeClock(0, 0));
+  RunSearch(SearchMode::Anagram, "", list_, view_, FakeClock(0, 0));
   EXPECT_EQ(view_.Transcript(),
             "status 1: \n"
             "warning: Wprowadź odpowieni tekst do pola!\n");
@@ -90,7 +90,7 @@ TEST_F(SearchRun, ButtonSearchWithEmptyInputOnlyWarns) {
 
 TEST_F(SearchRun, ButtonSearchRunsOnABlank) {
   Fill(list_, {"a b", "ab"});
-  RunButtonSearch("btnRdzen", " ", list_, view_, FakeClock(0, 4));
+  RunSearch(SearchMode::Root, " ", list_, view_, FakeClock(0, 4));
   EXPECT_EQ(view_.Transcript(),
             "status 1: \n"
             "disable\n"
@@ -103,36 +103,36 @@ TEST_F(SearchRun, ButtonSearchRunsOnABlank) {
             "enable\n");
 }
 
-struct ButtonCase {
-  const char* button;
+struct KindCase {
+  const char* name;
+  SearchMode mode;
   const char* input;
   std::vector<std::string> found;
 };
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const KindCase& row, std::ostream* out) { *out << row.name; }
 
-class ButtonSearch : public SearchRun, public ::testing::WithParamInterface<ButtonCase> {};
 
-TEST_P(ButtonSearch, ComponentNameChoosesTheMatcher) {
+class SearchKind : public SearchRun, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(SearchKind, ChoosesTheMatcher) {
   Fill(list_, {"kot", "tok", "ok", "kotek", "dom", "okno", "młotek"});
-  RunButtonSearch(GetParam().button, W(GetParam().input), list_, view_, FakeClock(0, 0));
+  RunSearch(GetParam().mode, W(GetParam().input), list_, view_, FakeClock(0, 0));
   EXPECT_EQ(view_.Results(), GetParam().found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, ButtonSearch,
-    ::testing::Values(ButtonCase{"btnAnagram", "kot", {"tok"}},
-                      ButtonCase{"btnRdzen", "tok", {"kot", "tok", "kotek", "młotek"}},
-                      ButtonCase{"btnKoncowka", "tek", {"kotek", "młotek"}},
-                      ButtonCase{"btnUluzSam", "25m", {"dom"}}),
-    [](const auto& row) { return std::string(row.param.button); });
-
-TEST_F(SearchRun, UnknownComponentNameStartsNothing) {
-  RunButtonSearch("btnSzukaj", "kot", list_, view_, FakeClock(0, 0));
-  EXPECT_EQ(view_.Transcript(), "status 1: \n");
-}
+    Kinds, SearchKind,
+    ::testing::Values(KindCase{"Pattern", SearchMode::Pattern, "?o?", {"kot", "tok", "dom"}},
+                      KindCase{"Anagram", SearchMode::Anagram, "kot", {"tok"}},
+                      KindCase{"Root", SearchMode::Root, "tok", {"kot", "tok", "kotek", "młotek"}},
+                      KindCase{"Ending", SearchMode::Ending, "tek", {"kotek", "młotek"}},
+                      KindCase{"Groups", SearchMode::LetterGroupPattern, "25m", {"dom"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SearchRun, SecondRunEmptiesTheFirstRunsResults) {
-  RunButtonSearch("btnKoncowka", "t", list_, view_, FakeClock(0, 0));
-  RunButtonSearch("btnKoncowka", "s", list_, view_, FakeClock(0, 0));
+  RunSearch(SearchMode::Ending, "t", list_, view_, FakeClock(0, 0));
+  RunSearch(SearchMode::Ending, "s", list_, view_, FakeClock(0, 0));
   EXPECT_EQ(view_.Results(), (std::vector<std::string>{"pies"}));
 }
 

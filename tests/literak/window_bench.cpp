@@ -20,6 +20,7 @@
 #include "application.h"
 #include "dialog_texts.h"
 #include "embedded_resources.h"
+#include "SearchButtons.h"
 #include "search_run.h"
 #include "status_panel.h"
 
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
       if (c.button == ui.btnSzukaj)
         literak::RunPatternSearch(c.input, *window.WordList(), view);
       else
-        literak::RunButtonSearch(c.button->objectName().toStdString(), c.input, *window.WordList(), view);
+        RunButtonSearch(c.button->objectName().toStdString(), c.input, *window.WordList(), view);
       engine_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
       found = view.found;
 

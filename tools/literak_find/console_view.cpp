@@ -1,6 +1,9 @@
 #include "console_view.h"
 
+#include <cstdio>
+
 #include "cp1250.h"
+#include "standard_output.h"
 
 namespace literak::find {
 
@@ -18,9 +21,9 @@ void ConsoleView::AppendResult(std::string_view word) {
 }
 
 void ConsoleView::Flush() {
-  if (!out_.empty()) std::fwrite(out_.data(), 1, out_.size(), stdout);
+  WriteOut(out_);
   out_.clear();
-  std::fflush(stdout);
+  FlushOut();
 }
 
 void ConsoleView::Refuse(std::string_view text) {

@@ -2,7 +2,6 @@
 // line; the status texts and messages to standard error.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "search_view.h"
@@ -12,14 +11,9 @@ namespace literak::find {
 class ConsoleView : public SearchView {
  public:
   explicit ConsoleView(bool print_words) : print_words_(print_words) {}
-  ~ConsoleView() override { Flush(); }
 
   void SetStatusText(int panel, std::string_view text) override;
-  void ClearResults() override {}
   void AppendResult(std::string_view word) override;
-  void ProcessPendingEvents() override {}
-  void DisableCommands() override {}
-  void EnableCommands() override {}
   void ShowWarning(std::string_view text) override { Refuse(text); }
   void ShowPlainMessage(std::string_view text) override { Refuse(text); }
 
@@ -27,6 +21,7 @@ class ConsoleView : public SearchView {
   std::size_t found() const { return found_; }
   // The last texts of the two status panels.
   const std::string& status(int panel) const { return status_[panel == 0 ? 0 : 1]; }
+  // Writes out the words still held; throws when standard output fails.
   void Flush();
 
  private:

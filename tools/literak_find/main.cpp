@@ -11,9 +11,12 @@
 #include "dictionary.h"
 #include "error.h"
 #include "dictionary_file.h"
+#include "list_check.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
+#include "standard_output.h"
+#include "usage_error.h"
 
 #if LITERAK_EMBEDDED_DICTIONARIES
 #include "embedded_resources.h"
@@ -22,39 +25,33 @@
 namespace literak::find {
 namespace {
 
+constexpr int kFound = 0;
 constexpr int kRefused = 1;
 constexpr int kFailed = 2;
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "literak-find: %s\n", message.c_str());
-  return kFailed;
-}
-
 // Fills `list` from a built-in dictionary or a file in the stored form.
-// Returns an error message, empty on success.
-std::string Load(const std::string& dict, DictionaryFile& file, WordList& list) {
+// Throws when the dictionary cannot be had.
+void Load(const std::string& dict, DictionaryFile& file, WordList& list) {
   if (dict == "standard" || dict == "extended") {
 #if LITERAK_EMBEDDED_DICTIONARIES
-    try {
-      LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
-                     EmbeddedResources());
-    } catch (const Error& e) {
-      return cp1250::ToUtf8(e.what());
-    }
-    return {};
+    LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
+                   EmbeddedResources());
+    return;
 #else
-    return "this build carries no built-in dictionaries";
+    throw std::runtime_error("this build carries no built-in dictionaries");
 #endif
   }
   std::error_code ec;
-  if (std::filesystem::is_directory(dict, ec)) return "cannot read dictionary " + dict + ": is a folder";
+  if (std::filesystem::is_directory(dict, ec))
+    throw std::runtime_error("cannot read dictionary " + dict + ": is a folder");
   std::string error;
-  try {
-    if (!file.LoadInto(dict, list, error)) return "cannot read dictionary " + dict + ": " + error;
-  } catch (const Error& e) {
-    return dict + ": " + e.what();
-  }
-  return {};
+  if (!file.LoadInto(dict, list, error))
+    throw std::runtime_error("cannot read dictionary " + dict + ": " + error);
+  if (const auto line = FirstLineWithControlCharacter(list))
+    std::fprintf(stderr,
+                 "literak-find: warning: %s: line %zu holds control characters; "
+                 "the file does not look like a stored word list\n",
+                 dict.c_str(), *line);
 }
 
 void Dump(const WordList& list) {
@@ -65,29 +62,11 @@ void Dump(const WordList& list) {
     cp1250::AppendUtf8(out, word);
     out += '\n';
     if (out.size() >= (1u << 20)) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
+      WriteOut(out);
       out.clear();
     }
   });
-  std::fwrite(out.data(), 1, out.size(), stdout);
-}
-
-const char* ButtonOf(SearchMode mode) {
-  switch (mode) {
-    case SearchMode::Anagram: return "btnAnagram";
-    case SearchMode::Root: return "btnRdzen";
-    case SearchMode::Ending: return "btnKoncowka";
-    case SearchMode::LetterGroupPattern: return "btnUluzSam";
-    case SearchMode::Pattern: break;
-  }
-  return "btnSzukaj";
-}
-
-void Run(const Options& options, std::string_view input, const WordList& list, SearchView& view) {
-  if (options.mode == SearchMode::Pattern)
-    RunPatternSearch(input, list, view);
-  else
-    RunButtonSearch(ButtonOf(options.mode), input, list, view);
+  WriteOut(out);
 }
 
 // Times the scan alone, `runs` times, and prints the fastest and the median.
@@ -103,47 +82,89 @@ void Bench(const Options& options, std::string_view input, const WordList& list)
     found = view.found();
   }
   std::sort(ms.begin(), ms.end());
-  std::printf("found %zu; scan of %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
-              list.Count(), ms.front(), ms[ms.size() / 2], options.bench_runs);
+  char line[160];
+  std::snprintf(line, sizeof line, "found %zu; scan of %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n",
+                found, list.Count(), ms.front(), ms[ms.size() / 2], options.bench_runs);
+  WriteOut(line);
 }
 
-int Main(const std::vector<std::string>& args) {
-  std::string error;
-  const auto options = ParseOptions(args, error);
-  if (!options) {
-    std::fprintf(stderr, "literak-find: %s\n%s", error.c_str(), kUsage);
-    return kFailed;
-  }
-
-  const auto encoded = cp1250::FromUtf8(options->input.value_or(""));
+// The input in Windows-1250; throws when it has no such form.
+std::string EncodedInput(const std::string& utf8) {
+  const auto encoded = cp1250::FromUtf8(utf8);
+  if (encoded.first_malformed_offset)
+    throw std::runtime_error("INPUT is not valid UTF-8 (at byte " +
+                             std::to_string(*encoded.first_malformed_offset) + ")");
   if (encoded.first_unmappable) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*encoded.first_unmappable));
-    return Fail(std::string("INPUT holds a character that Windows-1250 has no byte for (") + code +
-                " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
+    throw std::runtime_error(std::string("INPUT holds a character that Windows-1250 has no byte for (") +
+                             code + " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
   }
+  return encoded.bytes;
+}
+
+int Main(const std::vector<std::string>& args) {
+  const Options options = ParseOptions(args);
+  if (options.help) {
+    WriteOut(kUsage);
+    FlushOut();
+    return kFound;
+  }
+  if (options.version) {
+    WriteOut("literak-find " LITERAK_VERSION "\n");
+    FlushOut();
+    return kFound;
+  }
+  const std::string input = EncodedInput(options.input.value_or(""));
 
   DictionaryFile file;  // outlives the list, which may borrow its bytes
   WordList list;
-  if (auto message = Load(options->dict, file, list); !message.empty()) return Fail(message);
+  Load(options.dict, file, list);
 
-  if (options->dump) {
+  if (options.dump) {
     Dump(list);
-    return 0;
+    FlushOut();
+    return kFound;
   }
 
-  ConsoleView view(!options->count_only && options->bench_runs == 0);
-  Run(*options, encoded.bytes, list, view);
+  ConsoleView view(!options.count_only && options.bench_runs == 0);
+  RunSearch(options.mode, input, list, view);
   view.Flush();
   if (view.refused()) return kRefused;
-  if (options->bench_runs > 0) {
-    Bench(*options, encoded.bytes, list);
-    return 0;
+  if (options.bench_runs > 0) {
+    Bench(options, input, list);
+  } else {
+    if (options.count_only) WriteOut(std::to_string(view.found()) + "\n");
+    // The status speaks of words that have arrived.
+    FlushOut();
+    std::fprintf(stderr, "%s\n%s\n", cp1250::ToUtf8(view.status(0)).c_str(),
+                 cp1250::ToUtf8(view.status(1)).c_str());
   }
-  if (options->count_only) std::printf("%zu\n", view.found());
-  std::fprintf(stderr, "%s\n%s\n", cp1250::ToUtf8(view.status(0)).c_str(),
-               cp1250::ToUtf8(view.status(1)).c_str());
-  return 0;
+  FlushOut();
+  return kFound;
+}
+
+// Every error reaches this one place, which says what failed and picks the
+// exit code.
+int Report(const char* message) {
+  std::fprintf(stderr, "literak-find: %s\n", message);
+  return kFailed;
+}
+
+int MainReportingErrors(const std::vector<std::string>& args) {
+  try {
+    return Main(args);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "literak-find: %s\n%s", error.what(), kUsage);
+    return kFailed;
+  } catch (const Error& error) {
+    // The engine's messages are Windows-1250, as the window shows them.
+    return Report(cp1250::ToUtf8(error.what()).c_str());
+  } catch (const std::bad_alloc&) {
+    return Report("out of memory");
+  } catch (const std::exception& error) {
+    return Report(error.what());
+  }
 }
 
 }  // namespace
@@ -155,5 +176,5 @@ int main(int argc, char** argv) {
   } catch (const std::exception&) {
     // An unknown locale in the environment: keep the classic one.
   }
-  return literak::find::Main(std::vector<std::string>(argv + 1, argv + argc));
+  return literak::find::MainReportingErrors(std::vector<std::string>(argv + 1, argv + argc));
 }

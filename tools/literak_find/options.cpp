@@ -1,80 +1,83 @@
 #include "options.h"
 
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "usage_error.h"
+
 namespace literak::find {
 
 const char* const kUsage =
     "usage: literak-find [--dict standard|extended|PATH] "
-    "[--mode pattern|anagram|root|ending|groups] [--count] [--bench N] [INPUT]\n"
-    "       literak-find [--dict standard|extended|PATH] --dump\n";
+    "[--mode pattern|anagram|root|ending|groups] [--count] [--bench N] [--] [INPUT]\n"
+    "       literak-find [--dict standard|extended|PATH] --dump\n"
+    "       literak-find --help | --version\n";
 
 namespace {
 
-std::optional<SearchMode> ModeNamed(const std::string& name) {
+SearchMode ModeNamed(const std::string& name) {
   if (name == "pattern") return SearchMode::Pattern;
   if (name == "anagram") return SearchMode::Anagram;
   if (name == "root") return SearchMode::Root;
   if (name == "ending") return SearchMode::Ending;
   if (name == "groups") return SearchMode::LetterGroupPattern;
-  return std::nullopt;
+  throw UsageError("unknown mode: " + name);
+}
+
+// A plain positive decimal: digits only, no sign, no blanks, fits an int.
+int BenchRuns(const std::string& value) {
+  int runs = 0;
+  const char* end = value.data() + value.size();
+  const bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || std::from_chars(value.data(), end, runs).ptr != end || runs < 1)
+    throw UsageError("--bench needs a positive number, not " + value);
+  return runs;
 }
 
 }  // namespace
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
+  std::set<std::string> seen;
   bool only_operands = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takes_value = arg == "--dict" || arg == "--mode" || arg == "--bench";
-    if (!only_operands && takes_value) {
-      if (i + 1 == args.size()) {
-        error = arg + " needs a value";
-        return std::nullopt;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--dict") {
-        options.dict = value;
-      } else if (arg == "--mode") {
-        const auto mode = ModeNamed(value);
-        if (!mode) {
-          error = "unknown mode: " + value;
-          return std::nullopt;
-        }
-        options.mode = *mode;
-      } else {
-        std::size_t used = 0;
-        int runs = 0;
-        try {
-          runs = std::stoi(value, &used);
-        } catch (const std::exception&) {
-          used = 0;
-        }
-        if (used != value.size() || runs < 1) {
-          error = "--bench needs a positive number, not " + value;
-          return std::nullopt;
-        }
-        options.bench_runs = runs;
-      }
-    } else if (!only_operands && arg == "--count") {
-      options.count_only = true;
-    } else if (!only_operands && arg == "--dump") {
-      options.dump = true;
-    } else if (!only_operands && arg == "--") {
-      only_operands = true;
-    } else if (!only_operands && arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-      error = "unknown option: " + arg;
-      return std::nullopt;
-    } else if (options.input) {
-      error = "only one INPUT may be given";
-      return std::nullopt;
-    } else {
+    const bool is_option = !only_operands && arg.size() > 1 && arg[0] == '-';
+    if (!is_option) {
+      if (options.input) throw UsageError("only one INPUT may be given");
       options.input = arg;
+      continue;
+    }
+    if (arg == "--") {
+      only_operands = true;
+      continue;
+    }
+    const std::string name = arg == "-h" ? "--help" : arg;
+    if (!seen.insert(name).second) throw UsageError(arg + " may be given only once");
+    if (name == "--dict" || name == "--mode" || name == "--bench") {
+      if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+      const std::string& value = args[++i];
+      if (name == "--dict")
+        options.dict = value;
+      else if (name == "--mode")
+        options.mode = ModeNamed(value);
+      else
+        options.bench_runs = BenchRuns(value);
+    } else if (name == "--count") {
+      options.count_only = true;
+    } else if (name == "--dump") {
+      options.dump = true;
+    } else if (name == "--help") {
+      options.help = true;
+    } else if (name == "--version") {
+      options.version = true;
+    } else {
+      throw UsageError("unknown option: " + arg);
     }
   }
-  if (options.dump && options.input) {
-    error = "--dump takes no INPUT";
-    return std::nullopt;
-  }
+  if (options.dump && options.input) throw UsageError("--dump takes no INPUT");
   return options;
 }
 

@@ -14,12 +14,16 @@ struct Options {
   SearchMode mode = SearchMode::Pattern;
   bool count_only = false;
   bool dump = false;
+  bool help = false;
+  bool version = false;
   int bench_runs = 0;
   std::optional<std::string> input;  // UTF-8, as given
 };
 
-// Parses argv; on a mistake returns nothing and sets `error` to the message.
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// Parses argv as grep does: options may stand anywhere, "--" ends them, and
+// an argument that starts with '-' before it is an option. Throws
+// UsageError on a mistake.
+Options ParseOptions(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
 

@@ -1,5 +1,6 @@
 // literak-find as a process: what it prints, where, and its exit codes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,16 +27,32 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+// Where the child's standard output goes: a pipe the test reads, a file or
+// device opened for writing, or nowhere (the descriptor closed).
+struct Stdout {
+  const char* path = nullptr;
+  bool closed = false;
+};
+
 // Runs literak-find with `args`; stderr goes to a file so that neither pipe can fill up.
-Result RunFind(std::vector<std::string> args) {
+Result RunFind(std::vector<std::string> args, Stdout stdout_to = {}) {
   const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
   int out_pipe[2];
   EXPECT_EQ(pipe(out_pipe), 0);
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(out_pipe[1], 1);
+    if (stdout_to.closed) {
+      close(1);
+    } else if (stdout_to.path) {
+      const int fd = open(stdout_to.path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, 1);
+      close(fd);
+    } else {
+      dup2(out_pipe[1], 1);
+    }
     std::freopen(err_path.c_str(), "w", stderr);
     close(out_pipe[0]);
+    close(out_pipe[1]);
     std::vector<char*> argv{const_cast<char*>(LITERAK_FIND)};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -66,9 +83,9 @@ class LiterakFind : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove(dict_); }
 
-  Result Find(std::vector<std::string> args) {
+  Result Find(std::vector<std::string> args, Stdout stdout_to = {}) {
     args.insert(args.begin(), {"--dict", dict_.string()});
-    return RunFind(args);
+    return RunFind(args, stdout_to);
   }
 
   std::filesystem::path dict_;
@@ -122,6 +139,46 @@ TEST_F(LiterakFind, InputWithoutAWindows1250ByteIsAnError) {
   EXPECT_EQ(r.err, "literak-find: INPUT holds a character that Windows-1250 has no byte for (U+00E6 at byte 2)\n");
 }
 
+TEST_F(LiterakFind, InputThatIsNotUtf8IsAnErrorSayingSo) {
+  const auto r = Find({"ko\xB1?"});  // "koą?" in ISO 8859-2, as an old terminal sends it
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err, "literak-find: INPUT is not valid UTF-8 (at byte 2)\n");
+}
+
+TEST_F(LiterakFind, InputStartingWithADashAfterTheEndOfOptions) {
+  const auto option = Find({"-k?t"});
+  EXPECT_EQ(option.exit_code, 2);
+  EXPECT_EQ(option.err.rfind("literak-find: unknown option: -k?t\nusage: ", 0), 0u) << option.err;
+  const auto input = Find({"--count", "--", "-??"});
+  EXPECT_EQ(input.exit_code, 0);
+  EXPECT_EQ(input.out, "0\n");
+}
+
+TEST_F(LiterakFind, LostResultsAreAWriteError) {
+  // Every way the words can fail to arrive: a full device, a closed
+  // descriptor; for the words, the count and the dump alike.
+  for (const auto& args : std::vector<std::vector<std::string>>{{"k?t"}, {"--count", "k?t"}, {"--dump"}}) {
+    const auto full = Find(args, Stdout{"/dev/full"});
+    EXPECT_EQ(full.exit_code, 2) << args.back();
+    EXPECT_EQ(full.err, "literak-find: write error: No space left on device\n") << args.back();
+    const auto closed = Find(args, Stdout{nullptr, true});
+    EXPECT_EQ(closed.exit_code, 2) << args.back();
+    EXPECT_EQ(closed.err.rfind("literak-find: write error: ", 0), 0u) << closed.err;
+  }
+}
+
+TEST_F(LiterakFind, DictionaryWithControlCharactersIsWarnedAbout) {
+  std::ofstream(dict_, std::ios::binary | std::ios::app) << "plain\tline\n";
+  const auto r = Find({"--count", "???"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
+            "literak-find: warning: " + dict_.string() +
+                ": line 8 holds control characters; the file does not look like a stored word list\n");
+  // A real stored list gets no warning.
+  std::ofstream(dict_, std::ios::binary | std::ios::trunc) << literak::UnscrambleWord("kot") << "\n";
+  EXPECT_EQ(Find({"--count", "???"}).err.find("warning"), std::string::npos);
+}
+
 TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   const auto missing = RunFind({"--dict", "/nonexistent/slownik", "k?t"});
   EXPECT_EQ(missing.exit_code, 2);
@@ -132,6 +189,18 @@ TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   const auto device = RunFind({"--dict", "/dev/null", "k?t"});
   EXPECT_EQ(device.exit_code, 2);
   EXPECT_EQ(device.err, "literak-find: cannot read dictionary /dev/null: not a regular file\n");
+}
+
+TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {
+  for (const char* flag : {"-h", "--help"}) {
+    const auto help = RunFind({flag});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_EQ(help.out.rfind("usage: literak-find", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+  }
+  const auto version = RunFind({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out.rfind("literak-find 1.", 0), 0u) << version.out;
 }
 
 TEST(LiterakFindErrors, BadOptionShowsUsage) {

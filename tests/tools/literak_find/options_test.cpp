@@ -2,29 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include "usage_error.h"
+
 namespace literak::find {
 namespace {
 
 TEST(ParseOptions, DefaultsAreStandardPattern) {
-  std::string error;
-  const auto options = ParseOptions({"k?t"}, error);
-  ASSERT_TRUE(options);
-  EXPECT_EQ(options->dict, "standard");
-  EXPECT_EQ(options->mode, SearchMode::Pattern);
-  EXPECT_EQ(options->input, "k?t");
-  EXPECT_FALSE(options->count_only);
+  const auto options = ParseOptions({"k?t"});
+  EXPECT_EQ(options.dict, "standard");
+  EXPECT_EQ(options.mode, SearchMode::Pattern);
+  EXPECT_EQ(options.input, "k?t");
+  EXPECT_FALSE(options.count_only);
+  EXPECT_FALSE(options.help);
 }
 
 TEST(ParseOptions, ReadsEveryOption) {
-  std::string error;
   const auto options =
-      ParseOptions({"--dict", "extended", "--mode", "groups", "--count", "--bench", "5", "--", "--x"}, error);
-  ASSERT_TRUE(options) << error;
-  EXPECT_EQ(options->dict, "extended");
-  EXPECT_EQ(options->mode, SearchMode::LetterGroupPattern);
-  EXPECT_TRUE(options->count_only);
-  EXPECT_EQ(options->bench_runs, 5);
-  EXPECT_EQ(options->input, "--x");
+      ParseOptions({"--dict", "extended", "--mode", "groups", "--count", "--bench", "5", "--", "--x"});
+  EXPECT_EQ(options.dict, "extended");
+  EXPECT_EQ(options.mode, SearchMode::LetterGroupPattern);
+  EXPECT_TRUE(options.count_only);
+  EXPECT_EQ(options.bench_runs, 5);
+  EXPECT_EQ(options.input, "--x");
+}
+
+TEST(ParseOptions, HelpAndVersion) {
+  EXPECT_TRUE(ParseOptions({"-h"}).help);
+  EXPECT_TRUE(ParseOptions({"--help"}).help);
+  EXPECT_TRUE(ParseOptions({"--version"}).version);
+  // After "--" they are inputs like any other.
+  EXPECT_EQ(ParseOptions({"--", "-h"}).input, "-h");
+  // A lone "-" is no option.
+  EXPECT_EQ(ParseOptions({"-"}).input, "-");
 }
 
 struct BadCase {
@@ -32,13 +41,19 @@ struct BadCase {
   std::vector<std::string> args;
   const char* error;
 };
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const BadCase& row, std::ostream* out) { *out << row.name; }
+
 
 class BadOptions : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadOptions, AreRefusedWithAMessage) {
-  std::string error;
-  EXPECT_FALSE(ParseOptions(GetParam().args, error));
-  EXPECT_EQ(error, GetParam().error);
+  try {
+    ParseOptions(GetParam().args);
+    ADD_FAILURE() << "accepted";
+  } catch (const UsageError& error) {
+    EXPECT_STREQ(error.what(), GetParam().error);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"MissingValue", {"--dict"}, "--dict needs a value"},
                       BadCase{"BenchZero", {"--bench", "0"}, "--bench needs a positive number, not 0"},
                       BadCase{"BenchWord", {"--bench", "5x"}, "--bench needs a positive number, not 5x"},
+                      BadCase{"BenchBlank", {"--bench", " 2"}, "--bench needs a positive number, not  2"},
+                      BadCase{"BenchPlus", {"--bench", "+2"}, "--bench needs a positive number, not +2"},
+                      BadCase{"BenchHuge", {"--bench", "99999999999"},
+                              "--bench needs a positive number, not 99999999999"},
                       BadCase{"UnknownOption", {"--fast"}, "unknown option: --fast"},
+                      BadCase{"UnknownShortOption", {"-x", "k?t"}, "unknown option: -x"},
+                      BadCase{"RepeatedDict", {"--dict", "standard", "--dict", "extended"},
+                              "--dict may be given only once"},
+                      BadCase{"RepeatedMode", {"--mode", "root", "--mode", "root", "a"},
+                              "--mode may be given only once"},
+                      BadCase{"RepeatedFlag", {"--count", "--count", "k?t"}, "--count may be given only once"},
                       BadCase{"TwoInputs", {"a", "b"}, "only one INPUT may be given"},
                       BadCase{"DumpWithInput", {"--dump", "a"}, "--dump takes no INPUT"}),
     [](const auto& row) { return std::string(row.param.name); });

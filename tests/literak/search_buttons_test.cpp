@@ -1,0 +1,49 @@
+// The window's buttons and the kinds of search they start.
+#include "SearchButtons.h"
+
+#include <gtest/gtest.h>
+
+#include "cp1250.h"
+#include "recording_view.h"
+#include "scramble.h"
+
+namespace {
+
+using literak::SearchMode;
+
+TEST(SearchButtons, EachButtonNamesItsKind) {
+  EXPECT_EQ(SearchModeOfButton("btnSzukaj"), SearchMode::Pattern);
+  EXPECT_EQ(SearchModeOfButton("btnAnagram"), SearchMode::Anagram);
+  EXPECT_EQ(SearchModeOfButton("btnRdzen"), SearchMode::Root);
+  EXPECT_EQ(SearchModeOfButton("btnKoncowka"), SearchMode::Ending);
+  EXPECT_EQ(SearchModeOfButton("btnUluzSam"), SearchMode::LetterGroupPattern);
+  EXPECT_EQ(SearchModeOfButton("btnKoniec"), std::nullopt);
+}
+
+class ButtonSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string text;
+    for (const char* word : {"kot", "tok", "kotek"})
+      text += literak::UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\n";
+    list_.Take(std::move(text));
+  }
+  literak::WordList list_;
+  literak::testing::RecordingView view_;
+};
+
+TEST_F(ButtonSearch, RunsTheKindOfTheButton) {
+  RunButtonSearch("btnAnagram", "kot", list_, view_, [] { return std::int64_t{0}; });
+  EXPECT_EQ(view_.Results(), std::vector<std::string>{"tok"});
+}
+
+TEST_F(ButtonSearch, NameOfNoSharedButtonStartsNothing) {
+  // "Szukaj wyrazów" has a handler of its own; it never arrives here.
+  for (const char* name : {"btnSzukaj", "btnKoniec"}) {
+    literak::testing::RecordingView view;
+    RunButtonSearch(name, "kot", list_, view, [] { return std::int64_t{0}; });
+    EXPECT_EQ(view.Transcript(), "status 1: \n") << name;
+  }
+}
+
+}  // namespace
