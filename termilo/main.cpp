@@ -1,6 +1,6 @@
 // Termilo: one window that turns the outside temperature and the sun into a
 // one-sentence weather report.
-#include "Unit1.h"
+#include "WeatherWindow.h"
 #include "application.h"
 #include "dialogs.h"
 

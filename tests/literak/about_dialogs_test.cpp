@@ -3,9 +3,9 @@
 
 #include <QPushButton>
 
-#include "Main.h"
-#include "OAut.h"
-#include "OProg.h"
+#include "MainWindow.h"
+#include "AboutAuthorDialog.h"
+#include "AboutProgramDialog.h"
 #include "fixture_dictionaries.h"
 #include "test_application.h"
 

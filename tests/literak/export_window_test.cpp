@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"

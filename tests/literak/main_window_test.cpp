@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <locale>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "dialog_texts.h"
 #include "dialogs.h"
 #include "fixture_dictionaries.h"

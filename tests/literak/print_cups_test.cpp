@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "PrintingSetup.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "embedded_resources.h"
 #include "test_application.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "application.h"
 #include "dialog_texts.h"
 #include "embedded_resources.h"

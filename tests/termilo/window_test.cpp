@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
+#include "WeatherWindow.h"
 #include "dialogs.h"
 #include "test_application.h"
 

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <locale>
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "application.h"
 #include "dialog_texts.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "AboutDialog.h"
-#include "ui_OProg.h"
+#include "ui_AboutProgramDialog.h"
 
 class TOprogramie : public TAboutDialog {
   Q_OBJECT

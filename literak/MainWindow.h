@@ -23,7 +23,7 @@
 #include "ResultList.h"
 #include "dictionary.h"
 #include "search_view.h"
-#include "ui_Main.h"
+#include "ui_MainWindow.h"
 
 namespace platform {
 class TStatusPanel;
@@ -73,7 +73,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void mnuOprogramie1Click();
   void mnuOautorze1Click();
 
-  // Eksport menu (MainExport.cpp): the clipboard, a text file, the printer.
+  // Eksport menu (MainWindowExport.cpp): the clipboard, a text file, the printer.
   void ConnectExportMenu();
   void Doschowka1Click();
   void Dopliku1Click();

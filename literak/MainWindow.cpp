@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "MainWindow.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -6,8 +6,8 @@
 #include <QShowEvent>
 #include <QLabel>
 
-#include "OAut.h"
-#include "OProg.h"
+#include "AboutAuthorDialog.h"
+#include "AboutProgramDialog.h"
 #include "application.h"
 #include "cp1250.h"
 #include "dialogs.h"

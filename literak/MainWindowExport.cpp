@@ -7,7 +7,7 @@
 #include "ExportClipboard.h"
 #include "ExportFile.h"
 #include "ExportText.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "Printing.h"
 #include "PrintingSetup.h"
 #include "application.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AboutDialog.h"
-#include "ui_OAut.h"
+#include "ui_AboutAuthorDialog.h"
 
 class TOautorze : public TAboutDialog {
   Q_OBJECT

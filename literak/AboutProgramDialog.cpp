@@ -1,4 +1,4 @@
-#include "OProg.h"
+#include "AboutProgramDialog.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "WeatherWindow.h"
 
 #include <QEvent>
 #include <QFont>

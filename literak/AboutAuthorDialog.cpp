@@ -1,4 +1,4 @@
-#include "OAut.h"
+#include "AboutAuthorDialog.h"
 
 #include <QMouseEvent>
 

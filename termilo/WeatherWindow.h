@@ -2,13 +2,13 @@
 // radio buttons for the sun, "&Raport" for the weather report, "&Zamknij" to
 // end the program, and the apple whose double click shows the credits.
 //
-// The layout lives in Unit1.ui. The window keeps no state of its own: each
+// The layout lives in WeatherWindow.ui. The window keeps no state of its own: each
 // handler reads the controls when it runs, and the words come from texts.h.
 #pragma once
 
 #include <QWidget>
 
-#include "ui_Unit1.h"
+#include "ui_WeatherWindow.h"
 
 class TForm1 : public QWidget {
   Q_OBJECT
