@@ -37,8 +37,6 @@ class MatchPattern {
  public:
   explicit MatchPattern(std::string_view pattern, const KeyBytes& key = PlainKey);
   bool Test(std::string_view word) const { return word.size() == length_ && TestSameLength(word); }
-  // 1-based positions of the bytes that are not `?`, ascending.
-  const std::vector<std::size_t>& FixedPositions() const { return fixed_positions_; }
 
  private:
   bool TestSameLength(std::string_view word) const;
@@ -53,9 +51,9 @@ class MatchPattern {
 class MatchLetterGroups {
  public:
   explicit MatchLetterGroups(std::string_view pattern, const KeyBytes& key = PlainKey);
-  // The length condition alone, which holds for a line iff it holds for its word.
-  bool LengthPreTest(std::string_view line) const { return line.size() == accepted_.size(); }
-  bool Test(std::string_view word) const { return LengthPreTest(word) && TestSameLength(word); }
+  // The length is checked here, inline, so that the scan rejects most lines
+  // without a call.
+  bool Test(std::string_view word) const { return word.size() == accepted_.size() && TestSameLength(word); }
 
  private:
   bool TestSameLength(std::string_view word) const;

@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"PatternShorter", P, "k?t", "kt", false},
         MatchCase{"PatternAccentDiffers", P, "?a", "ką", false},
         MatchCase{"PatternPolish", P, "ź?źbło", "źdźbło", true},
+        MatchCase{"PatternLastFixedPosition", P, "?a?a", "xaya", true},
+        MatchCase{"PatternLastFixedPositionDiffers", P, "?a?a", "xayb", false},
+        MatchCase{"PatternOnlyQuestionMarks", P, "???", "\x01\xFF?", true},
         MatchCase{"OnlyWildcardsAnyWord", P, "???", "x-Ż", true},
         MatchCase{"SingleWildcard", P, "?", "ó", true},
         MatchCase{"FixedSecondAndFourth", P, "?a?a", "mama", true},
@@ -86,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"GroupsNoDigitsExact", G, "kot", "kot", true},
         MatchCase{"GroupsNoDigitsOther", G, "kot", "kit", false},
         MatchCase{"GroupsLongerWord", G, "4", "ko", false},
+        MatchCase{"GroupsTrailingBlank", G, "d5m", "dom ", false},
         MatchCase{"GroupsZeroAcceptsNothing", G, "0", "a", false},
         MatchCase{"GroupsNineAcceptsNothing", G, "9", "9", false},
         // anagram
@@ -121,17 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"EndingEveryPhase3", E, "ab", "xxxab", true},
         MatchCase{"EndingEmptyInputAll", E, "", "kot", true}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(MatchPattern, FixedPositionsAreOneBasedAndAscending) {
-  EXPECT_EQ(MatchPattern("?a?a").FixedPositions(), (std::vector<std::size_t>{2, 4}));
-  EXPECT_TRUE(MatchPattern("???").FixedPositions().empty());
-}
-
-TEST(MatchLetterGroups, LengthPreTestLooksOnlyAtTheLength) {
-  const MatchLetterGroups m("d5m");
-  EXPECT_TRUE(m.LengthPreTest("xyz"));
-  EXPECT_FALSE(m.LengthPreTest("dom "));
-}
 
 TEST(MatchRoot, MoreThanSixtyFourDistinctInputBytes) {
   std::string input;

@@ -38,13 +38,6 @@ bool ReferencePattern(std::string_view pattern, std::string_view word) {
   return true;
 }
 
-std::vector<std::size_t> ReferenceFixedPositions(std::string_view pattern) {
-  std::vector<std::size_t> positions;
-  for (std::size_t i = 0; i < pattern.size(); ++i)
-    if (pattern[i] != '?') positions.push_back(i + 1);
-  return positions;
-}
-
 // The Polish alphabet in runs of four, one run per digit 1 to 8.
 constexpr std::string_view kGroups[] = {"ABCĄ"_cp1250, "DEĆĘ"_cp1250, "FGHI"_cp1250, "JKLŁ"_cp1250,
                                         "MNOŃ"_cp1250, "PRSÓ"_cp1250, "TUWŚ"_cp1250, "YZŹŻ"_cp1250};
@@ -134,10 +127,8 @@ class Matchers {
 void CheckWords(std::string_view input, const std::vector<std::string>& words, const KeyBytes& other_key) {
   for (const KeyBytes& key : {literak::PlainKey, literak::ScrambleKey, other_key}) {
     const Matchers matchers(input, key);
-    FUZZ_CHECK(matchers.pattern.FixedPositions() == ReferenceFixedPositions(input));
     for (const std::string& word : words) {
       const std::string line = literak::UnscrambleWord(word, key);
-      FUZZ_CHECK(matchers.groups.LengthPreTest(line) == (word.size() == input.size()));
       for (const SearchMode mode : kModes) FUZZ_CHECK(matchers.Test(mode, line) == Reference(mode, input, word));
     }
   }

@@ -1,5 +1,5 @@
-// The engine's one error type. Its text is Windows-1250, like every message
-// of the program; the window's default error handler shows it.
+// The programs' one error type. Its text is Windows-1250, like every message
+// of the programs; the windows' default error handler shows it.
 #pragma once
 
 #include <stdexcept>
