@@ -203,6 +203,15 @@ TEST_F(FolderWithoutWriteRight, WritesAWritableFileInPlace) {
   EXPECT_EQ(FolderEntries(), QStringList{"lista.txt"});
 }
 
+TEST_F(FolderWithoutWriteRight, FileWithoutWriteRightIsRefusedAndKept) {
+  const QString path = WritableFile();
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  EXPECT_EQ(AsAnotherUser([&] { literak::WriteFileAtomically(path, "kot\r\n"); }),
+            "Cannot create file " + path.toStdString());
+  EXPECT_EQ(Contents(path), QByteArray("poprzednia lista, dłuższa niż nowa\r\n"));
+  EXPECT_EQ(FolderEntries(), QStringList{"lista.txt"});
+}
+
 TEST_F(FolderWithoutWriteRight, NewFileCannotBeCreated) {
   Lock(0555);
   const QString path = Path("folder/nowy.txt");
