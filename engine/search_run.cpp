@@ -1,7 +1,6 @@
 #include "search_run.h"
 
 #include <chrono>
-#include <cstdio>
 #include <locale>
 
 #include "cp1250.h"
@@ -77,10 +76,24 @@ std::string FoundCountText(std::int32_t count) {
 }
 
 std::string ElapsedTimeText(std::int64_t milliseconds, char decimal_separator) {
-  char number[64];
-  std::snprintf(number, sizeof number, "%.2f", static_cast<double>(milliseconds) * 0.001);
+  // The seconds are rounded in decimal on the millisecond count, half up:
+  // first to 8 significant digits, then to hundredths. A binary double holds
+  // 0.015 as 0.01499..., which would round down to "0,01".
+  const bool negative = milliseconds < 0;
+  std::uint64_t thousandths = negative ? 0 - static_cast<std::uint64_t>(milliseconds)
+                                       : static_cast<std::uint64_t>(milliseconds);
+  std::uint64_t unit = 1;
+  for (std::uint64_t rest = thousandths; rest >= 100'000'000; rest /= 10) unit *= 10;
+  thousandths = (thousandths + unit / 2) / unit * unit;
+  const std::uint64_t hundredths = (thousandths + 5) / 10;
+  const std::uint64_t fraction = hundredths % 100;
+
   std::string text = "Czas: ";
-  for (const char* p = number; *p; ++p) text += *p == '.' ? decimal_separator : *p;
+  if (negative && hundredths != 0) text += '-';
+  text += std::to_string(hundredths / 100);
+  text += decimal_separator;
+  text += static_cast<char>('0' + fraction / 10);
+  text += static_cast<char>('0' + fraction % 10);
   text += " sekundy";
   return text;
 }

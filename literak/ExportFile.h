@@ -2,11 +2,17 @@
 //
 // The file is written through QSaveFile: the text goes to a temporary file
 // beside the target, which replaces the target only once everything is
-// written, so a failure part-way leaves an existing file as it was. Errors
-// carry the texts the user knows from the rest of the program: "Cannot
-// create file <path>" when the file cannot be made (a missing folder, a
-// folder in the way, no right to write there, a name the file system
-// refuses) and "Stream write error" when writing or replacing fails.
+// written, so a failure part-way leaves an existing file as it was. The
+// replacement keeps the owner, group and mode of the file it replaces. Where
+// that cannot be (a folder that refuses new files, a file of another user
+// that this user may not give away) a writable file is emptied and written
+// in place, which keeps them too (and may leave it half-written should the
+// disk fail part-way).
+//
+// Errors carry the texts the user knows from the rest of the program:
+// "Cannot create file <path>" when the file cannot be made (a missing
+// folder, a folder in the way, no right to write there, a name the file
+// system refuses) and "Stream write error" when writing or replacing fails.
 #pragma once
 
 #include <QString>

@@ -24,8 +24,28 @@ std::unique_ptr<QPrinter> CreateApplicationPrinter() {
   return printer;
 }
 
+namespace {
+
+// Qt's dialog on CUPS shows its page range group ("Pages from ... to",
+// "Pages", the odd/even page set) even with PrintPageRange off, so that the
+// print server can pick the pages, and has no option against it. The group
+// is found by its object name and hidden each time the dialog is shown,
+// after Qt has set it up for showing; "Print all" stays chosen inside it.
+class TPrintDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    if (!visible) return;
+    if (auto* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<QPrintDialog> CreatePrintDialog(QPrinter& printer, QWidget* parent) {
-  auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+  auto dialog = std::make_unique<TPrintDialog>(&printer, parent);
   dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize |
                      QAbstractPrintDialog::PrintCollateCopies);
   return dialog;

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace platform {
@@ -103,6 +105,7 @@ void TListBox::paintEvent(QPaintEvent*) {
   const int top = TopIndex();
   const int width = viewport()->width();
   const QPalette& colours = palette();
+  const int current = CurrentRow();
   for (int row = top, y = 0; row < count && y < viewport()->height(); ++row, y += item_height_) {
     const QRect line(0, y, width, item_height_);
     const bool selected = row == item_index_;
@@ -110,11 +113,34 @@ void TListBox::paintEvent(QPaintEvent*) {
     painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString text = model_->data(model_->index(row, 0), Qt::DisplayRole).toString();
     painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    if (selected && hasFocus()) {
-      painter.setPen(QPen(colours.color(QPalette::HighlightedText), 1, Qt::DotLine));
-      painter.drawRect(line.adjusted(0, 0, -1, -1));
-    }
+    if (row == current && hasFocus()) DrawFocusFrame(painter, line, selected);
   }
+}
+
+int TListBox::CurrentRow() const {
+  if (item_index_ >= 0) return item_index_;
+  return Count() > 0 ? 0 : -1;
+}
+
+void TListBox::DrawFocusFrame(QPainter& painter, const QRect& line, bool selected) const {
+  // As Qt's item views draw it for their current row (QCommonStyle's
+  // CE_ItemViewItem), so that it looks the same in every style.
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = line;
+  frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+  frame.backgroundColor = palette().color(selected ? QPalette::Highlight : QPalette::Base);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void TListBox::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {

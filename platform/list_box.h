@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
+class QPainter;
+
 namespace platform {
 
 class TListBox : public QAbstractScrollArea {
@@ -40,8 +42,14 @@ class TListBox : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The row the focus frame marks while the box has the focus: the selected
+  // row, or the first while none is selected (-1 in an empty box).
+  int CurrentRow() const;
+  void DrawFocusFrame(QPainter& painter, const QRect& line, bool selected) const;
   void UpdateScrollRange();
   void ScrollTo(int row);
   int RowsInSight() const;

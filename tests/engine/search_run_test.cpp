@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <locale>
 
 #include "cp1250.h"
@@ -216,6 +217,41 @@ TEST(ElapsedTime, TwoDecimalsWithTheGivenSeparator) {
   EXPECT_EQ(ElapsedTimeText(1270, ','), "Czas: 1,27 sekundy");
   EXPECT_EQ(ElapsedTimeText(61000, '.'), "Czas: 61.00 sekundy");
 }
+
+struct RoundingCase {
+  const char* name;
+  std::int64_t milliseconds;
+  const char* text;
+};
+
+void PrintTo(const RoundingCase& row, std::ostream* out) { *out << row.milliseconds << " ms"; }
+
+class ElapsedTimeRounding : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(ElapsedTimeRounding, RoundsHalfUpInDecimal) {
+  EXPECT_EQ(ElapsedTimeText(GetParam().milliseconds, ','), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ElapsedTime, ElapsedTimeRounding,
+    ::testing::Values(
+        RoundingCase{"HalfOfAHundredthRoundsUp", 15, "Czas: 0,02 sekundy"},
+        RoundingCase{"HalfUpWhereBinaryRoundsDown", 75, "Czas: 0,08 sekundy"},
+        RoundingCase{"LessThanHalfRoundsDown", 4, "Czas: 0,00 sekundy"},
+        RoundingCase{"Half", 5, "Czas: 0,01 sekundy"},
+        RoundingCase{"Zero", 0, "Czas: 0,00 sekundy"},
+        RoundingCase{"SecondsDown", 1234, "Czas: 1,23 sekundy"},
+        RoundingCase{"SecondsUp", 1235, "Czas: 1,24 sekundy"},
+        RoundingCase{"CarryIntoTheSeconds", 9995, "Czas: 10,00 sekundy"},
+        RoundingCase{"EightDigitsKeepTheThousandths", 99999995, "Czas: 100000,00 sekundy"},
+        // 1234567.449 s has ten digits: rounded to eight first (1234567.4),
+        // it no longer reaches the half of its second decimal.
+        RoundingCase{"EightSignificantDigitsFirst", 1234567449, "Czas: 1234567,40 sekundy"},
+        RoundingCase{"EightSignificantDigitsCarry", 999999995, "Czas: 1000000,00 sekundy"},
+        RoundingCase{"Largest", INT64_MAX, "Czas: 9223372000000000,00 sekundy"},
+        RoundingCase{"NegativeRoundsAwayFromZero", -15, "Czas: -0,02 sekundy"},
+        RoundingCase{"NegativeBelowHalfHasNoSign", -4, "Czas: 0,00 sekundy"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace literak

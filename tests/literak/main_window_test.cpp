@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <locale>
 
 #include "MainWindow.h"
+#include "cp1250.h"
 #include "dialog_texts.h"
 #include "dialogs.h"
 #include "fixture_dictionaries.h"
 #include "message_box_capture.h"
+#include "search_run.h"
 #include "status_panel.h"
 #include "test_application.h"
 
@@ -164,6 +167,69 @@ TEST_F(MainWindow, CharacterWithoutAByteMatchesNothing) {
   TfrmMain& window = Open();
   window.Form().edText->setText(QStringLiteral("k?\u00E6"));  // æ: not in the code page
   QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  EXPECT_TRUE(ShownWords().empty());
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
+}
+
+// The words the engine itself finds on the window's list, as literak-find
+// would print them.
+std::vector<QString> EngineFinds(literak::SearchMode mode, const char* utf8_input,
+                                 const literak::WordList& list) {
+  struct Collect : literak::SearchView {
+    std::vector<QString> words;
+    void SetStatusText(int, std::string_view) override {}
+    void ClearResults() override {}
+    void AppendResult(std::string_view word) override {
+      words.push_back(QString::fromStdString(cp1250::ToUtf8(word)));
+    }
+    void ProcessPendingEvents() override {}
+    void DisableCommands() override {}
+    void EnableCommands() override {}
+    void ShowWarning(std::string_view) override {}
+    void ShowPlainMessage(std::string_view) override {}
+  } view;
+  literak::ScanWordList(mode, cp1250::FromUtf8(utf8_input).bytes, list, view);
+  return view.words;
+}
+
+void PasteInto(QWidget* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Qt's line edit keeps only the first 32,767 characters, which would leave
+// the root search without its "ź".
+TEST_F(MainWindow, PastedTextLongerThanQtsLimitIsSearchedWhole) {
+  dictionaries_.Add("slownik", {"źrebak", "żaba", "źle", "paź", "kot", "gałąź"});
+  TfrmMain& window = Open();
+  PasteInto(window.Form().edText, QString(39'999, QChar('a')) + QStringLiteral("ź"));
+  QTest::mouseClick(window.Form().btnRdzen, Qt::LeftButton);
+  const std::vector<QString> expected =
+      EngineFinds(literak::SearchMode::Root, "aź", *window.WordList());
+  EXPECT_EQ(expected, (std::vector<QString>{"źrebak", "paź", "gałąź"}));
+  EXPECT_EQ(ShownWords(), expected);
+}
+
+TEST_F(MainWindow, PastedPatternWithItsLineEndFindsWhatTypingFinds) {
+  TfrmMain& window = Open();
+  Type("ko?");
+  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  const std::vector<QString> typed = ShownWords();
+  ASSERT_EQ(typed, std::vector<QString>{"kot"});
+  window.Form().edText->clear();
+  PasteInto(window.Form().edText, "ko?\r\n");
+  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  EXPECT_EQ(window.Form().edText->text(), "ko?");
+  EXPECT_EQ(ShownWords(), typed);
+}
+
+TEST_F(MainWindow, PasteOfAnyContentKeepsTheTypedTextAndSearches) {
+  TfrmMain& window = Open();
+  Type("k?");
+  const QString pasted = QString::fromUtf16(u"t\t\u65E5\xD800\U0001F600");
+  PasteInto(window.Form().edText, pasted + "\r\nkot\r\n");
+  EXPECT_EQ(window.Form().edText->text(), "k?" + pasted);
+  QTest::keyClick(window.Form().edText, Qt::Key_Return);
   EXPECT_TRUE(ShownWords().empty());
   EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -79,6 +81,31 @@ TEST(PrintDialogs, PrintDialogOffersPrinterPropertiesAndCopiesOnly) {
     EXPECT_FALSE(dialog->testOption(option)) << option;
   EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintShowPageSize));
   EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
+}
+
+// As the user sees it, with the lower half opened by "Options >>": Qt adds
+// a page range of its own where CUPS could pick the pages on the server.
+TEST(PrintDialogs, ShownPrintDialogHasNoPageRange) {
+  TestApplication();
+  QPrinter printer;
+  const auto dialog = literak::CreatePrintDialog(printer, nullptr);
+  QStringList shown;
+  WhenModalShows([&shown](QWidget& modal) {
+    for (auto* buttons : modal.findChildren<QDialogButtonBox*>())
+      for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();
+    for (const QWidget* widget : modal.findChildren<QWidget*>())
+      if (widget->isVisible()) shown << widget->objectName();
+    QMetaObject::invokeMethod(&modal, "accept");
+  });
+  dialog->exec();
+  for (const char* name : {"printers", "properties", "copies", "collate"})
+    EXPECT_TRUE(shown.contains(name)) << name;
+  for (const char* name :
+       {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+        "printCurrentPage", "printSelection", "pageSetCombo", "filename"})
+    EXPECT_FALSE(shown.contains(name)) << name;
+  EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
 }
 
 // The setup changes the printer when confirmed and leaves it when cancelled.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QStyleOption>
+#include <QVBoxLayout>
 
 #include "test_application.h"
 
@@ -100,6 +105,81 @@ TEST_F(ListBox, RowsAddedOutOfSightDoNotRepaintTheRows) {
   model_.insertRows(0, 1);
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 1);
+}
+
+// Records the focus frames the style is asked to draw.
+class FocusFrameRecorder : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameFocusRect) frames.push_back(option->rect);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  mutable std::vector<QRect> frames;
+};
+
+// The box beside a line edit in one window, so that the focus can move
+// between them as it does in the main window.
+class ListBoxFocus : public WithApplication {
+ protected:
+  void SetUp() override {
+    model_.setStringList(Words(100));
+    box_->setModel(&model_);
+    box_->setStyle(&recorder_);
+    auto* layout = new QVBoxLayout(&window_);
+    layout->addWidget(edit_);
+    layout->addWidget(box_);
+    box_->setFixedSize(161, 217);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    box_->viewport()->installEventFilter(&paints_);
+  }
+  // Moves the focus and lets the box repaint of its own accord.
+  void FocusOn(QWidget* widget) {
+    recorder_.frames.clear();
+    paints_.paints = 0;
+    widget->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(widget->hasFocus());
+    QCoreApplication::processEvents();
+    ASSERT_GT(paints_.paints, 0);
+  }
+  QRect Row(int row) const { return QRect(0, row * 13, box_->viewport()->width(), 13); }
+
+  FocusFrameRecorder recorder_;
+  QStringListModel model_;
+  QWidget window_;
+  QLineEdit* edit_ = new QLineEdit(&window_);
+  TListBox* box_ = new TListBox(&window_);
+  PaintCounter paints_;
+};
+
+TEST_F(ListBoxFocus, WithoutASelectionTheFirstRowHasTheFrame) {
+  const QImage unfocused = box_->viewport()->grab().toImage();
+  FocusOn(box_);
+  EXPECT_EQ(box_->ItemIndex(), -1);
+  EXPECT_EQ(recorder_.frames, std::vector<QRect>{Row(0)});
+  // The style draws it: the first row looks different, the others do not.
+  const QImage focused = box_->viewport()->grab().toImage();
+  EXPECT_NE(focused.copy(Row(0)), unfocused.copy(Row(0)));
+  EXPECT_EQ(focused.copy(Row(1)), unfocused.copy(Row(1)));
+  FocusOn(edit_);
+  EXPECT_TRUE(recorder_.frames.empty());
+  EXPECT_EQ(box_->viewport()->grab().toImage(), unfocused);
+}
+
+TEST_F(ListBoxFocus, TheSelectedRowHasTheFrame) {
+  box_->setItemIndex(3);
+  FocusOn(box_);
+  EXPECT_EQ(recorder_.frames, std::vector<QRect>{Row(3)});
+  FocusOn(edit_);
+  EXPECT_TRUE(recorder_.frames.empty());
+}
+
+TEST_F(ListBoxFocus, AnEmptyBoxHasNoFrame) {
+  model_.setStringList({});
+  FocusOn(box_);
+  EXPECT_TRUE(recorder_.frames.empty());
 }
 
 }  // namespace
