@@ -45,7 +45,8 @@ void TIEButtonAccessible::doAction(const QString& action) {
 
 void TIEButtonAccessible::Install() {
   static const bool installed = [] {
-    QAccessible::installFactory([](const QString& class_name, QObject* object) -> QAccessibleInterface* {
+    QAccessible::installFactory([](const QString& class_name,
+                                   QObject* object) -> QAccessibleInterface* {
       if (class_name == QLatin1String("TIEButton") && object != nullptr && object->isWidgetType())
         return new TIEButtonAccessible(static_cast<TIEButton*>(object));
       return nullptr;

@@ -41,13 +41,15 @@ class ButtonAccessibleName : public ::testing::TestWithParam<CaptionCase> {};
 TEST_P(ButtonAccessibleName, LeavesOutTheAmpersands) {
   TIEButton button;
   button.setCaption(QString::fromUtf8(GetParam().caption));
-  EXPECT_EQ(Accessible(button)->text(QAccessible::Name), QString::fromUtf8(GetParam().accessible_name));
+  EXPECT_EQ(Accessible(button)->text(QAccessible::Name),
+            QString::fromUtf8(GetParam().accessible_name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, ButtonAccessibleName,
                          ::testing::Values(CaptionCase{"Plain", "Koniec", "Koniec"},
                                            CaptionCase{"Mark", "&Koniec", "Koniec"},
-                                           CaptionCase{"MarkInside", "Szukaj &rdzeni", "Szukaj rdzeni"},
+                                           CaptionCase{"MarkInside", "Szukaj &rdzeni",
+                                                       "Szukaj rdzeni"},
                                            CaptionCase{"Doubled", "Tom && Jerry", "Tom & Jerry"},
                                            CaptionCase{"TrailingMark", "Koniec&", "Koniec"},
                                            CaptionCase{"Empty", "", ""}),

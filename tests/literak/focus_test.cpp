@@ -102,7 +102,8 @@ TEST_P(FocusComesBack, ToTheFieldOrTheListWhereverItWas) {
   auto& ui = Start().Form();
   Type("k?t");
   Key(Qt::Key_Return);
-  for (QWidget* had_focus : {static_cast<QWidget*>(ui.lstLista), static_cast<QWidget*>(ui.edText)}) {
+  for (QWidget* had_focus :
+       {static_cast<QWidget*>(ui.lstLista), static_cast<QWidget*>(ui.edText)}) {
     SCOPED_TRACE(had_focus->objectName().toStdString());
     if (QApplication::focusWidget() != had_focus) Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), had_focus);
@@ -135,11 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Interruption{"MessageBox",
                      [](TfrmMain& window) {
-                       OpenModalAndClose([&] { window.ShowPlainMessage("W polu musi być znak zapytania"); });
+                       OpenModalAndClose(
+                           [&] { window.ShowPlainMessage("W polu musi być znak zapytania"); });
                      }},
         Interruption{"AboutDialog",
                      [](TfrmMain& window) {
-                       OpenModalAndClose([&] { window.Form().mnuOprogramie1->trigger(); }, Qt::Key_Return);
+                       OpenModalAndClose([&] { window.Form().mnuOprogramie1->trigger(); },
+                                         Qt::Key_Return);
                      }},
         Interruption{"SaveDialog",
                      [](TfrmMain& window) {
@@ -147,12 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         Interruption{"PrintDialog",
                      [](TfrmMain& window) {
-                       OpenModalAndClose([&] { literak::CreatePrintDialog(PdfPrinter(), &window)->exec(); });
+                       OpenModalAndClose(
+                           [&] { literak::CreatePrintDialog(PdfPrinter(), &window)->exec(); });
                      }},
         Interruption{"PrinterSetupDialog",
                      [](TfrmMain& window) {
-                       OpenModalAndClose(
-                           [&] { literak::CreatePrinterSetupDialog(PdfPrinter(), &window)->exec(); });
+                       OpenModalAndClose([&] {
+                         literak::CreatePrinterSetupDialog(PdfPrinter(), &window)->exec();
+                       });
                      }},
         Interruption{"KeyboardMenu",
                      [](TfrmMain& window) {

@@ -2,7 +2,8 @@
 """Reads Literak's accessible tree over the AT-SPI bus, as a screen reader
 does, prints it, and checks what a screen reader needs: the six flat buttons
 as push buttons named by their captions, each with a press action; the input
-field and the result list named by their labels; the status panels' text.
+field and the result list (with rows) named by their labels; the status
+panels' text: the count and the time of the last search.
 
 Usage: atspi_literak.py PID   (exits 1 when something is missing)
 """
@@ -28,7 +29,7 @@ def find_application(pid):
     return None
 
 
-def walk(node, depth, found):
+def walk(node, depth, found, parent_role=None):
     role = node.getRoleName()
     name = node.name or ""
     text = ""
@@ -46,10 +47,10 @@ def walk(node, depth, found):
     print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
           + (f" actions={actions}" if actions else "")
           + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
-    found.append((node.getRole(), name, text, actions, node.childCount))
+    found.append((node.getRole(), name, text, actions, node.childCount, parent_role))
     for child in node:
         if child is not None:
-            walk(child, depth + 1, found)
+            walk(child, depth + 1, found, node.getRole())
 
 
 def main():
@@ -71,8 +72,9 @@ def main():
         problems.append("no text field named 'Szukany tekst'")
     if not any(f[0] == pyatspi.ROLE_LIST and f[1] == "Znalezione wyrazy" and f[4] > 0 for f in found):
         problems.append("no list named 'Znalezione wyrazy' with rows")
-    if not any(f[0] == pyatspi.ROLE_STATUS_BAR and f[1].startswith("Załadowano") for f in found):
-        problems.append("no status panel with the load message")
+    panels = [f[1] for f in found if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL]
+    if not any(p.startswith("Znaleziono ") for p in panels) or not any(p.startswith("Czas: ") for p in panels):
+        problems.append(f"the status panels do not tell the count and the time: {panels}")
     for problem in problems:
         print("missing:", problem)
     if not problems:
