@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "IEButtonAccessible.h"
 #include "canvas.h"
 
 using platform::BrushCopy;
 using platform::Frame3D;
 
 TIEButton::TIEButton(QWidget* parent) : QWidget(parent) {
+  TIEButtonAccessible::Install();
   setFocusPolicy(Qt::NoFocus);
   // Every pixel is painted, so Qt need not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -304,6 +306,8 @@ void TIEButton::mouseReleaseEvent(QMouseEvent* event) {
   }
   MouseUp();
 }
+
+void TIEButton::Click() { emit clicked(); }
 
 void TIEButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange && !isEnabled()) {

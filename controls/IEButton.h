@@ -12,6 +12,7 @@
 // the transparent bitmap copy) and takes no keyboard focus. It lives in the
 // global namespace so that Qt Designer forms can promote a plain widget to
 // "TIEButton" with header "IEButton.h"; uic calls the set<Property> setters.
+// Assistive technology sees it as a push button (IEButtonAccessible.h).
 #pragma once
 
 #include <QColor>
@@ -91,6 +92,10 @@ class TIEButton : public QWidget {
   QColor Color() const;
   void setColor(const QColor& colour);
   void resetColor();
+
+  // Clicks the button as a left click does: emits clicked(). What the
+  // press action of assistive technology calls.
+  void Click();
 
   // State for observers and tests.
   bool MouseInside() const { return mouse_inside_; }

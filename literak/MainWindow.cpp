@@ -30,6 +30,12 @@ constexpr int kPanel0Width = 200;
 
 TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
     : QMainWindow(parent), resources_(resources) {
+  // The form makes the input field before the list, so the field comes
+  // first in the window's focus chain: a window that turns active with no
+  // focused control gives the focus to the first control that takes it, and
+  // the user types into the field at once. (The form's tab order alone
+  // cannot say this: Qt keeps it as a ring, where "field, then list" and
+  // "list, then field" are the same two stops.)
   ui.setupUi(this);
   setFont(WindowFont());
   // A fixed window with a close box and a minimise box, no maximise box.

@@ -4,13 +4,16 @@
 #include <QWidget>
 
 #include "dialogs.h"
+#include "modal_focus.h"
 #include "text.h"
 #include "text_error.h"
 
 namespace platform {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(ToCp1250(applicationName())) {}
+    : QApplication(argc, argv),
+      title_(ToCp1250(applicationName())),
+      modal_focus_return_(new TModalFocusReturn(this)) {}
 
 TApplication::~TApplication() = default;
 

@@ -4,6 +4,8 @@
 // - The title, which plain message boxes and the error box carry as caption.
 // - The message loop, which runs until the main window closes, and the
 //   processing of pending events that a long run calls now and then.
+// - The keyboard given back to the window a message box or dialog covered
+//   when it closes (modal_focus.h).
 // - The default error handler. An exception that escapes an event handler
 //   is caught at one place, `notify`, through which Qt delivers every event;
 //   its text is shown in a modal error box captioned with the title, and the
@@ -22,6 +24,8 @@
 class QWidget;
 
 namespace platform {
+
+class TModalFocusReturn;
 
 class TApplication : public QApplication {
   Q_OBJECT
@@ -55,6 +59,7 @@ class TApplication : public QApplication {
  private:
   std::string title_;
   QPointer<QWidget> main_form_;
+  TModalFocusReturn* modal_focus_return_;
 };
 
 // The running application object, or nullptr when there is none (or the

@@ -1,6 +1,7 @@
 #include "list_box.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,9 +9,12 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "accessible_widgets.h"
+
 namespace platform {
 
 TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+  InstallAccessibleWidgets();
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,6 +74,16 @@ int TListBox::Count() const { return model_ ? model_->rowCount() : 0; }
 
 int TListBox::TopIndex() const { return verticalScrollBar()->value(); }
 
+QRect TListBox::RowRect(int row) const {
+  return {0, (row - TopIndex()) * item_height_, viewport()->width(), item_height_};
+}
+
+int TListBox::RowAt(int y) const {
+  if (y < 0) return -1;
+  const int row = TopIndex() + y / item_height_;
+  return row < Count() ? row : -1;
+}
+
 int TListBox::RowsInSight() const { return std::max(1, viewport()->height() / item_height_); }
 
 void TListBox::UpdateScrollRange() {
@@ -84,6 +98,18 @@ void TListBox::setItemIndex(int row) {
   item_index_ = row;
   if (row >= 0) ScrollTo(row);
   viewport()->update();
+  // A screen reader follows the selected row, and reads it when the list
+  // has the focus.
+  if (row >= 0 && QAccessible::isActive()) {
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(row);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+      QAccessibleEvent focus(this, QAccessible::Focus);
+      focus.setChild(row);
+      QAccessible::updateAccessibility(&focus);
+    }
+  }
 }
 
 void TListBox::ScrollTo(int row) {
@@ -163,8 +189,8 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const int row = TopIndex() + event->position().toPoint().y() / item_height_;
-    if (row < Count()) setItemIndex(row);
+    const int row = RowAt(event->position().toPoint().y());
+    if (row >= 0) setItemIndex(row);
   }
   QAbstractScrollArea::mousePressEvent(event);
 }

@@ -5,7 +5,8 @@
 // are added; with millions of rows arriving in batches that work grows with
 // every batch. This box keeps nothing per row: it paints only the rows in
 // sight and asks the model for their text, so adding rows costs the same
-// however long the list already is.
+// however long the list already is. Assistive technology sees a named list
+// with its rows (accessible_widgets.h).
 #pragma once
 
 #include <QAbstractItemModel>
@@ -36,6 +37,10 @@ class TListBox : public QAbstractScrollArea {
   void setItemIndex(int row);
   // The first row in sight.
   int TopIndex() const;
+  // A row's place in the viewport (it may lie outside it), and the row at a
+  // height in the viewport, or -1 where there is none.
+  QRect RowRect(int row) const;
+  int RowAt(int y) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,15 @@
 #include "status_panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
+
+#include "accessible_widgets.h"
 
 namespace platform {
 
 TStatusPanel::TStatusPanel(QWidget* parent) : QFrame(parent) {
+  InstallAccessibleWidgets();
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   late_repaint_.setSingleShot(true);
   late_repaint_.setTimerType(Qt::PreciseTimer);
@@ -38,6 +42,12 @@ void TStatusPanel::paintEvent(QPaintEvent* event) {
   const QRect area = contentsRect().adjusted(Indent(), 0, 0, 0);
   style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
                         isEnabled(), text_, foregroundRole());
+  // A screen reader hears of a new text as often as the screen shows one.
+  if (announced_ != text_ && QAccessible::isActive()) {
+    announced_ = text_;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
   // This paint shows the newest text: a repaint held back is done with.
   late_repaint_.stop();
   since_paint_.start();

@@ -6,7 +6,8 @@
 // repaints at every pass of the event loop, and on the extended dictionary
 // those repaints cost several times the search itself. This panel keeps its
 // size and repaints at most once per frame of the screen: the text it holds
-// is always the newest, and the screen could not show more.
+// is always the newest, and the screen could not show more. Assistive
+// technology reads the text as the panel's name (accessible_widgets.h).
 #pragma once
 
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@ class TStatusPanel : public QFrame {
   int Indent() const;
 
   QString text_;
+  QString announced_;  // the text assistive technology was last told of
   QElapsedTimer since_paint_;
   QTimer late_repaint_;  // a repaint held back until the frame is over
 };

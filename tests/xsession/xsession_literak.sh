@@ -1,39 +1,70 @@
 #!/usr/bin/env bash
-# Literak in a real X session, driven as a user drives it: the program runs
-# on a private Xvfb server with a Polish keyboard layout; xdotool types
-# patterns with Polish letters into the input field, presses Enter, exports
-# the results through the "Eksport" menu to a file (through the real save
-# dialog) and to the clipboard, and switches to the extended dictionary
-# through the "Słownik" menu. Every export is compared byte for byte with
-# what literak-find gives for the same search.
+# Literak (and Termilo) in a real X session, driven as a user drives them: the
+# programs run on a private Xvfb server with a Polish keyboard layout, under
+# the openbox window manager or with none. Once Literak's window is active
+# the test types at once, with no click into the input field: Enter in the
+# empty field (the plain message box, closed with Enter), patterns with
+# Polish letters, a pasted line; it exports the results through the
+# "Eksport" menu to a file (through the real save dialog) and to the
+# clipboard, and switches to the extended dictionary through the "Słownik"
+# menu from the keyboard. Every export is compared byte for byte with what
+# literak-find gives for the same search. Under the window manager it also
+# reads Literak's accessible tree over the AT-SPI bus, and drives Termilo:
+# Alt+R shows the report, Enter closes it, Alt+Z ends the program.
 #
-# Usage: xsession_literak.sh LITERAK LITERAK_FIND
-# Exits 77 (skipped) when Xvfb, xdotool, xclip or setxkbmap is missing.
+# Usage: xsession_literak.sh openbox|none LITERAK LITERAK_FIND TERMILO SHOTS_DIR
+# Screenshots go to SHOTS_DIR. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
-literak=$(realpath "$1")
-literak_find=$(realpath "$2")
+wm=$1
+literak=$(realpath "$2")
+literak_find=$(realpath "$3")
+termilo=$(realpath "$4")
+shots=$5
+here=$(dirname "$(realpath "$0")")
 
-for tool in Xvfb xdotool xclip setxkbmap iconv; do
+tools=(Xvfb xdotool xclip setxkbmap iconv xprop)
+if [ "$wm" = openbox ]; then tools+=(openbox xmessage import dbus-daemon /usr/libexec/at-spi-bus-launcher); fi
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "xsession_literak: $tool is not installed; skipped" >&2
     exit 77
   fi
 done
+mkdir -p "$shots"
 
 work=$(mktemp -d)
 xvfb_pid=
-literak_pid=
+wm_pid=
+bus_pid=
+program_pid=
+# Ends what this test started, by process id: the program under test, the
+# bus with what it started (the accessibility bus and its registry), the
+# window manager, the X server.
 cleanup() {
-  [ -n "$literak_pid" ] && kill "$literak_pid" 2>/dev/null || true
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  if [ -n "$bus_pid" ]; then
+    local child grandchild
+    for child in $(pgrep -P "$bus_pid" || true); do
+      for grandchild in $(pgrep -P "$child" || true); do kill "$grandchild" 2>/dev/null || true; done
+      kill "$child" 2>/dev/null || true
+    done
+    kill "$bus_pid" 2>/dev/null || true
+  fi
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+step() { echo "[$wm] $*"; }
+
+shot() { [ "$wm" = openbox ] && import -window root "$shots/$1.png" 2>/dev/null && step "screenshot $shots/$1.png" || true; }
+
 fail() {
-  echo "xsession_literak: $*" >&2
+  shot "failure-$wm"
+  echo "xsession_literak [$wm]: $*" >&2
   exit 1
 }
 
@@ -56,6 +87,7 @@ xvfb_pid=$!
 exec 3>&-
 wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
+step "Xvfb on $DISPLAY"
 
 # A Polish keyboard, as a Polish user has: the letters with diacritics are on
 # AltGr, where xdotool finds them; a layout without them makes xdotool remap
@@ -66,47 +98,144 @@ setxkbmap pl || fail "setxkbmap pl failed"
 # current folder.
 mkdir -p "$work/home" "$work/runtime" "$work/out"
 chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+
+if [ "$wm" = openbox ]; then
+  # A session bus of our own, on which the accessibility bus starts when Qt
+  # asks for it. Its output goes to a file: what it starts inherits it, and
+  # must not hold the test's output open.
+  dbus-daemon --session --nofork --print-address=4 4>"$work/bus" >"$work/bus.log" 2>&1 &
+  bus_pid=$!
+  wait_for 20 test -s "$work/bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+  step "session bus at $DBUS_SESSION_BUS_ADDRESS"
+
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 20 wm_announced || fail "openbox did not start: $(cat "$work/openbox.log")"
+  # openbox announces itself a moment before it manages new windows, and a
+  # window mapped in that moment can stay unmapped: a throwaway client shows
+  # when it manages them.
+  xmessage -name wm-probe -timeout 30 probe >/dev/null 2>&1 &
+  probe_pid=$!
+  probe_managed() {
+    local id
+    id=$(xdotool search --classname '^wm-probe$' 2>/dev/null | head -n1)
+    [ -n "$id" ] && xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$id")"
+  }
+  wait_for 20 probe_managed || fail "openbox manages no window"
+  kill "$probe_pid"
+  wait "$probe_pid" 2>/dev/null || true
+  step "openbox manages windows"
+fi
+
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+is_active() { [ "$(active_window)" = "$1" ]; }
+
+# Under the window manager a new window is made active by it; without one,
+# the desktop gives the keyboard to the window as xdotool does.
+wait_active() {
+  if [ "$wm" = openbox ]; then
+    wait_for 20 is_active "$1" || fail "window $1 did not turn active (active: $(active_window))"
+  else
+    xdotool windowfocus --sync "$1"
+  fi
+}
+
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# --- Termilo -----------------------------------------------------------------
+
+if [ "$wm" = openbox ]; then
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$termilo" >"$work/termilo.log" 2>&1 &
+  program_pid=$!
+  find_termilo() { xdotool search --onlyvisible --name '^Termilo$' 2>/dev/null | head -n1; }
+  termilo_shown() { [ -n "$(find_termilo)" ]; }
+  termilo_gone() { ! termilo_shown; }
+  wait_for 60 termilo_shown || fail "no Termilo window appeared: $(cat "$work/termilo.log")"
+  termilo_window=$(find_termilo)
+  wait_active "$termilo_window"
+  step "Termilo's window is active"
+  before=$(visible_windows)
+  xdotool key alt+r
+  wait_for 20 more_windows_than "$before" || fail "Alt+R showed no report"
+  wait_for 20 test "$(active_window)" != "$termilo_window" || fail "the report box did not turn active"
+  step "Alt+R: the report box \"$(xdotool getwindowname "$(active_window)")\" shows"
+  shot "termilo-$wm-report"
+  xdotool key Return
+  wait_for 20 is_active "$termilo_window" || fail "Enter did not close the report box"
+  step "Enter closed the report box"
+  xdotool key alt+z
+  wait_for 30 termilo_gone || fail "Alt+Z did not close Termilo"
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 0 ] || fail "Termilo ended with status $status: $(cat "$work/termilo.log")"
+  step "Alt+Z: Termilo ended normally"
+fi
+
+# --- Literak -----------------------------------------------------------------
+
 (
   cd "$work/out"
-  HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     exec "$literak" >"$work/literak.log" 2>&1
 ) &
-literak_pid=$!
+program_pid=$!
 
 find_main_window() { xdotool search --onlyvisible --name '^Literak$' 2>/dev/null | head -n1; }
 main_window_shown() { [ -n "$(find_main_window)" ]; }
 main_window_gone() { ! main_window_shown; }
 wait_for 60 main_window_shown || fail "no Literak window appeared: $(cat "$work/literak.log")"
 main=$(find_main_window)
+wait_active "$main"
+step "Literak's window $main is active"
 
-# The window has no frame without a window manager: its client area starts
-# right under the menu bar, whose height is what the window has beyond the
-# form's 265 pixels.
+# The client area starts right under the menu bar, whose height is what the
+# window has beyond the form's 265 pixels.
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
 menu_height=$((height - 265))
-field_x=246 field_y=$((menu_height + 34))      # the input field, edText
 koniec_x=248 koniec_y=$((menu_height + 228))   # the "Koniec" button
 eksport_x=22 eksport_y=$((menu_height / 2))    # "Eksport" in the menu bar
 
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+# Enter at once, in the empty field: the plain message box, with the same
+# caption as the main window; Enter closes it.
+two_literak_windows() { [ "$(windows_named '^Literak$')" -ge 2 ]; }
+one_literak_window() { [ "$(windows_named '^Literak$')" -eq 1 ]; }
+xdotool key Return
+wait_for 20 two_literak_windows || fail "Enter in the empty field right after start showed no message box"
+step "Enter in the empty field: the message box shows"
+shot "literak-$wm-message-box"
+box=$(xdotool search --onlyvisible --name '^Literak$' | grep -vx "$main" | head -n1)
+wait_active "$box"
+xdotool key Return
+wait_for 20 one_literak_window || fail "Enter did not close the message box"
+step "Enter closed the message box"
+if [ "$wm" = openbox ]; then
+  wait_active "$main"
+  step "the main window is active again"
+fi
 
-# Opens the "Eksport" menu with a click. While a search runs the menu is
-# disabled and the click opens nothing: try again until a popup shows.
+# Opens the "Eksport" menu with a click (it has no Alt letter). While a
+# search runs the menu is disabled and the click opens nothing: try again
+# until a popup shows.
 open_eksport_menu() {
   local deadline=$((SECONDS + 120)) before
   while [ "$SECONDS" -lt "$deadline" ]; do
     before=$(visible_windows)
-    xdotool windowfocus --sync "$main"
     xdotool mousemove --window "$main" "$eksport_x" "$eksport_y" click 1
     if wait_for 3 more_windows_than "$before"; then return 0; fi
   done
   fail "the Eksport menu did not open"
 }
 
+# Types into the field, which holds the focus: no click, as a user types
+# after a search, a menu or a dialog.
 type_pattern() {
-  xdotool windowfocus --sync "$main"
-  xdotool mousemove --window "$main" "$field_x" "$field_y" click 1
   xdotool key ctrl+a BackSpace
   xdotool type --delay 40 "$1"
   xdotool key Return
@@ -124,7 +253,7 @@ check_file_export() {
   open_eksport_menu
   xdotool key p
   wait_for 30 save_dialog_shown || fail "the save dialog did not open"
-  xdotool windowfocus --sync "$(find_save_dialog)"
+  wait_active "$(find_save_dialog)"
   xdotool key ctrl+a BackSpace
   xdotool type --delay 20 "$file"
   xdotool key Return
@@ -134,27 +263,36 @@ check_file_export() {
   [ -s "$file.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   cmp "$file.expected" "$file" ||
     fail "file export of $pattern ($dict) differs from literak-find: $(od -c "$file" | head -n5)"
-  echo "file export of $pattern ($dict): $(wc -l <"$file") words, same bytes as literak-find"
+  step "file export of $pattern ($dict): $(wc -l <"$file") words, same bytes as literak-find"
 }
 
 clipboard() { timeout 10 xclip -o -selection clipboard 2>/dev/null || true; }
 clipboard_filled() { [ "$(clipboard)" != "no copy yet" ]; }
 
+# Puts text on the clipboard. xclip stays in the background holding the text
+# until another program takes the clipboard over; it must not hold the
+# test's output open meanwhile.
+set_clipboard() { printf "$1" | xclip -selection clipboard >/dev/null 2>&1; }
+
 # "Eksport" → "Do schowka", and what the X clipboard then holds.
 check_clipboard_export() {
   local dict=$1 pattern=$2
-  # xclip stays in the background holding the text until Literak takes the
-  # clipboard over; it must not hold the test's output open meanwhile.
-  printf 'no copy yet' | xclip -selection clipboard >/dev/null 2>&1
+  set_clipboard 'no copy yet'
   open_eksport_menu
   xdotool key s
   wait_for 30 clipboard_filled || fail "the clipboard was not filled"
   expected_words "$dict" "$pattern" | sed 's/$/\r/' >"$work/clipboard.expected"
+  [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
   cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
     fail "clipboard export of $pattern ($dict) differs from literak-find: $(od -c "$work/clipboard.actual" | head -n5)"
-  echo "clipboard export of $pattern ($dict): same text as literak-find"
+  step "clipboard export of $pattern ($dict): $(wc -l <"$work/clipboard.actual") words, same text as literak-find"
 }
+
+# Right after the message box: k?t typed straight into the field.
+type_pattern 'k?t'
+check_clipboard_export standard 'k?t'
+shot "literak-$wm-results"
 
 # Words with ą ż, ź, ę ś ć; each finds some words in both dictionaries, and
 # fewer than the clipboard's limit of 2000.
@@ -172,24 +310,40 @@ run_searches() {
 
 run_searches standard
 
-# "Słownik" → "Rozszerzony" from the keyboard: Alt+S opens the menu, O picks
-# the item.
+# "Słownik" → "Rozszerzony" from the keyboard: Alt+S opens the menu, Down
+# moves to the second item, Enter picks it.
 before=$(visible_windows)
-xdotool windowfocus --sync "$main"
 xdotool key alt+s
 wait_for 10 more_windows_than "$before" || fail "Alt+S did not open the Słownik menu"
-xdotool key o
+xdotool key Down Return
+step "Alt+S, Down, Enter: the extended dictionary"
 run_searches extended
 
+if [ "$wm" = openbox ]; then
+  # Literak's accessible tree as a screen reader reads it over the AT-SPI
+  # bus that Qt's bridge started on the session bus.
+  step "accessible tree over AT-SPI:"
+  timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" ||
+    fail "the accessible tree lacks what a screen reader needs"
+fi
+
+# A line copied with its line end from a text file, pasted with Ctrl+V: the
+# field keeps the line, and Enter searches it.
+set_clipboard 'ko?\n'
+xdotool key ctrl+a BackSpace ctrl+v Return
+check_clipboard_export extended 'ko?'
+step "pasted ko? with its line end: same words as typed"
+
 # "Koniec" closes the window and ends the program normally.
-xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" "$koniec_x" "$koniec_y" click 1
 wait_for 60 main_window_gone || fail "the window stayed open after Koniec"
 status=0
-wait "$literak_pid" || status=$?
-literak_pid=
+wait "$program_pid" || status=$?
+program_pid=
 if [ "$status" -ne 0 ]; then
   cat "$work/literak.log" >&2
   fail "Literak ended with status $status"
 fi
-echo "Literak ended normally"
+step "Koniec: Literak ended normally"
+
+step "all steps passed"

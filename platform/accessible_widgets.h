@@ -1,0 +1,43 @@
+// What assistive technology (a screen reader, through Qt's AT-SPI bridge)
+// learns of the platform's own widgets, which paint themselves and so say
+// nothing through Qt alone:
+// - TListBox: a list, named by its label (the label's buddy), whose rows
+//   are list items named by their text, with the selected row marked.
+// - TStatusPanel: a static text whose name is the panel's text.
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace platform {
+
+class TListBox;
+class TStatusPanel;
+
+class TListBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit TListBoxAccessible(TListBox* box);
+  ~TListBoxAccessible() override;
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+
+ private:
+  TListBox* Box() const;
+  // Row interfaces made on demand (a list may hold millions of rows) and
+  // kept, by row, so that a row keeps its identity for the bridge.
+  mutable QHash<int, QAccessible::Id> rows_;
+};
+
+class TStatusPanelAccessible : public QAccessibleWidget {
+ public:
+  explicit TStatusPanelAccessible(TStatusPanel* panel);
+  QString text(QAccessible::Text kind) const override;
+};
+
+// Makes Qt ask for these interfaces for every list box and status panel;
+// once per process.
+void InstallAccessibleWidgets();
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Reads Literak's accessible tree over the AT-SPI bus, as a screen reader
+does, prints it, and checks what a screen reader needs: the six flat buttons
+as push buttons named by their captions, each with a press action; the input
+field and the result list (with rows) named by their labels; the status
+panels' text: the count and the time of the last search.
+
+Usage: atspi_literak.py PID   (exits 1 when something is missing)
+"""
+import sys
+import time
+
+import pyatspi
+
+BUTTONS = ["Szukaj wyrazów", "Szukaj anagramów", "Szukaj rdzeni", "Szukaj końcówek", "Ułóż sam",
+           "Koniec"]
+
+
+def find_application(pid):
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:  # an application that went away meanwhile
+                pass
+        time.sleep(0.5)
+    return None
+
+
+def walk(node, depth, found, parent_role=None):
+    role = node.getRoleName()
+    name = node.name or ""
+    text = ""
+    try:
+        value = node.queryText()
+        text = value.getText(0, value.characterCount)
+    except NotImplementedError:
+        pass
+    actions = []
+    try:
+        action = node.queryAction()
+        actions = [action.getName(i) for i in range(action.nActions)]
+    except NotImplementedError:
+        pass
+    print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
+          + (f" actions={actions}" if actions else "")
+          + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
+    found.append((node.getRole(), name, text, actions, node.childCount, parent_role))
+    for child in node:
+        if child is not None:
+            walk(child, depth + 1, found, node.getRole())
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = find_application(pid)
+    if app is None:
+        print("no application with that process on the AT-SPI bus")
+        return 1
+    found = []
+    walk(app, 0, found)
+    problems = []
+    for caption in BUTTONS:
+        matches = [f for f in found if f[0] == pyatspi.ROLE_PUSH_BUTTON and f[1] == caption]
+        if not matches:
+            problems.append(f"no push button named {caption!r}")
+        elif "Press" not in matches[0][3]:
+            problems.append(f"the button {caption!r} has no press action")
+    if not any(f[0] == pyatspi.ROLE_TEXT and f[1] == "Szukany tekst" for f in found):
+        problems.append("no text field named 'Szukany tekst'")
+    if not any(f[0] == pyatspi.ROLE_LIST and f[1] == "Znalezione wyrazy" and f[4] > 0 for f in found):
+        problems.append("no list named 'Znalezione wyrazy' with rows")
+    panels = [f[1] for f in found if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL]
+    if not any(p.startswith("Znaleziono ") for p in panels) or not any(p.startswith("Czas: ") for p in panels):
+        problems.append(f"the status panels do not tell the count and the time: {panels}")
+    for problem in problems:
+        print("missing:", problem)
+    if not problems:
+        print("  the six buttons, the named field and list and the status panels are all there")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
