@@ -1,25 +1,27 @@
 #include "AboutAuthorDialog.h"
 
+#include "ui_AboutAuthorDialog.h"
+
 #include <QMouseEvent>
 
 #include "about_texts.h"
 #include "shell.h"
 #include "window_font.h"
 
-TOautorze::TOautorze(QWidget* parent) : TAboutDialog(parent) {
-  ui.setupUi(this);
+TOautorze::TOautorze(QWidget* parent) : TAboutDialog(parent), ui(std::make_unique<Ui::TOautorze>()) {
+  ui->setupUi(this);
   const QFont bold = WindowFont(true);
-  for (QLabel* label : {ui.Label1, ui.Label3, ui.Label7}) label->setFont(bold);
-  ui.Label1->setText(QString::fromUtf8(about::AuthorLine));
-  ui.Label4->setText(QString::fromUtf8(about::ThanksLine));
-  ui.Label2->setText(QString::fromUtf8(about::AuthorMailAddress));
-  ui.Label8->setText(QString::fromUtf8(about::AuthorWebAddress));
-  ui.Label6->setText(QString::fromUtf8(about::ThanksMailAddress));
+  for (QLabel* label : {ui->Label1, ui->Label3, ui->Label7}) label->setFont(bold);
+  ui->Label1->setText(QString::fromUtf8(about::AuthorLine));
+  ui->Label4->setText(QString::fromUtf8(about::ThanksLine));
+  ui->Label2->setText(QString::fromUtf8(about::AuthorMailAddress));
+  ui->Label8->setText(QString::fromUtf8(about::AuthorWebAddress));
+  ui->Label6->setText(QString::fromUtf8(about::ThanksMailAddress));
 
   // Links: blue, underlined, with the hand cursor.
   QFont underlined = WindowFont();
   underlined.setUnderline(true);
-  for (QLabel* link : {ui.Label2, ui.Label8, ui.Label6}) {
+  for (QLabel* link : {ui->Label2, ui->Label8, ui->Label6}) {
     link->setFont(underlined);
     QPalette palette = link->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
@@ -27,15 +29,15 @@ TOautorze::TOautorze(QWidget* parent) : TAboutDialog(parent) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
   }
-  for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6,
-                        ui.Label7, ui.Label8})
+  for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6,
+                        ui->Label7, ui->Label8})
     FitToText(label);
   // "za udostępnienie słownika" follows the thanked address as one sentence.
-  ui.Label5->move(std::max(ui.Label5->x(), ui.Label6->x() + ui.Label6->width() + 4), ui.Label5->y());
+  ui->Label5->move(std::max(ui->Label5->x(), ui->Label6->x() + ui->Label6->width() + 4), ui->Label5->y());
 
   // OK is the only control that takes the focus.
-  ui.Button1->setFocus();
-  connect(ui.Button1, &QPushButton::clicked, this, &TOautorze::Button1Click);
+  ui->Button1->setFocus();
+  connect(ui->Button1, &QPushButton::clicked, this, &TOautorze::Button1Click);
   FinishLayout();
 }
 
@@ -53,9 +55,9 @@ QString TOautorze::AuthorWebTarget() { return QString::fromUtf8(about::AuthorWeb
 bool TOautorze::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == ui.Label2) Label2Click();
-    if (watched == ui.Label6) Label6Click();
-    if (watched == ui.Label8) Label8Click();
+    if (watched == ui->Label2) Label2Click();
+    if (watched == ui->Label6) Label6Click();
+    if (watched == ui->Label8) Label8Click();
   }
   return TAboutDialog::eventFilter(watched, event);
 }
@@ -64,3 +66,5 @@ void TOautorze::Button1Click() { accept(); }
 void TOautorze::Label2Click() { platform::ShellOpen(AuthorMailTarget()); }
 void TOautorze::Label6Click() { platform::ShellOpen(ThanksMailTarget()); }
 void TOautorze::Label8Click() { platform::ShellOpen(AuthorWebTarget()); }
+
+TOautorze::~TOautorze() = default;

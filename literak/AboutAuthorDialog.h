@@ -2,15 +2,20 @@
 // the makers of the word lists.
 #pragma once
 
+#include <memory>
+
 #include "AboutDialog.h"
-#include "ui_AboutAuthorDialog.h"
+
+namespace Ui {
+class TOautorze;
+}
 
 class TOautorze : public TAboutDialog {
   Q_OBJECT
 
  public:
   explicit TOautorze(QWidget* parent = nullptr);
-  Ui::TOautorze& Form() { return ui; }
+  ~TOautorze() override;
 
   // The targets of the three links.
   static QString AuthorMailTarget();
@@ -26,5 +31,5 @@ class TOautorze : public TAboutDialog {
   void Label6Click();
   void Label8Click();
 
-  Ui::TOautorze ui;
+  std::unique_ptr<Ui::TOautorze> ui;
 };

@@ -1,15 +1,20 @@
 // "O programie": the program's title, version and legal notice.
 #pragma once
 
+#include <memory>
+
 #include "AboutDialog.h"
-#include "ui_AboutProgramDialog.h"
+
+namespace Ui {
+class TOprogramie;
+}
 
 class TOprogramie : public TAboutDialog {
   Q_OBJECT
 
  public:
   explicit TOprogramie(QWidget* parent = nullptr);
-  Ui::TOprogramie& Form() { return ui; }
+  ~TOprogramie() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -19,5 +24,5 @@ class TOprogramie : public TAboutDialog {
   void Memo1Click();
   void Memo1Enter();
 
-  Ui::TOprogramie ui;
+  std::unique_ptr<Ui::TOprogramie> ui;
 };

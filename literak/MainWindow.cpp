@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ui_MainWindow.h"
+
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,50 +31,50 @@ constexpr int kPanel0Width = 200;
 }  // namespace
 
 TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
-    : QMainWindow(parent), resources_(resources) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), resources_(resources) {
   // The form makes the input field before the list, so the field comes
   // first in the window's focus chain: a window that turns active with no
   // focused control gives the focus to the first control that takes it, and
   // the user types into the field at once. (The form's tab order alone
   // cannot say this: Qt keeps it as a ring, where "field, then list" and
   // "list, then field" are the same two stops.)
-  ui.setupUi(this);
+  ui->setupUi(this);
   setFont(WindowFont());
   // A fixed window with a close box and a minimise box, no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  ui.ClientArea->setFixedSize(kClientWidth, kClientHeight);
+  ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
 
   // Labels take the width of their text, as they would with any face.
-  for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany})
+  for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany})
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
-  ui.lstLista->setModel(&results_);
+  ui->lstLista->setModel(&results_);
 
   for (int panel = 0; panel < 2; ++panel) {
-    panels_[panel] = new platform::TStatusPanel(ui.sBar1);
+    panels_[panel] = new platform::TStatusPanel(ui->sBar1);
     panels_[panel]->setObjectName(QStringLiteral("sBar1Panel%1").arg(panel));
   }
   panels_[0]->setFixedWidth(kPanel0Width);
-  ui.sBar1->addWidget(panels_[0]);
-  ui.sBar1->addWidget(panels_[1], 1);  // the last panel reaches to the right end
+  ui->sBar1->addWidget(panels_[0]);
+  ui->sBar1->addWidget(panels_[1], 1);  // the last panel reaches to the right end
 
   auto* dictionaries = new QActionGroup(this);
-  dictionaries->addAction(ui.mnuStandard);
-  dictionaries->addAction(ui.mnuRozszerzony1);
-  checked_dictionary_ = ui.mnuStandard;
+  dictionaries->addAction(ui->mnuStandard);
+  dictionaries->addAction(ui->mnuRozszerzony1);
+  checked_dictionary_ = ui->mnuStandard;
 
-  ui.edText->installEventFilter(this);
+  ui->edText->installEventFilter(this);
   using platform::Handler;
-  connect(ui.btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
-  for (TIEButton* button : {ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam})
+  connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
+  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam})
     connect(button, &TIEButton::clicked, this, Handler(this, &TfrmMain::PrzyciskClick));
-  connect(ui.btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
-  connect(ui.mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
-  connect(ui.mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
-  connect(ui.mnuOprogramie1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOprogramie1Click));
-  connect(ui.mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
+  connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
+  connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
+  connect(ui->mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
+  connect(ui->mnuOprogramie1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOprogramie1Click));
+  connect(ui->mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
   ConnectExportMenu();
 
   setFixedSize(sizeHint());
@@ -118,7 +120,7 @@ void TfrmMain::btnKoniecClick() { close(); }
 
 // --- Searches ------------------------------------------------------------------
 
-std::string TfrmMain::InputText() const { return platform::ToCp1250(ui.edText->text()); }
+std::string TfrmMain::InputText() const { return platform::ToCp1250(ui->edText->text()); }
 
 template <class Run>
 void TfrmMain::RunSearch(Run&& run) {
@@ -150,7 +152,7 @@ void TfrmMain::PrzyciskClick() {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui.edText && event->type() == QEvent::KeyPress) {
+  if (watched == ui->edText && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return edTextKeyPress(QChar(13));
   }
@@ -160,7 +162,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmMain::edTextKeyPress(QChar key) {
   // While a run is going on the search buttons are disabled, and Enter
   // starts nothing either.
-  if (key == QChar(13) && ui.btnSzukaj->isEnabled()) btnSzukajClick();
+  if (key == QChar(13) && ui->btnSzukaj->isEnabled()) btnSzukajClick();
   return key == QChar(13);
 }
 
@@ -185,20 +187,20 @@ void TfrmMain::ProcessPendingEvents() {
 }
 
 void TfrmMain::DisableCommands() {
-  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka,
-                            ui.btnUluzSam, ui.btnKoniec})
+  for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
+                            ui->btnUluzSam, ui->btnKoniec})
     button->setEnabled(false);
-  ui.mnuSownik1->menuAction()->setEnabled(false);
-  ui.Wyeksportuj1->menuAction()->setEnabled(false);
+  ui->mnuSownik1->menuAction()->setEnabled(false);
+  ui->Wyeksportuj1->menuAction()->setEnabled(false);
 }
 
 void TfrmMain::EnableCommands() {
   results_.Publish();
-  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka,
-                            ui.btnUluzSam, ui.btnKoniec})
+  for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
+                            ui->btnUluzSam, ui->btnKoniec})
     button->setEnabled(true);
-  ui.mnuSownik1->menuAction()->setEnabled(true);
-  ui.Wyeksportuj1->menuAction()->setEnabled(true);
+  ui->mnuSownik1->menuAction()->setEnabled(true);
+  ui->Wyeksportuj1->menuAction()->setEnabled(true);
 }
 
 void TfrmMain::ShowWarning(std::string_view text) {
@@ -223,10 +225,10 @@ void TfrmMain::SwitchDictionary(DictionaryKind kind, QAction* item) {
   checked_dictionary_ = item;
 }
 
-void TfrmMain::mnuStandardClick() { SwitchDictionary(DictionaryKind::Standard, ui.mnuStandard); }
+void TfrmMain::mnuStandardClick() { SwitchDictionary(DictionaryKind::Standard, ui->mnuStandard); }
 
 void TfrmMain::mnuRozszerzony1Click() {
-  SwitchDictionary(DictionaryKind::Extended, ui.mnuRozszerzony1);
+  SwitchDictionary(DictionaryKind::Extended, ui->mnuRozszerzony1);
 }
 
 // --- Info menu -----------------------------------------------------------------

@@ -23,10 +23,13 @@
 #include "ResultList.h"
 #include "dictionary.h"
 #include "search_view.h"
-#include "ui_MainWindow.h"
 
 namespace platform {
 class TStatusPanel;
+}
+
+namespace Ui {
+class TfrmMain;
 }
 
 class TfrmMain : public QMainWindow, public literak::SearchView {
@@ -53,7 +56,6 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   QString StatusText(int panel) const;
   bool SearchRunning() const { return running_; }
   const literak::WordList* WordList() const { return word_list_.get(); }
-  Ui::TfrmMain& Form() { return ui; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,7 +94,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void RunSearch(Run&& run);
   std::string InputText() const;
 
-  Ui::TfrmMain ui;
+  std::unique_ptr<Ui::TfrmMain> ui;
   const literak::ResourceSource& resources_;
   std::unique_ptr<literak::WordList> word_list_;
   TResultList results_;

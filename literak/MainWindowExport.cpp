@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "Printing.h"
 #include "PrintingSetup.h"
+#include "ui_MainWindow.h"
 #include "application.h"
 #include "dialogs.h"
 
@@ -32,11 +33,11 @@ class CommandsDisabled {
 
 void TfrmMain::ConnectExportMenu() {
   using platform::Handler;
-  connect(ui.Doschowka1, &QAction::triggered, this, Handler(this, &TfrmMain::Doschowka1Click));
-  connect(ui.Dopliku1, &QAction::triggered, this, Handler(this, &TfrmMain::Dopliku1Click));
-  connect(ui.Ustawieniadrukarki1, &QAction::triggered, this,
+  connect(ui->Doschowka1, &QAction::triggered, this, Handler(this, &TfrmMain::Doschowka1Click));
+  connect(ui->Dopliku1, &QAction::triggered, this, Handler(this, &TfrmMain::Dopliku1Click));
+  connect(ui->Ustawieniadrukarki1, &QAction::triggered, this,
           Handler(this, &TfrmMain::Ustawieniadrukarki1Click));
-  connect(ui.Drukuj1, &QAction::triggered, this, Handler(this, &TfrmMain::Drukuj1Click));
+  connect(ui->Drukuj1, &QAction::triggered, this, Handler(this, &TfrmMain::Drukuj1Click));
 }
 
 void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_); }

@@ -1,5 +1,7 @@
 #include "WeatherWindow.h"
 
+#include "ui_WeatherWindow.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QShowEvent>
@@ -11,11 +13,11 @@
 
 using platform::FromCp1250;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
   // The pictures are compiled into this library; a static library's
   // resources are registered only when asked for.
   Q_INIT_RESOURCE(termilo);
-  ui.setupUi(this);
+  ui->setupUi(this);
 
   // A fixed window whose title bar has no buttons: only "&Zamknij" ends the
   // program.
@@ -26,10 +28,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   face.setPixelSize(10);
   setFont(face);
 
-  connect(ui.TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-  connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  ui.Image1->installEventFilter(this);
+  connect(ui->TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+  connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  ui->Image1->installEventFilter(this);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -40,11 +42,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::TrackBar1Change() {
-  ui.Panel2->setText(FromCp1250(termilo::ReadoutText(ui.TrackBar1->value())));
+  ui->Panel2->setText(FromCp1250(termilo::ReadoutText(ui->TrackBar1->value())));
 }
 
 void TForm1::Button1Click() {
-  platform::MessageDlg(termilo::WeatherReport(ui.TrackBar1->value(), ui.RadioButton1->isChecked()),
+  platform::MessageDlg(termilo::WeatherReport(ui->TrackBar1->value(), ui->RadioButton1->isChecked()),
                        platform::mtInformation, {platform::mbOK}, 0);
 }
 
@@ -58,9 +60,11 @@ void TForm1::japko() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui.Image1 && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == ui->Image1 && event->type() == QEvent::MouseButtonDblClick) {
     japko();
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
+
+TForm1::~TForm1() = default;

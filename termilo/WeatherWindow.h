@@ -6,18 +6,22 @@
 // handler reads the controls when it runs, and the words come from texts.h.
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
-#include "ui_WeatherWindow.h"
+
+namespace Ui {
+class TForm1;
+}
 
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
-  // The controls, as the window description names them.
-  const Ui::TForm1& Controls() const { return ui; }
 
   void TrackBar1Change();
   void Button1Click();
@@ -29,5 +33,5 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Ui::TForm1 ui;
+  std::unique_ptr<Ui::TForm1> ui;
 };

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
@@ -26,7 +27,7 @@ TEST_F(AboutDialogs, EachChoiceOfTheMenuShowsAFreshDialog) {
   TfrmMain window(dictionaries);
   std::vector<QWidget*> shown;
   std::vector<QString> titles;
-  for (QAction* item : {window.Form().mnuOprogramie1, window.Form().mnuOprogramie1, window.Form().mnuOautorze1}) {
+  for (QAction* item : {FormOf(window).mnuOprogramie1, FormOf(window).mnuOprogramie1, FormOf(window).mnuOautorze1}) {
     WhenModalShows([&](QWidget& dialog) {
       shown.push_back(&dialog);
       titles.push_back(dialog.windowTitle());
@@ -42,7 +43,7 @@ TEST_F(AboutDialogs, EachChoiceOfTheMenuShowsAFreshDialog) {
 
 TEST_F(AboutDialogs, AboutTheProgramKeepsTheFocusOnOk) {
   TOprogramie dialog;
-  auto& ui = dialog.Form();
+  const auto ui = FormOf(dialog);
   EXPECT_EQ(dialog.windowTitle(), "O programie");
   EXPECT_EQ(dialog.size(), QSize(242, 256));
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -71,7 +72,7 @@ TEST_F(AboutDialogs, AboutTheProgramKeepsTheFocusOnOk) {
 
 TEST_F(AboutDialogs, AboutTheAuthorLinksAndCloses) {
   TOautorze dialog;
-  auto& ui = dialog.Form();
+  const auto ui = FormOf(dialog);
   EXPECT_EQ(dialog.windowTitle(), "O autorze");
   EXPECT_EQ(dialog.size(), QSize(264, 141));
   EXPECT_EQ(ui.Label5->text(), "za udostępnienie słownika");

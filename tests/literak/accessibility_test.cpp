@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "fixture_dictionaries.h"
 #include "test_application.h"
@@ -37,8 +38,8 @@ TEST(MainWindowAccessibility, TheTreeHoldsWhatAScreenReaderNeeds) {
   TfrmMain window(dictionaries);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  window.Form().edText->setText("k?t");
-  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  FormOf(window).edText->setText("k?t");
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
 
   std::vector<Node> found;
   Walk(QAccessible::queryAccessibleInterface(&window), found);
@@ -53,7 +54,7 @@ TEST(MainWindowAccessibility, TheTreeHoldsWhatAScreenReaderNeeds) {
   EXPECT_TRUE(Has(found, QAccessible::StaticText, window.StatusText(1)));
 
   // Pressing "Koniec" through its action ends the window as a click does.
-  QAccessibleInterface* koniec = QAccessible::queryAccessibleInterface(window.Form().btnKoniec);
+  QAccessibleInterface* koniec = QAccessible::queryAccessibleInterface(FormOf(window).btnKoniec);
   koniec->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(window.isVisible());
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
@@ -112,7 +113,7 @@ class ExportCommands : public ::testing::Test {
     window_->ProcessPendingEvents();
   }
 
-  Ui::TfrmMain& Form() { return window_->Form(); }
+  MainWindowForm Form() { return FormOf(*window_); }
 
   literak::testing::FixtureDictionaries dictionaries_;
   std::unique_ptr<TfrmMain> window_;

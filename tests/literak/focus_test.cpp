@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <functional>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "PrintingSetup.h"
 #include "dialog_texts.h"
@@ -61,7 +62,7 @@ class Focus : public ::testing::Test {
 };
 
 TEST_F(Focus, TypingRightAfterStartGoesIntoTheField) {
-  auto& ui = Start().Form();
+  const auto ui = FormOf(Start());
   EXPECT_EQ(QApplication::focusWidget(), ui.edText);
   Type("k?t");
   EXPECT_EQ(ui.edText->text(), "k?t");
@@ -99,7 +100,7 @@ void OpenModalAndClose(const std::function<void()>& open, Qt::Key key = Qt::Key_
 }
 
 TEST_P(FocusComesBack, ToTheFieldOrTheListWhereverItWas) {
-  auto& ui = Start().Form();
+  const auto ui = FormOf(Start());
   Type("k?t");
   Key(Qt::Key_Return);
   for (QWidget* had_focus :
@@ -141,12 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         Interruption{"AboutDialog",
                      [](TfrmMain& window) {
-                       OpenModalAndClose([&] { window.Form().mnuOprogramie1->trigger(); },
+                       OpenModalAndClose([&] { FormOf(window).mnuOprogramie1->trigger(); },
                                          Qt::Key_Return);
                      }},
         Interruption{"SaveDialog",
                      [](TfrmMain& window) {
-                       OpenModalAndClose([&] { window.Form().Dopliku1->trigger(); });
+                       OpenModalAndClose([&] { FormOf(window).Dopliku1->trigger(); });
                      }},
         Interruption{"PrintDialog",
                      [](TfrmMain& window) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <locale>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
@@ -60,7 +61,7 @@ class MainWindow : public ::testing::Test {
 
   std::vector<QString> ShownWords() const {
     std::vector<QString> words;
-    const QAbstractItemModel* model = window_->Form().lstLista->model();
+    const QAbstractItemModel* model = FormOf(*window_).lstLista->model();
     for (int row = 0; row < model->rowCount(); ++row)
       words.push_back(model->data(model->index(row, 0)).toString());
     return words;
@@ -69,13 +70,13 @@ class MainWindow : public ::testing::Test {
   // Types as the keyboard would, one key event per character (QTest's own
   // keyClicks knows only ASCII keys).
   void Type(const QString& text) {
-    window_->Form().edText->clear();
+    FormOf(*window_).edText->clear();
     for (const QChar ch : text)
-      QTest::sendKeyEvent(QTest::Click, window_->Form().edText, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, FormOf(*window_).edText, Qt::Key_unknown, QString(ch), Qt::NoModifier);
   }
 
   std::vector<bool> CommandStates() const {
-    auto& ui = window_->Form();
+    const auto ui = FormOf(*window_);
     return {ui.btnSzukaj->isEnabled(),   ui.btnAnagram->isEnabled(),
             ui.btnRdzen->isEnabled(),    ui.btnKoncowka->isEnabled(),
             ui.btnUluzSam->isEnabled(),  ui.btnKoniec->isEnabled(),
@@ -93,7 +94,7 @@ const std::vector<bool> kRunning = {false, false, false, false, false, false, fa
 
 TEST_F(MainWindow, OpensAsDescribed) {
   TfrmMain& window = Open();
-  auto& ui = window.Form();
+  const auto ui = FormOf(window);
   EXPECT_EQ(window.windowTitle(), "Literak");
   EXPECT_EQ(ui.ClientArea->size(), QSize(322, 265));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
@@ -118,7 +119,7 @@ TEST_F(MainWindow, OpensAsDescribed) {
 }
 
 TEST_F(MainWindow, EveryCaptionFitsItsControl) {
-  auto& ui = Open().Form();
+  const auto ui = FormOf(Open());
   for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam, ui.btnKoniec})
     EXPECT_LT(button->fontMetrics().horizontalAdvance(button->Caption()), button->width()) << button->objectName().toStdString();
   for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany})
@@ -126,7 +127,7 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
 }
 
 TEST_F(MainWindow, TabMovesBetweenInputAndListOnly) {
-  auto& ui = Open().Form();
+  const auto ui = FormOf(Open());
   ui.edText->setFocus();
   QTest::keyClick(ui.edText, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), ui.lstLista);
@@ -135,7 +136,7 @@ TEST_F(MainWindow, TabMovesBetweenInputAndListOnly) {
 }
 
 TEST_F(MainWindow, EnterInEmptyFieldShowsThePlainMessage) {
-  auto& ui = Open().Form();
+  const auto ui = FormOf(Open());
   Box box;
   CaptureNextBox(box);
   QTest::keyClick(ui.edText, Qt::Key_Return);
@@ -149,7 +150,7 @@ TEST_F(MainWindow, EnterInEmptyFieldShowsThePlainMessage) {
 TEST_F(MainWindow, EnterRunsThePatternSearchWithPolishLetters) {
   TfrmMain& window = Open();
   Type("ź?źbło");
-  QTest::keyClick(window.Form().edText, Qt::Key_Enter);
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Enter);
   EXPECT_EQ(ShownWords(), std::vector<QString>{"źdźbło"});
   EXPECT_EQ(window.StatusText(0), "Znaleziono 1 wyraz");
   EXPECT_TRUE(window.StatusText(1).startsWith("Czas: 0,")) << window.StatusText(1).toStdString();
@@ -158,15 +159,15 @@ TEST_F(MainWindow, EnterRunsThePatternSearchWithPolishLetters) {
 
 TEST_F(MainWindow, InputInDecomposedFormMatchesComposedWords) {
   TfrmMain& window = Open();
-  window.Form().edText->setText(QStringLiteral("k") + QChar('a') + QChar(0x0328) + QStringLiteral("?"));
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  FormOf(window).edText->setText(QStringLiteral("k") + QChar('a') + QChar(0x0328) + QStringLiteral("?"));
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_EQ(ShownWords(), std::vector<QString>{"kąt"});
 }
 
 TEST_F(MainWindow, CharacterWithoutAByteMatchesNothing) {
   TfrmMain& window = Open();
-  window.Form().edText->setText(QStringLiteral("k?\u00E6"));  // æ: not in the code page
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  FormOf(window).edText->setText(QStringLiteral("k?\u00E6"));  // æ: not in the code page
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_TRUE(ShownWords().empty());
   EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
 }
@@ -202,8 +203,8 @@ void PasteInto(QWidget* field, const QString& text) {
 TEST_F(MainWindow, PastedTextLongerThanQtsLimitIsSearchedWhole) {
   dictionaries_.Add("slownik", {"źrebak", "żaba", "źle", "paź", "kot", "gałąź"});
   TfrmMain& window = Open();
-  PasteInto(window.Form().edText, QString(39'999, QChar('a')) + QStringLiteral("ź"));
-  QTest::mouseClick(window.Form().btnRdzen, Qt::LeftButton);
+  PasteInto(FormOf(window).edText, QString(39'999, QChar('a')) + QStringLiteral("ź"));
+  QTest::mouseClick(FormOf(window).btnRdzen, Qt::LeftButton);
   const std::vector<QString> expected =
       EngineFinds(literak::SearchMode::Root, "aź", *window.WordList());
   EXPECT_EQ(expected, (std::vector<QString>{"źrebak", "paź", "gałąź"}));
@@ -213,13 +214,13 @@ TEST_F(MainWindow, PastedTextLongerThanQtsLimitIsSearchedWhole) {
 TEST_F(MainWindow, PastedPatternWithItsLineEndFindsWhatTypingFinds) {
   TfrmMain& window = Open();
   Type("ko?");
-  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
   const std::vector<QString> typed = ShownWords();
   ASSERT_EQ(typed, std::vector<QString>{"kot"});
-  window.Form().edText->clear();
-  PasteInto(window.Form().edText, "ko?\r\n");
-  QTest::keyClick(window.Form().edText, Qt::Key_Return);
-  EXPECT_EQ(window.Form().edText->text(), "ko?");
+  FormOf(window).edText->clear();
+  PasteInto(FormOf(window).edText, "ko?\r\n");
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
+  EXPECT_EQ(FormOf(window).edText->text(), "ko?");
   EXPECT_EQ(ShownWords(), typed);
 }
 
@@ -227,9 +228,9 @@ TEST_F(MainWindow, PasteOfAnyContentKeepsTheTypedTextAndSearches) {
   TfrmMain& window = Open();
   Type("k?");
   const QString pasted = QString::fromUtf16(u"t\t\u65E5\xD800\U0001F600");
-  PasteInto(window.Form().edText, pasted + "\r\nkot\r\n");
-  EXPECT_EQ(window.Form().edText->text(), "k?" + pasted);
-  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  PasteInto(FormOf(window).edText, pasted + "\r\nkot\r\n");
+  EXPECT_EQ(FormOf(window).edText->text(), "k?" + pasted);
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
   EXPECT_TRUE(ShownWords().empty());
   EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
 }
@@ -267,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
   TfrmMain& window = Open();
   Type("k?t");
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
-  window.Form().edText->clear();
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
+  FormOf(window).edText->clear();
   Box box;
   CaptureNextBox(box);
-  QTest::mouseClick(window.Form().btnRdzen, Qt::LeftButton);
+  QTest::mouseClick(FormOf(window).btnRdzen, Qt::LeftButton);
   EXPECT_EQ(box.caption, "Ostrzeżenie");
   EXPECT_EQ(box.text, "Wprowadź odpowieni tekst do pola!");
   EXPECT_EQ(box.icon, QMessageBox::Warning);
@@ -284,11 +285,11 @@ TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
 TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListButKeepsTheCount) {
   TfrmMain& window = Open();
   Type("k?t");
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   Type("kot");
   Box box;
   CaptureNextBox(box);
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_EQ(box.text, "W polu musi być znak zapytania");
   EXPECT_TRUE(ShownWords().empty());
   EXPECT_EQ(window.StatusText(0), "Znaleziono 3 wyrazy");
@@ -307,15 +308,15 @@ TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
     seen.push_back(CommandStates());
     rows_seen.push_back(ShownWords().size());
     // Neither a click on a disabled button nor Enter starts a second run.
-    QTest::mouseClick(window.Form().btnAnagram, Qt::LeftButton);
-    QTest::keyClick(window.Form().edText, Qt::Key_Return);
+    QTest::mouseClick(FormOf(window).btnAnagram, Qt::LeftButton);
+    QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
     WhenModalShows([&](QWidget& dialog) {
       ++about_opened;
       dialog.close();
     });
-    window.Form().mnuOprogramie1->trigger();
+    FormOf(window).mnuOprogramie1->trigger();
   });
-  QTest::keyClick(window.Form().edText, Qt::Key_Return);
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0], kRunning);
   EXPECT_EQ(rows_seen[0], 1u);  // line 0 matched before the first progress point
@@ -334,7 +335,7 @@ TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {
     window.close();
     still_open_after_request = window.isVisible() && window.WordList() != nullptr;
   });
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_TRUE(still_open_after_request);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.WordList(), nullptr);
@@ -344,7 +345,7 @@ TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {
 
 TEST_F(MainWindow, KoniecClosesTheWindowAndFreesTheList) {
   TfrmMain& window = Open();
-  QTest::mouseClick(window.Form().btnKoniec, Qt::LeftButton);
+  QTest::mouseClick(FormOf(window).btnKoniec, Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.WordList(), nullptr);
   EXPECT_EQ(window.StatusText(0), "Proszę czekać. Dane są usuwane...");
@@ -352,7 +353,7 @@ TEST_F(MainWindow, KoniecClosesTheWindowAndFreesTheList) {
 
 TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
   TfrmMain& window = Open();
-  auto& ui = window.Form();
+  const auto ui = FormOf(window);
   Type("k?t");
   QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
   // The wait text is on the panel while the list is filled.
@@ -395,7 +396,7 @@ TEST_F(MainWindow, MissingDictionaryAtStartOpensWithAnEmptyList) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.WordList()->Count(), 0u);
   Type("???");
-  QTest::mouseClick(window.Form().btnSzukaj, Qt::LeftButton);
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
 }
 
@@ -403,7 +404,7 @@ TEST_F(MainWindow, MissingDictionaryFromTheMenuKeepsTheOldOne) {
   dictionaries_ = FixtureDictionaries();
   dictionaries_.Add("slownik", {"kot"});
   TfrmMain& window = Open();
-  auto& ui = window.Form();
+  const auto ui = FormOf(window);
   Box box;
   CaptureNextBox(box);
   // Through the event loop, where the default error handler catches it.

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
@@ -61,7 +62,7 @@ TEST(CupsQueue, SetUpPrinterThenPrintTheList) {
     modal.findChild<QRadioButton*>("landscape")->click();
     QMetaObject::invokeMethod(&modal, "accept");
   });
-  window.Form().Ustawieniadrukarki1->trigger();
+  FormOf(window).Ustawieniadrukarki1->trigger();
 
   QString printer;
   WhenModalShows([&printer](QWidget& modal) {
@@ -79,10 +80,10 @@ TEST(CupsQueue, SetUpPrinterThenPrintTheList) {
     dialog->findChild<QSpinBox*>("copies")->setValue(2);
     QMetaObject::invokeMethod(dialog, "accept");
   });
-  window.Form().Drukuj1->trigger();
+  FormOf(window).Drukuj1->trigger();
   EXPECT_EQ(printer, "Literak_Test");  // the dialog starts on the default printer
-  EXPECT_TRUE(window.Form().Wyeksportuj1->menuAction()->isEnabled());
-  EXPECT_TRUE(window.Form().btnKoniec->isEnabled());
+  EXPECT_TRUE(FormOf(window).Wyeksportuj1->menuAction()->isEnabled());
+  EXPECT_TRUE(FormOf(window).btnKoniec->isEnabled());
 
   QStringList done;
   QTRY_VERIFY_WITH_TIMEOUT(!(done = QDir(jobs).entryList({"job*.data"}, QDir::Files)).isEmpty(),

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "PrintingSetup.h"
 #include "dialog_texts.h"
@@ -63,7 +64,7 @@ TEST_P(PrinterCommands, WithoutAPrinterStopBeforeTheirDialog) {
   EXPECT_EQ(shown, "There is no default printer currently selected");
   EXPECT_EQ(caption, "Literak");
   EXPECT_EQ(icon, QMessageBox::Critical);
-  EXPECT_TRUE(window.Form().Wyeksportuj1->menuAction()->isEnabled());
+  EXPECT_TRUE(FormOf(window).Wyeksportuj1->menuAction()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, PrinterCommands,

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "embedded_resources.h"
 #include "test_application.h"
@@ -97,7 +98,7 @@ class ResourceUse : public ::testing::Test {
 
   // Types the pattern and presses Enter, as a user does.
   void Search(const QString& pattern) {
-    QLineEdit* field = window_->Form().edText;
+    QLineEdit* field = FormOf(*window_).edText;
     field->clear();
     // One key event per character (keyClicks knows only ASCII keys).
     for (const QChar ch : pattern) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -114,10 +115,10 @@ class ResourceUse : public ::testing::Test {
   // One round: the extended list and a search on it, then the standard list
   // and the same search there.
   void Round(const QString& pattern, std::size_t& found_extended, std::size_t& found_standard) {
-    Switch(window_->Form().mnuRozszerzony1);
+    Switch(FormOf(*window_).mnuRozszerzony1);
     Search(pattern);
     found_extended = Found();
-    Switch(window_->Form().mnuStandard);
+    Switch(FormOf(*window_).mnuStandard);
     Search(pattern);
     found_standard = Found();
   }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "forms.h"
 #include "MainWindow.h"
 #include "application.h"
 #include "dialog_texts.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   TfrmMain window(literak::EmbeddedResources());
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  auto& ui = window.Form();
+  const auto ui = FormOf(window);
 
   std::vector<double> switches;
   for (int i = 0; i < 5; ++i) {

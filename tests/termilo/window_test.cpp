@@ -3,8 +3,13 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <memory>
@@ -14,10 +19,46 @@
 #include <vector>
 
 #include "WeatherWindow.h"
+#include "named_widget.h"
 #include "dialogs.h"
 #include "test_application.h"
 
 namespace {
+
+using platform::testing::Named;
+
+// The window's controls, found by the names the form gives them.
+struct WeatherWindowForm {
+  explicit WeatherWindowForm(const QObject& root)
+      : Panel1(Named<QFrame>(root, "Panel1")),
+        Panel2(Named<QLabel>(root, "Panel2")),
+        TrackBar1(Named<QSlider>(root, "TrackBar1")),
+        RadioButton1(Named<QRadioButton>(root, "RadioButton1")),
+        RadioButton2(Named<QRadioButton>(root, "RadioButton2")),
+        Button1(Named<QPushButton>(root, "Button1")),
+        Button3(Named<QPushButton>(root, "Button3")),
+        Image1(Named<QLabel>(root, "Image1")),
+        Label1(Named<QLabel>(root, "Label1")),
+        Label2(Named<QLabel>(root, "Label2")),
+        Label3(Named<QLabel>(root, "Label3")),
+        Label4(Named<QLabel>(root, "Label4")),
+        Label5(Named<QLabel>(root, "Label5")),
+        Label6(Named<QLabel>(root, "Label6")) {}
+  QFrame* Panel1;
+  QLabel* Panel2;
+  QSlider* TrackBar1;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QPushButton* Button1;
+  QPushButton* Button3;
+  QLabel* Image1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+};
 
 using platform::testing::ButtonTextsLeftToRight;
 using platform::testing::PressKey;
@@ -58,7 +99,7 @@ class TermiloWindow : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  const Ui::TForm1& ui() const { return form->Controls(); }
+  WeatherWindowForm ui() const { return WeatherWindowForm(*form); }
 
   // Presses "&Raport" and closes the report box with `key`.
   std::optional<Shown> Report(Qt::Key key = Qt::Key_Return) {

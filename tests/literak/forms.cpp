@@ -1,0 +1,59 @@
+#include "forms.h"
+
+#include "AboutAuthorDialog.h"
+#include "AboutProgramDialog.h"
+#include "MainWindow.h"
+#include "named_widget.h"
+
+using platform::testing::Named;
+
+#define LITERAK_NAMED(type, name) name(Named<type>(root, #name))
+
+MainWindowForm::MainWindowForm(const QObject& root)
+    : LITERAK_NAMED(QWidget, ClientArea),
+      LITERAK_NAMED(QLabel, lblZnalezione),
+      LITERAK_NAMED(QLabel, lblSzukany),
+      LITERAK_NAMED(platform::TEdit, edText),
+      LITERAK_NAMED(platform::TListBox, lstLista),
+      LITERAK_NAMED(TIEButton, btnSzukaj),
+      LITERAK_NAMED(TIEButton, btnAnagram),
+      LITERAK_NAMED(TIEButton, btnRdzen),
+      LITERAK_NAMED(TIEButton, btnKoncowka),
+      LITERAK_NAMED(TIEButton, btnUluzSam),
+      LITERAK_NAMED(TIEButton, btnKoniec),
+      LITERAK_NAMED(QStatusBar, sBar1),
+      LITERAK_NAMED(QMenuBar, mnuMainMenu1),
+      LITERAK_NAMED(QMenu, Wyeksportuj1),
+      LITERAK_NAMED(QMenu, mnuSownik1),
+      LITERAK_NAMED(QMenu, mnuInfo),
+      LITERAK_NAMED(QAction, Doschowka1),
+      LITERAK_NAMED(QAction, Dopliku1),
+      LITERAK_NAMED(QAction, Ustawieniadrukarki1),
+      LITERAK_NAMED(QAction, Drukuj1),
+      LITERAK_NAMED(QAction, mnuStandard),
+      LITERAK_NAMED(QAction, mnuRozszerzony1),
+      LITERAK_NAMED(QAction, mnuOprogramie1),
+      LITERAK_NAMED(QAction, mnuOautorze1) {}
+
+AboutProgramForm::AboutProgramForm(const QObject& root)
+    : LITERAK_NAMED(QPushButton, btnOK),
+      LITERAK_NAMED(QLabel, lbl1),
+      LITERAK_NAMED(QLabel, Label3),
+      LITERAK_NAMED(QLabel, Label7),
+      LITERAK_NAMED(QLabel, Label8),
+      LITERAK_NAMED(QPlainTextEdit, Memo1) {}
+
+AboutAuthorForm::AboutAuthorForm(const QObject& root)
+    : LITERAK_NAMED(QPushButton, Button1),
+      LITERAK_NAMED(QLabel, Label1),
+      LITERAK_NAMED(QLabel, Label2),
+      LITERAK_NAMED(QLabel, Label3),
+      LITERAK_NAMED(QLabel, Label4),
+      LITERAK_NAMED(QLabel, Label5),
+      LITERAK_NAMED(QLabel, Label6),
+      LITERAK_NAMED(QLabel, Label7),
+      LITERAK_NAMED(QLabel, Label8) {}
+
+MainWindowForm FormOf(const TfrmMain& window) { return MainWindowForm(window); }
+AboutProgramForm FormOf(const TOprogramie& dialog) { return AboutProgramForm(dialog); }
+AboutAuthorForm FormOf(const TOautorze& dialog) { return AboutAuthorForm(dialog); }

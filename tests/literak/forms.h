@@ -1,0 +1,74 @@
+// The widgets of Literak's forms, found by their object names, for the
+// window tests.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "IEButton.h"
+#include "edit.h"
+#include "list_box.h"
+
+class TfrmMain;
+class TOprogramie;
+class TOautorze;
+
+struct MainWindowForm {
+  explicit MainWindowForm(const QObject& window);
+  QWidget* ClientArea;
+  QLabel* lblZnalezione;
+  QLabel* lblSzukany;
+  platform::TEdit* edText;
+  platform::TListBox* lstLista;
+  TIEButton* btnSzukaj;
+  TIEButton* btnAnagram;
+  TIEButton* btnRdzen;
+  TIEButton* btnKoncowka;
+  TIEButton* btnUluzSam;
+  TIEButton* btnKoniec;
+  QStatusBar* sBar1;
+  QMenuBar* mnuMainMenu1;
+  QMenu* Wyeksportuj1;
+  QMenu* mnuSownik1;
+  QMenu* mnuInfo;
+  QAction* Doschowka1;
+  QAction* Dopliku1;
+  QAction* Ustawieniadrukarki1;
+  QAction* Drukuj1;
+  QAction* mnuStandard;
+  QAction* mnuRozszerzony1;
+  QAction* mnuOprogramie1;
+  QAction* mnuOautorze1;
+};
+
+struct AboutProgramForm {
+  explicit AboutProgramForm(const QObject& dialog);
+  QPushButton* btnOK;
+  QLabel* lbl1;
+  QLabel* Label3;
+  QLabel* Label7;
+  QLabel* Label8;
+  QPlainTextEdit* Memo1;
+};
+
+struct AboutAuthorForm {
+  explicit AboutAuthorForm(const QObject& dialog);
+  QPushButton* Button1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+};
+
+MainWindowForm FormOf(const TfrmMain& window);
+AboutProgramForm FormOf(const TOprogramie& dialog);
+AboutAuthorForm FormOf(const TOautorze& dialog);
