@@ -91,7 +91,6 @@ void TIEButton::resetColor() {
 }
 
 void TIEButton::Invalidate() {
-  ++repaint_requests_;
   update();
 }
 

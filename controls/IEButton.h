@@ -100,7 +100,6 @@ class TIEButton : public QWidget {
   // State for observers and tests.
   bool MouseInside() const { return mouse_inside_; }
   FrameLook ShownLook() const { return shown_look_; }
-  int RepaintRequests() const { return repaint_requests_; }
 
  signals:
   // A left click: press and release on the button. Emitted before the frame
@@ -151,5 +150,4 @@ class TIEButton : public QWidget {
   // see DrawLookAtOnce().
   std::optional<FrameLook> look_at_once_;
   FrameLook shown_look_ = FrameLook::None;
-  int repaint_requests_ = 0;
 };

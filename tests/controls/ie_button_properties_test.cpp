@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPalette>
 #include <QPixmap>
+#include <QtTest/QTest>
 #include <functional>
 #include <ostream>
 
@@ -43,15 +44,29 @@ void PrintTo(const SetterCase& row, std::ostream* out) { *out << row.name; }
 
 class TIEButtonSetter : public ::testing::TestWithParam<SetterCase> {};
 
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 TEST_P(TIEButtonSetter, KeepsItsRule) {
   const SetterCase& row = GetParam();
   TIEButton button;
-  const int requests_before = button.RepaintRequests();
+  button.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  button.installEventFilter(&counter);
   row.assign(button);
+  QCoreApplication::processEvents();
   EXPECT_EQ(button.BorderWidth(), row.border_width);
   EXPECT_EQ(button.Margin(), row.margin);
   EXPECT_EQ(button.NumGlyphs(), row.num_glyphs);
-  EXPECT_EQ(button.RepaintRequests() > requests_before, row.repaints);
+  EXPECT_EQ(counter.paints > 0, row.repaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
