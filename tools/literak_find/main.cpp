@@ -1,16 +1,18 @@
 // literak-find: Literak's searches from the command line, for scripts, tests
 // and benchmarks. It runs the same entries as the window, with a console view.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <locale>
+#include <new>
 
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
 #include "error.h"
-#include "dictionary_file.h"
+#include "loading.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -31,28 +33,25 @@ int Fail(const std::string& message) {
 }
 
 // Fills `list` from a built-in dictionary or a file in the stored form.
-// Returns an error message, empty on success.
-std::string Load(const std::string& dict, DictionaryFile& file, WordList& list) {
-  if (dict == "standard" || dict == "extended") {
+// Returns an error message, empty on success; the list is then untouched.
+std::string Load(const std::string& dict, WordList& list) {
+  try {
+    if (dict == "standard" || dict == "extended") {
 #if LITERAK_EMBEDDED_DICTIONARIES
-    try {
       LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
                      EmbeddedResources());
-    } catch (const Error& e) {
-      return cp1250::ToUtf8(e.what());
-    }
-    return {};
+      return {};
 #else
-    return "this build carries no built-in dictionaries";
+      return "this build carries no built-in dictionaries";
 #endif
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(dict, ec)) return "cannot read dictionary " + dict + ": is a folder";
-  std::string error;
-  try {
-    if (!file.LoadInto(dict, list, error)) return "cannot read dictionary " + dict + ": " + error;
+    }
+    list.Take(ReadWordListFile(dict));
+  } catch (const StorageError& e) {
+    return std::string("cannot read dictionary ") + e.what();
+  } catch (const std::bad_alloc&) {
+    return "cannot read dictionary " + dict + ": " + std::strerror(ENOMEM);
   } catch (const Error& e) {
-    return dict + ": " + e.what();
+    return "cannot read dictionary " + dict + ": " + cp1250::ToUtf8(e.what());
   }
   return {};
 }
@@ -123,9 +122,8 @@ int Main(const std::vector<std::string>& args) {
                 " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
   }
 
-  DictionaryFile file;  // outlives the list, which may borrow its bytes
   WordList list;
-  if (auto message = Load(options->dict, file, list); !message.empty()) return Fail(message);
+  if (auto message = Load(options->dict, list); !message.empty()) return Fail(message);
 
   if (options->dump) {
     Dump(list);
