@@ -1,11 +1,16 @@
 // literak-find as a process: what it prints, where, and its exit codes.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "cp1250.h"
 #include "scramble.h"
@@ -26,8 +31,30 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+// How literak-find is started: with an address-space limit (bytes), in a
+// mount namespace of its own that says the system has no huge pages, and
+// with an alarm that ends it after a while, so that a hang fails the test.
+struct Limits {
+  rlim_t address_space = RLIM_INFINITY;
+  bool without_huge_pages = false;
+  unsigned alarm_seconds = 60;
+};
+
+// Makes /sys/kernel/mm/transparent_hugepage/enabled read "[never]" for this
+// process alone. False where the system does not allow it.
+bool HidingHugePages() {
+  static const char kNever[] = "/tmp/literak-thp-never";
+  {
+    std::ofstream(kNever) << "always madvise [never]\n";
+  }
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(kNever, "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND, nullptr) == 0;
+}
+
+constexpr int kNoNamespace = 125;
+
 // Runs literak-find with `args`; stderr goes to a file so that neither pipe can fill up.
-Result RunFind(std::vector<std::string> args) {
+Result RunFind(std::vector<std::string> args, const Limits& limits = {}) {
   const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
   int out_pipe[2];
   EXPECT_EQ(pipe(out_pipe), 0);
@@ -40,6 +67,12 @@ Result RunFind(std::vector<std::string> args) {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("LC_ALL", "C.UTF-8", 1);
+    if (limits.without_huge_pages && !HidingHugePages()) _exit(kNoNamespace);
+    if (limits.address_space != RLIM_INFINITY) {
+      const rlimit limit{limits.address_space, limits.address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    alarm(limits.alarm_seconds);  // kept across exec
     execv(LITERAK_FIND, argv.data());
     _exit(127);
   }
@@ -132,6 +165,87 @@ TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   const auto device = RunFind({"--dict", "/dev/null", "k?t"});
   EXPECT_EQ(device.exit_code, 2);
   EXPECT_EQ(device.err, "literak-find: cannot read dictionary /dev/null: not a regular file\n");
+}
+
+// Files that are not what a dictionary should be, as a hostile system can
+// offer them: each gives one line naming the file and the cause, at once.
+class HostileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("literak-find-hostile-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  // A sparse file of `size` NUL bytes.
+  std::string Sparse(const char* name, std::uint64_t size) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, size);
+    return path;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(HostileFiles, AFifoIsRefusedWithoutWaiting) {
+  const std::string fifo = (dir_ / "f").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto r = RunFind({"--dict", fifo, "??"}, {.alarm_seconds = 5});
+  EXPECT_EQ(r.exit_code, 2) << "-1: it hung";
+  EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + fifo + ": not a regular file\n");
+}
+
+// Refused from its size alone: with 100 MB of address space, reading any of
+// it would end differently.
+TEST_F(HostileFiles, AFileOverTheLimitIsRefusedAtOnce) {
+  for (const std::uint64_t size : {std::uint64_t{1} << 32, std::uint64_t{100} << 30}) {
+    const std::string big = Sparse("big", size);
+    const auto r = RunFind({"--dict", big, "--count", "??"}, {.address_space = 100 << 20, .alarm_seconds = 5});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + big + ": too large: " +
+                         std::to_string(size) + " bytes, the limit is 4294967295\n");
+  }
+}
+
+// The first NUL ends the text: 3 GB of them are 0 lines, found at once.
+TEST_F(HostileFiles, AFileOfNulBytesHasNoLines) {
+  const auto r = RunFind({"--dict", Sparse("zeros", std::uint64_t{3} << 30), "--count", "??"},
+                         {.alarm_seconds = 5});
+  EXPECT_EQ(r.exit_code, 0) << "-1: it read them all";
+  EXPECT_EQ(r.out, "0\n");
+}
+
+// Short of memory, the built-in list either loads or is refused with the
+// reason; it never ends the process with an uncaught exception.
+TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
+  const auto r = RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = 300000 << 10});
+  EXPECT_EQ(r.exit_code, 2) << r.out;
+  EXPECT_EQ(r.err, "literak-find: cannot read dictionary extended: Out of memory\n");
+  const std::string file = (dir_ / "words").string();
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 3'000'000; ++i) out << "kot\n";
+  }
+  const auto f = RunFind({"--dict", file, "--count", "ko?"}, {.address_space = 100 << 20});
+  EXPECT_EQ(f.exit_code, 2) << f.out;
+  EXPECT_EQ(f.err, "literak-find: cannot read dictionary " + file + ": Cannot allocate memory\n");
+}
+
+// The file is cut to nothing while a long search runs over it, on a system
+// without huge pages (where it used to be mapped, so the next touch raised
+// SIGBUS): the search goes on over the bytes already read.
+TEST_F(HostileFiles, AFileCutShortDuringASearchDoesNotEndTheProcess) {
+  const std::string copy = (dir_ / "scrabble").string();
+  std::filesystem::copy_file(LITERAK_EXTENDED_FILE, copy);
+  std::thread cutter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::filesystem::resize_file(copy, 0);
+  });
+  const auto r = RunFind({"--dict", copy, "--mode", "root", "--bench", "40", "a"},
+                         {.without_huge_pages = true});
+  cutter.join();
+  if (r.exit_code == kNoNamespace) GTEST_SKIP() << "no private mount namespace here";
+  EXPECT_EQ(r.exit_code, 0) << "-1: killed by a signal";
+  EXPECT_EQ(r.out.rfind("found ", 0), 0u) << r.out;
 }
 
 TEST(LiterakFindErrors, BadOptionShowsUsage) {
