@@ -33,17 +33,22 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
     while (done < end && !arrival.stop.load(std::memory_order_relaxed)) {
       const std::size_t step = std::min(kReadStep, end - done);
       arrival.pages.Populate(done, done + step);  // mapped just ahead of the copy, in one call
-      for (std::size_t got = 0; got < step;) {
-        const std::size_t n = source.ReadAt(data + done + got, step - got, plan.offset + done + got);
+      std::size_t got = 0;
+      while (got < step) {
+        char* const into = data + done + got;
+        const std::size_t n = std::min(source.ReadAt(into, step - got, plan.offset + done + got), step - got);
         if (n == 0)
           throw StorageError(source.Name(), "the file ended after " + std::to_string(done + got) +
                                                 " of " + std::to_string(plan.size) +
                                                 " bytes (it was cut short while being read)");
-        got += std::min(n, step - got);
+        got += n;
+        // Nothing after the first NUL is read: what follows cannot matter.
+        if (const void* nul = std::memchr(into, 0, n)) {
+          end = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+          break;
+        }
       }
-      if (const void* nul = std::memchr(data + done, 0, step))
-        end = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
-      done = std::min(done + step, end);
+      done = std::min(done + got, end);
       if (done < end) Publish(arrival, done);
     }
   } catch (...) {
