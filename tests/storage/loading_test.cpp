@@ -22,6 +22,14 @@
 namespace literak {
 namespace {
 
+// An address-space limit stops AddressSanitizer itself, whose shadow memory
+// reserves terabytes: those tests run only in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Runs `f` in a child process that an alarm ends after a few seconds, so
 // that a call that blocks fails the test instead of hanging it. The child's
 // exit code is what `f` returns; a signal gives -1.
@@ -94,6 +102,7 @@ TEST_F(WordListFile, ASocketADeviceAndAFolderAreRefused) {
 // A file over the limit is refused from its size alone: with 64 MB of
 // address space to spare, reading any of it would fail differently.
 TEST_F(WordListFile, AFileOverTheLimitIsRefusedBeforeAnyOfItIsRead) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   const std::string big = Path("big");
   std::ofstream(big).close();
   std::filesystem::resize_file(big, kMaxTextBytes + 1);
@@ -109,6 +118,7 @@ TEST_F(WordListFile, AFileOverTheLimitIsRefusedBeforeAnyOfItIsRead) {
 // NUL bytes end the text: a file of 3 GB of them is 0 bytes of text, found
 // in the first step, whatever the rest holds.
 TEST_F(WordListFile, ReadingStopsAtTheFirstNul) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   const std::string zeros = Path("zeros");
   std::ofstream(zeros).close();
   std::filesystem::resize_file(zeros, std::uint64_t{3} << 30);

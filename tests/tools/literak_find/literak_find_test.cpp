@@ -17,6 +17,14 @@
 
 namespace {
 
+// An address-space limit stops AddressSanitizer itself, whose shadow memory
+// reserves terabytes: those tests run only in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Result {
   int exit_code = -1;
   std::string out;
@@ -197,6 +205,7 @@ TEST_F(HostileFiles, AFifoIsRefusedWithoutWaiting) {
 // Refused from its size alone: with 100 MB of address space, reading any of
 // it would end differently.
 TEST_F(HostileFiles, AFileOverTheLimitIsRefusedAtOnce) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   for (const std::uint64_t size : {std::uint64_t{1} << 32, std::uint64_t{100} << 30}) {
     const std::string big = Sparse("big", size);
     const auto r = RunFind({"--dict", big, "--count", "??"}, {.address_space = 100 << 20, .alarm_seconds = 5});
@@ -217,6 +226,7 @@ TEST_F(HostileFiles, AFileOfNulBytesHasNoLines) {
 // Short of memory, the built-in list either loads or is refused with the
 // reason; it never ends the process with an uncaught exception.
 TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   const auto r = RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = 300000 << 10});
   EXPECT_EQ(r.exit_code, 2) << r.out;
   EXPECT_EQ(r.err, "literak-find: cannot read dictionary extended: Out of memory\n");
@@ -244,6 +254,13 @@ TEST_F(HostileFiles, AFileCutShortDuringASearchDoesNotEndTheProcess) {
                          {.without_huge_pages = true});
   cutter.join();
   if (r.exit_code == kNoNamespace) GTEST_SKIP() << "no private mount namespace here";
+  // Cut during the search, the search ends normally; cut while the file is
+  // still read (a slow build), the load fails with the reason.
+  if (r.exit_code == 2) {
+    EXPECT_EQ(r.err.rfind("literak-find: cannot read dictionary " + copy + ": the file ended after ", 0), 0u)
+        << r.err;
+    return;
+  }
   EXPECT_EQ(r.exit_code, 0) << "-1: killed by a signal";
   EXPECT_EQ(r.out.rfind("found ", 0), 0u) << r.out;
 }
