@@ -24,7 +24,8 @@ OffsetTable& OffsetTable::operator=(OffsetTable&& other) noexcept {
 
 void OffsetTable::CommitMore(std::size_t count) {
   const std::size_t from = committed_ * sizeof(std::uint32_t);
-  const std::size_t to = std::min(memory_.size(), RoundUpTo(count * sizeof(std::uint32_t), kHugePageBytes));
+  const std::size_t to =
+      std::min(memory_.size(), RoundUpTo(count * sizeof(std::uint32_t), kHugePageBytes));
   memory_.Populate(from, to);
   committed_ = to / sizeof(std::uint32_t);
 }

@@ -95,7 +95,7 @@ std::string ElapsedTimeText(std::int64_t milliseconds) {
 }
 
 std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
-                          SearchView& view) {
+                         SearchView& view) {
   switch (mode) {
     case SearchMode::Pattern: return ScanWith<MatchPattern>(input, list, view);
     case SearchMode::Anagram: return ScanWith<MatchAnagram>(input, list, view);

@@ -37,7 +37,7 @@ std::string ElapsedTimeText(std::int64_t milliseconds, char decimal_separator);
 // Scans every line, appending each match as it is found and reporting the
 // count at lines 0, 1000, 2000... and at the end. Returns the found count.
 std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
-                          SearchView& view);
+                         SearchView& view);
 
 // The wildcard search ("Szukaj wyrazów", Enter in the input field).
 void RunPatternSearch(std::string_view input, const WordList& list, SearchView& view,

@@ -69,9 +69,8 @@ inline Chunk ScanChunk(const char* p, bool cr_before) {
 //
 // Text still `arriving` is split as it comes, a megabyte at a time; where
 // it ends sooner than `size`, the text ends there.
-__attribute__((target_clones("popcnt", "default")))
-std::size_t FillLineEnds(const char* data, std::size_t& size, OffsetTable& table,
-                         const StoredText& arriving) {
+__attribute__((target_clones("popcnt", "default"))) std::size_t FillLineEnds(
+    const char* data, std::size_t& size, OffsetTable& table, const StoredText& arriving) {
   std::uint32_t* const first = table.data();
   std::uint32_t* out = first;
   std::size_t i = 0;
@@ -112,7 +111,8 @@ std::size_t FillLineEnds(const char* data, std::size_t& size, OffsetTable& table
     if (c == '\r' || (c == '\n' && !cr_before)) *out++ = static_cast<std::uint32_t>(i);
     cr_before = c == '\r';
   }
-  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r') *out++ = static_cast<std::uint32_t>(size);
+  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r')
+    *out++ = static_cast<std::uint32_t>(size);
   return static_cast<std::size_t>(out - first);
 }
 

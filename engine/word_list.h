@@ -64,7 +64,7 @@ class WordList {
 
   StoredText stored_;
   std::string_view text_;  // the part of stored_ before its end
-  OffsetTable ends_;  // where each line ends: its break, or the end of the text
+  OffsetTable ends_;       // where each line ends: its break, or the end of the text
 };
 
 // Splits without storing: the lines of `text` by the same rule, for tests and

@@ -38,7 +38,8 @@ struct LoadChoice {
 // without waiting for a writer) or is larger than kMaxTextBytes; the text's
 // Finish() throws it when the file is cut short while being read. Throws
 // std::bad_alloc when there is no memory for the text.
-StoredText ReadWordListFile(const std::string& path, LoadChoice choice = LoadChoice::ForThisSystem());
+StoredText ReadWordListFile(const std::string& path,
+                            LoadChoice choice = LoadChoice::ForThisSystem());
 
 // The bytes `linked` into this program, which live as long as it: read from
 // `program_file` (the running program's own file by default) where the

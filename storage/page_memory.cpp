@@ -28,7 +28,8 @@ char* MapAligned(std::size_t bytes, bool huge_pages) {
   const std::uintptr_t aligned = RoundUpTo(start, kHugePageBytes);
   if (aligned > start) munmap(raw, aligned - start);
   const std::uintptr_t end = start + padded;
-  if (end > aligned + bytes) munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
+  if (end > aligned + bytes)
+    munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
 #ifdef MADV_HUGEPAGE
   if (huge_pages && bytes >= kHugePageBytes)
     madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
@@ -52,7 +53,8 @@ bool HugePagesEnabled() {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string text;
     std::getline(setting, text);
-    return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
+    return text.find("[always]") != std::string::npos ||
+           text.find("[madvise]") != std::string::npos;
   }();
   return enabled;
 }
@@ -71,7 +73,8 @@ void PrefaultReadOnly(const void* data, std::size_t bytes) {
 }
 
 PageMemory::PageMemory(std::size_t bytes, bool huge_pages)
-    : size_(RoundUpTo(std::max<std::size_t>(bytes, 1), SystemPageBytes())), huge_pages_(huge_pages) {
+    : size_(RoundUpTo(std::max<std::size_t>(bytes, 1), SystemPageBytes())),
+      huge_pages_(huge_pages) {
   if (size_ < bytes) throw std::bad_alloc();  // the rounding wrapped around
   data_ = MapAligned(size_, huge_pages);
 }

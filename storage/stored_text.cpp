@@ -51,18 +51,24 @@ StoredText StoredText::Owned(std::string bytes) {
 
 const char* StoredText::data() const {
   switch (kind_) {
-    case Kind::Owned: return owned_.data();
-    case Kind::Pages: return arrival_->pages.data();
-    case Kind::Borrowed: break;
+    case Kind::Owned:
+      return owned_.data();
+    case Kind::Pages:
+      return arrival_->pages.data();
+    case Kind::Borrowed:
+      break;
   }
   return borrowed_.data();
 }
 
 std::size_t StoredText::size() const {
   switch (kind_) {
-    case Kind::Owned: return owned_.size();
-    case Kind::Pages: return arrival_->size;
-    case Kind::Borrowed: break;
+    case Kind::Owned:
+      return owned_.size();
+    case Kind::Pages:
+      return arrival_->size;
+    case Kind::Borrowed:
+      break;
   }
   return borrowed_.size();
 }

@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace literak {
 
 // The longest text a word list takes: its line offsets are 32 bits wide. A

@@ -27,8 +27,8 @@ void Publish(Arrival& arrival, std::size_t state) {
 void ReadAll(Arrival& arrival, const ReadPlan& plan) {
   ByteSource& source = *arrival.source;
   char* const data = arrival.pages.data();
-  std::size_t done = 0;          // bytes in place
-  std::size_t end = plan.size;   // the end of the text, once a NUL is found
+  std::size_t done = 0;         // bytes in place
+  std::size_t end = plan.size;  // the end of the text, once a NUL is found
   try {
     while (done < end && !arrival.stop.load(std::memory_order_relaxed)) {
       const std::size_t step = std::min(kReadStep, end - done);
@@ -36,7 +36,8 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
       std::size_t got = 0;
       while (got < step) {
         char* const into = data + done + got;
-        const std::size_t n = std::min(source.ReadAt(into, step - got, plan.offset + done + got), step - got);
+        const std::size_t n =
+            std::min(source.ReadAt(into, step - got, plan.offset + done + got), step - got);
         if (n == 0)
           throw StorageError(source.Name(), "the file ended after " + std::to_string(done + got) +
                                                 " of " + std::to_string(plan.size) +

@@ -146,7 +146,8 @@ class ProgressPoints : public ::testing::TestWithParam<ProgressCase> {};
 
 TEST_P(ProgressPoints, FallOnEveryThousandthLine) {
   WordList list;
-  list.Take(StoredText::Owned(std::string(GetParam().lines, '\n')));  // empty lines: each is its own line
+  // Empty lines: each is its own line.
+  list.Take(StoredText::Owned(std::string(GetParam().lines, '\n')));
   ASSERT_EQ(list.Count(), GetParam().lines);
   RecordingView view;
   int events = 0;

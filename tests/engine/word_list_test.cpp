@@ -1,3 +1,5 @@
+#include "word_list.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include "scramble.h"
 #include "scripted_source.h"
 #include "storage_error.h"
-#include "word_list.h"
 
 namespace literak {
 namespace {
@@ -31,18 +32,24 @@ enum class FillPath { Borrowed, Owned, Arriving };
 
 StoredText Fill(FillPath path, const std::string& text) {
   switch (path) {
-    case FillPath::Borrowed: return StoredText::Borrowed(text);
-    case FillPath::Owned: return StoredText::Owned(text);
-    case FillPath::Arriving: break;
+    case FillPath::Borrowed:
+      return StoredText::Borrowed(text);
+    case FillPath::Owned:
+      return StoredText::Owned(text);
+    case FillPath::Arriving:
+      break;
   }
   return testing::ReadScripted(text, {{7, 1, 64}});
 }
 
 const char* PathName(FillPath path) {
   switch (path) {
-    case FillPath::Borrowed: return "Borrowed";
-    case FillPath::Owned: return "Owned";
-    case FillPath::Arriving: break;
+    case FillPath::Borrowed:
+      return "Borrowed";
+    case FillPath::Owned:
+      return "Owned";
+    case FillPath::Arriving:
+      break;
   }
   return "Arriving";
 }
@@ -67,24 +74,28 @@ const std::string kLong = "abcdefghijklmnopqrstuvwxyz";
 
 INSTANTIATE_TEST_SUITE_P(
     WordList, Splitting,
-    ::testing::Combine(::testing::Values(
-        SplitCase{"CrLf", "AB\r\nCD", {"AB", "CD"}},
-        SplitCase{"LfCrGivesEmptyLine", "AB\n\rCD", {"AB", "", "CD"}},
-        SplitCase{"LoneCr", "AB\rCD", {"AB", "CD"}},
-        SplitCase{"TrailingBreakGivesNoEmptyLine", "AB\r\n", {"AB"}},
-        SplitCase{"CrCrLf", "AB\r\r\nCD", {"AB", "", "CD"}},
-        SplitCase{"NulEndsText", std::string("AB\0CD", 5), {"AB"}},
-        SplitCase{"NulAtStart", std::string("\0AB", 3), {}},
-        SplitCase{"NulAfterBreak", std::string("AB\n\0CD", 6), {"AB"}},
-        SplitCase{"Empty", "", {}},
-        SplitCase{"EmptyLinesKept", "\n\nA\n", {"", "", "A"}},
-        SplitCase{"Duplicates", "A\nA\n", {"A", "A"}},
-        SplitCase{"LongLines", kLong + "\r\n" + kLong + "\n\n" + kLong, {kLong, kLong, "", kLong}},
-        SplitCase{"CrLfAcrossBlock", std::string(15, 'x') + "\r\n" + "y", {std::string(15, 'x'), "y"}},
-        SplitCase{"NulInsideBlock", kLong + std::string("\0", 1) + kLong, {kLong}},
-        // Past the first megabyte the splitter waits for more to arrive.
-        SplitCase{"PastTheFirstStep", std::string((1 << 20) + 70, 'k') + "\nz",
-                  {std::string((1 << 20) + 70, 'k'), "z"}}),
+    ::testing::Combine(
+        ::testing::Values(
+            SplitCase{"CrLf", "AB\r\nCD", {"AB", "CD"}},
+            SplitCase{"LfCrGivesEmptyLine", "AB\n\rCD", {"AB", "", "CD"}},
+            SplitCase{"LoneCr", "AB\rCD", {"AB", "CD"}},
+            SplitCase{"TrailingBreakGivesNoEmptyLine", "AB\r\n", {"AB"}},
+            SplitCase{"CrCrLf", "AB\r\r\nCD", {"AB", "", "CD"}},
+            SplitCase{"NulEndsText", std::string("AB\0CD", 5), {"AB"}},
+            SplitCase{"NulAtStart", std::string("\0AB", 3), {}},
+            SplitCase{"NulAfterBreak", std::string("AB\n\0CD", 6), {"AB"}},
+            SplitCase{"Empty", "", {}}, SplitCase{"EmptyLinesKept", "\n\nA\n", {"", "", "A"}},
+            SplitCase{"Duplicates", "A\nA\n", {"A", "A"}},
+            SplitCase{
+                "LongLines", kLong + "\r\n" + kLong + "\n\n" + kLong, {kLong, kLong, "", kLong}},
+            SplitCase{"CrLfAcrossBlock",
+                      std::string(15, 'x') + "\r\n" + "y",
+                      {std::string(15, 'x'), "y"}},
+            SplitCase{"NulInsideBlock", kLong + std::string("\0", 1) + kLong, {kLong}},
+            // Past the first megabyte the splitter waits for more to arrive.
+            SplitCase{"PastTheFirstStep",
+                      std::string((1 << 20) + 70, 'k') + "\nz",
+                      {std::string((1 << 20) + 70, 'k'), "z"}}),
         ::testing::Values(FillPath::Borrowed, FillPath::Owned, FillPath::Arriving)),
     [](const auto& row) {
       return std::string(std::get<0>(row.param).name) + PathName(std::get<1>(row.param));

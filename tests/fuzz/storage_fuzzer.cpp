@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WordList list;
   list.Take(StoredText::Borrowed("stale\nlines\n"));
   try {
-    list.Take(literak::testing::ReadScripted(text, script, with_fallback ? std::string_view(text)
-                                                                          : std::string_view()));
+    list.Take(literak::testing::ReadScripted(
+        text, script, with_fallback ? std::string_view(text) : std::string_view()));
     FUZZ_CHECK(!cut_short || with_fallback);
     FUZZ_CHECK(HoldsExactly(list, expected));
   } catch (const StorageError& e) {

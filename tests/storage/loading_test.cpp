@@ -70,7 +70,8 @@ std::string RefusalOf(const std::string& path) {
 class WordListFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("loading-test-" + std::to_string(getpid()));
+    dir_ =
+        std::filesystem::path(::testing::TempDir()) / ("loading-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -81,7 +82,8 @@ class WordListFile : public ::testing::Test {
 TEST_F(WordListFile, AFifoIsRefusedWithoutWaitingForAWriter) {
   const std::string fifo = Path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const int code = InChild([&] { return RefusalOf(fifo) == fifo + ": not a regular file" ? 0 : 1; });
+  const int code =
+      InChild([&] { return RefusalOf(fifo) == fifo + ": not a regular file" ? 0 : 1; });
   EXPECT_EQ(code, 0) << "1: another message, -1: blocked or crashed";
 }
 
@@ -109,7 +111,7 @@ TEST_F(WordListFile, AFileOverTheLimitIsRefusedBeforeAnyOfItIsRead) {
   const int code = InChild(
       [&] {
         return RefusalOf(big) == big + ": too large: 4294967296 bytes, the limit is 4294967295" ? 0
-                                                                                                  : 1;
+                                                                                                : 1;
       },
       AddressSpaceNow() + (64 << 20));
   EXPECT_EQ(code, 0);

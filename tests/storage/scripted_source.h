@@ -40,7 +40,8 @@ class ScriptedSource final : public ByteSource {
     std::size_t n = std::min<std::size_t>(size, end - offset);
     if (!script_.read_sizes.empty()) {
       // A limit of 0 would end the source: it counts as 1.
-      n = std::min(n, std::max<std::size_t>(1, script_.read_sizes[call_++ % script_.read_sizes.size()]));
+      n = std::min(
+          n, std::max<std::size_t>(1, script_.read_sizes[call_++ % script_.read_sizes.size()]));
     }
     std::memcpy(into, bytes_.data() + offset, n);
     if (bytes_read_ != nullptr) *bytes_read_ += n;

@@ -59,21 +59,23 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 
 INSTANTIATE_TEST_SUITE_P(
     TextReader, Reading,
-    ::testing::Values(
-        ReadCase{"WholeInOneRead", 3 * kMiB + 5, {}, ""},
-        ReadCase{"ShortReads", 2 * kMiB + 7, {{4093, 1, 65536}}, ""},
-        ReadCase{"Empty", 0, {}, ""},
-        ReadCase{"EndsAtOnce", 100, {{}, 0}, "scripted.dict: the file ended after 0 of 100 bytes "
-                                              "(it was cut short while being read)"},
-        ReadCase{"EndsAfterDeliveryBegan",
-                 3 * kMiB,
-                 {{1000}, kMiB + 17},
-                 "scripted.dict: the file ended after 1048593 of 3145728 bytes "
-                 "(it was cut short while being read)"},
-        ReadCase{"FailsAfterDeliveryBegan",
-                 3 * kMiB,
-                 {{}, 2 * kMiB, true},
-                 "scripted.dict: Input/output error"}),
+    ::testing::Values(ReadCase{"WholeInOneRead", 3 * kMiB + 5, {}, ""},
+                      ReadCase{"ShortReads", 2 * kMiB + 7, {{4093, 1, 65536}}, ""},
+                      ReadCase{"Empty", 0, {}, ""},
+                      ReadCase{"EndsAtOnce",
+                               100,
+                               {{}, 0},
+                               "scripted.dict: the file ended after 0 of 100 bytes "
+                               "(it was cut short while being read)"},
+                      ReadCase{"EndsAfterDeliveryBegan",
+                               3 * kMiB,
+                               {{1000}, kMiB + 17},
+                               "scripted.dict: the file ended after 1048593 of 3145728 bytes "
+                               "(it was cut short while being read)"},
+                      ReadCase{"FailsAfterDeliveryBegan",
+                               3 * kMiB,
+                               {{}, 2 * kMiB, true},
+                               "scripted.dict: Input/output error"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextReader, StopsReadingAtTheFirstNul) {

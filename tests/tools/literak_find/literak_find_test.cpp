@@ -35,7 +35,8 @@ std::string ReadAll(int fd) {
   std::string text;
   char buffer[4096];
   ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(n));
   return text;
 }
 
@@ -52,18 +53,19 @@ struct Limits {
 // process alone. False where the system does not allow it.
 bool HidingHugePages() {
   static const char kNever[] = "/tmp/literak-thp-never";
-  {
-    std::ofstream(kNever) << "always madvise [never]\n";
-  }
-  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount(kNever, "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND, nullptr) == 0;
+  { std::ofstream(kNever) << "always madvise [never]\n"; }
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(kNever, "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND, nullptr) ==
+             0;
 }
 
 constexpr int kNoNamespace = 125;
 
 // Runs literak-find with `args`; stderr goes to a file so that neither pipe can fill up.
 Result RunFind(std::vector<std::string> args, const Limits& limits = {}) {
-  const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
+  const auto err_path =
+      std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
   int out_pipe[2];
   EXPECT_EQ(pipe(out_pipe), 0);
   const pid_t pid = fork();
@@ -100,7 +102,8 @@ Result RunFind(std::vector<std::string> args, const Limits& limits = {}) {
 class LiterakFind : public ::testing::Test {
  protected:
   void SetUp() override {
-    dict_ = std::filesystem::temp_directory_path() / ("literak-find-dict-" + std::to_string(getpid()));
+    dict_ =
+        std::filesystem::temp_directory_path() / ("literak-find-dict-" + std::to_string(getpid()));
     std::ofstream file(dict_, std::ios::binary);
     for (const char* word : {"kot", "kąt", "tok", "źdźbło", "radość", "dom", "kit"})
       file << literak::UnscrambleWord(cp1250::FromUtf8(word).bytes) << "\r\n";
@@ -160,13 +163,17 @@ TEST_F(LiterakFind, RefusedInputsShowTheWindowsMessages) {
 TEST_F(LiterakFind, InputWithoutAWindows1250ByteIsAnError) {
   const auto r = Find({"k?æ"});
   EXPECT_EQ(r.exit_code, 2);
-  EXPECT_EQ(r.err, "literak-find: INPUT holds a character that Windows-1250 has no byte for (U+00E6 at byte 2)\n");
+  EXPECT_EQ(r.err,
+            "literak-find: INPUT holds a character that Windows-1250 has no byte for (U+00E6 at "
+            "byte 2)\n");
 }
 
 TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   const auto missing = RunFind({"--dict", "/nonexistent/slownik", "k?t"});
   EXPECT_EQ(missing.exit_code, 2);
-  EXPECT_EQ(missing.err, "literak-find: cannot read dictionary /nonexistent/slownik: No such file or directory\n");
+  EXPECT_EQ(
+      missing.err,
+      "literak-find: cannot read dictionary /nonexistent/slownik: No such file or directory\n");
   const auto folder = RunFind({"--dict", "/tmp", "k?t"});
   EXPECT_EQ(folder.exit_code, 2);
   EXPECT_EQ(folder.err, "literak-find: cannot read dictionary /tmp: is a folder\n");
@@ -180,7 +187,8 @@ TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
 class HostileFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("literak-find-hostile-" + std::to_string(getpid()));
+    dir_ = std::filesystem::temp_directory_path() /
+           ("literak-find-hostile-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -208,7 +216,8 @@ TEST_F(HostileFiles, AFileOverTheLimitIsRefusedAtOnce) {
   if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   for (const std::uint64_t size : {std::uint64_t{1} << 32, std::uint64_t{100} << 30}) {
     const std::string big = Sparse("big", size);
-    const auto r = RunFind({"--dict", big, "--count", "??"}, {.address_space = 100 << 20, .alarm_seconds = 5});
+    const auto r =
+        RunFind({"--dict", big, "--count", "??"}, {.address_space = 100 << 20, .alarm_seconds = 5});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + big + ": too large: " +
                          std::to_string(size) + " bytes, the limit is 4294967295\n");
@@ -257,7 +266,9 @@ TEST_F(HostileFiles, AFileCutShortDuringASearchDoesNotEndTheProcess) {
   // Cut during the search, the search ends normally; cut while the file is
   // still read (a slow build), the load fails with the reason.
   if (r.exit_code == 2) {
-    EXPECT_EQ(r.err.rfind("literak-find: cannot read dictionary " + copy + ": the file ended after ", 0), 0u)
+    EXPECT_EQ(
+        r.err.rfind("literak-find: cannot read dictionary " + copy + ": the file ended after ", 0),
+        0u)
         << r.err;
     return;
   }
