@@ -1,8 +1,10 @@
 #include "dictionary.h"
 
+#include <new>
 #include <string>
 
 #include "error.h"
+#include "loading.h"
 
 namespace literak {
 
@@ -17,7 +19,12 @@ void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& s
   if (!data) throw Error("Resource " + std::string(name) + " not found");
   list.Clear();
   if (after_clear) after_clear();
-  source.Load(list, *data);
+  try {
+    list.Take(LoadLinked(*data));
+  } catch (const std::bad_alloc&) {
+    // The toolkit's own text for this failure.
+    throw Error("Out of memory");
+  }
 }
 
 }  // namespace literak

@@ -2,7 +2,8 @@
 //
 // The engine does not know where the data live: it asks a ResourceSource by
 // name. The program gives it the data linked into the executable; tests give
-// it small fixtures.
+// it small fixtures. How the bytes found are brought into memory is
+// storage's decision (LoadLinked).
 #pragma once
 
 #include <functional>
@@ -24,15 +25,13 @@ class ResourceSource {
   // The bytes of the resource called `name` (compared without regard to
   // case), which stay valid for the life of the program; nothing if absent.
   virtual std::optional<std::string_view> Find(std::string_view name) const = 0;
-  // Fills `list` with the lines of `bytes`, which Find gave. Borrowing them
-  // is always right; a source may know a faster way to the same lines.
-  virtual void Load(WordList& list, std::string_view bytes) const { list.Borrow(bytes); }
 };
 
 // Replaces the contents of `list` with the lines of the dictionary of `kind`.
 // Throws Error("Resource <name> not found") before touching the list when the
-// source has no such resource. `after_clear` runs between emptying the list
-// and filling it (the window shows its wait text there).
+// source has no such resource, and Error("Out of memory") when there is no
+// memory for the lines; the list is then empty. `after_clear` runs between
+// emptying the list and filling it (the window shows its wait text there).
 void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& source,
                     const std::function<void()>& after_clear = {});
 

@@ -1,6 +1,7 @@
 #include "search_run.h"
 
 #include <chrono>
+#include <limits>
 #include <locale>
 
 #include "cp1250.h"
@@ -17,9 +18,12 @@ constexpr std::size_t kProgressStep = 1000;
 
 // Runs `test` over every stored line; appends each match, unscrambled, and
 // reports the count at every 1000th line, after that line's own match.
+static_assert(std::numeric_limits<std::size_t>::max() >= kMaxTextBytes,
+              "the found count holds a match on every line of the longest list");
+
 template <class Test>
-std::int32_t Scan(const Test& test, const WordList& list, SearchView& view) {
-  std::int32_t found = 0;
+std::size_t Scan(const Test& test, const WordList& list, SearchView& view) {
+  std::size_t found = 0;
   std::size_t next_progress = 0;
   LineUnscrambler unscramble(list.Text());
   list.ForEachLine([&](std::size_t i, std::string_view line) {
@@ -38,7 +42,7 @@ std::int32_t Scan(const Test& test, const WordList& list, SearchView& view) {
 }
 
 template <class Matcher>
-std::int32_t ScanWith(std::string_view input, const WordList& list, SearchView& view) {
+std::size_t ScanWith(std::string_view input, const WordList& list, SearchView& view) {
   const Matcher matcher(input, ScrambleKey);
   const char* text_end = list.Text().data() + list.Text().size();
   return Scan(
@@ -62,13 +66,13 @@ std::int64_t SteadyMilliseconds() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string_view WordCountText(std::int32_t count) {
+std::string_view WordCountText(std::size_t count) {
   if (count == 1) return " wyraz";
   if (count >= 2 && count <= 4) return " wyrazy";
   return " wyrazów"_cp1250;
 }
 
-std::string FoundCountText(std::int32_t count) {
+std::string FoundCountText(std::size_t count) {
   std::string text = "Znaleziono ";
   text += std::to_string(count);
   text += WordCountText(count);
@@ -103,8 +107,8 @@ std::string ElapsedTimeText(std::int64_t milliseconds) {
   return ElapsedTimeText(milliseconds, separator);
 }
 
-std::int32_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
-                          SearchView& view) {
+std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
+                         SearchView& view) {
   switch (mode) {
     case SearchMode::Pattern: return ScanWith<MatchPattern>(input, list, view);
     case SearchMode::Anagram: return ScanWith<MatchAnagram>(input, list, view);

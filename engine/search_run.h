@@ -7,6 +7,7 @@
 // implements it for the console.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,10 +25,11 @@ enum class SearchMode { Pattern, Anagram, Root, Ending, LetterGroupPattern };
 using MillisecondClock = std::function<std::int64_t()>;
 std::int64_t SteadyMilliseconds();
 
-// " wyraz", " wyrazy" or " wyrazów" after a count of found words.
-std::string_view WordCountText(std::int32_t count);
+// " wyraz", " wyrazy" or " wyrazów" after a count of found words. A count
+// is a size_t: a list can hold kMaxTextBytes lines, and every one can match.
+std::string_view WordCountText(std::size_t count);
 // "Znaleziono <count><noun>".
-std::string FoundCountText(std::int32_t count);
+std::string FoundCountText(std::size_t count);
 // "Czas: <seconds with 2 decimals> sekundy", with the decimal separator of
 // the global C++ locale (the program sets it from the environment).
 std::string ElapsedTimeText(std::int64_t milliseconds);
@@ -35,8 +37,8 @@ std::string ElapsedTimeText(std::int64_t milliseconds, char decimal_separator);
 
 // Scans every line, appending each match as it is found and reporting the
 // count at lines 0, 1000, 2000... and at the end. Returns the found count.
-std::int32_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
-                          SearchView& view);
+std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
+                         SearchView& view);
 
 // A search of the kind `mode`, as one run: the input check, the scan and
 // the elapsed time. The pattern search checks for a '?' only after it has

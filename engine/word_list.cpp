@@ -3,10 +3,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 #include "error.h"
-#include "page_mapping.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,20 +67,22 @@ inline Chunk ScanChunk(const char* p, bool cr_before) {
 // twice, with and without the POPCNT instruction, and chosen when the
 // program starts: the portable count is a library call per chunk.
 //
-// Text still `arriving` is split as it comes, a megabyte at a time; if it
-// stops short, there is no count.
-__attribute__((target_clones("popcnt", "default")))
-std::optional<std::size_t> FillLineEnds(const char* data, std::size_t& size, OffsetTable& table,
-                                        const TextPages* arriving) {
+// Text still `arriving` is split as it comes, a megabyte at a time; where
+// it ends sooner than `size`, the text ends there.
+__attribute__((target_clones("popcnt", "default"))) std::size_t FillLineEnds(
+    const char* data, std::size_t& size, OffsetTable& table, const StoredText& arriving) {
   std::uint32_t* const first = table.data();
   std::uint32_t* out = first;
   std::size_t i = 0;
   bool cr_before = false;
-  std::size_t ready = arriving != nullptr ? 0 : size;
+  std::size_t ready = 0;
   for (; i + kChunk <= size; i += kChunk) {
     if (i + kChunk > ready) {
-      ready = arriving->WaitFor(std::min(size, i + kArrivalStep));
-      if (i + kChunk > ready) return std::nullopt;
+      ready = arriving.WaitFor(std::min(size, i + kArrivalStep));
+      if (i + kChunk > ready) {
+        size = ready;  // the rest goes through the loop below
+        break;
+      }
     }
     const Chunk chunk = ScanChunk(data + i, cr_before);
     if (chunk.nul != 0) {
@@ -101,7 +101,7 @@ std::optional<std::size_t> FillLineEnds(const char* data, std::size_t& size, Off
     cr_before = chunk.cr_last;
   }
   table.Commit(static_cast<std::size_t>(out - first) + kChunk + 1);
-  if (arriving != nullptr && arriving->WaitFor(size) < size) return std::nullopt;
+  size = std::min(size, arriving.WaitFor(size));
   for (; i < size; ++i) {
     const char c = data[i];
     if (c == '\0') {
@@ -111,40 +111,52 @@ std::optional<std::size_t> FillLineEnds(const char* data, std::size_t& size, Off
     if (c == '\r' || (c == '\n' && !cr_before)) *out++ = static_cast<std::uint32_t>(i);
     cr_before = c == '\r';
   }
-  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r') *out++ = static_cast<std::uint32_t>(size);
+  if (size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r')
+    *out++ = static_cast<std::uint32_t>(size);
   return static_cast<std::size_t>(out - first);
 }
 
 }  // namespace
 
-void WordList::Borrow(std::string_view text) {
-  PrefaultReadOnly(text.data(), text.size());
-  owned_ = std::string();
-  owned_pages_ = TextPages();
-  text_ = text;
-  Split();
+// The first NUL ends the text, and a break at the end gives no empty last
+// line. A text has at most one line per byte, plus a last one without a
+// break; the table reserves that much and keeps what the lines use. Nothing
+// of the list changes until the new lines are all in place.
+void WordList::Take(StoredText text) {
+  std::size_t size = text.size();
+  if (size > kMaxTextBytes) throw Error("Dictionary too large");
+  OffsetTable ends(size + 1 + kChunk + kFillSlack);
+  const std::size_t count = FillLineEnds(text.data(), size, ends, text);
+  // A text that stopped short of its end throws here.
+  size = std::min(size, text.Finish());
+  ends.Finish(count);
+  ends_ = std::move(ends);
+  stored_ = std::move(text);
+  text_ = std::string_view(stored_.data(), size);
 }
 
-void WordList::Take(std::string text) {
-  owned_pages_ = TextPages();
-  owned_ = std::move(text);
-  text_ = owned_;
-  Split();
+// A short owned string moves its bytes with it: the view is taken anew.
+WordList::WordList(WordList&& other) noexcept
+    : stored_(std::move(other.stored_)),
+      text_(stored_.data(), other.text_.size()),
+      ends_(std::move(other.ends_)) {
+  other.Clear();
 }
 
-bool WordList::Take(TextPages text) {
-  owned_ = std::string();
-  owned_pages_ = std::move(text);
-  text_ = owned_pages_.view();
-  if (Split(&owned_pages_) && owned_pages_.Complete()) return true;
-  Clear();
-  return false;
+WordList& WordList::operator=(WordList&& other) noexcept {
+  if (this != &other) {
+    const std::size_t size = other.text_.size();
+    ends_ = std::move(other.ends_);
+    stored_ = std::move(other.stored_);
+    text_ = std::string_view(stored_.data(), size);
+    other.Clear();
+  }
+  return *this;
 }
 
 void WordList::Clear() {
   ends_ = OffsetTable();
-  owned_ = std::string();
-  owned_pages_ = TextPages();
+  stored_ = StoredText();
   text_ = {};
 }
 
@@ -153,25 +165,9 @@ std::string_view WordList::Line(std::size_t index) const {
   return text_.substr(start, ends_[index] - start);
 }
 
-// The first NUL ends the text, and a break at the end gives no empty last
-// line. A text has at most one line per byte, plus a last one without a
-// break; the table reserves that much and keeps what the lines use.
-bool WordList::Split(const TextPages* arriving) {
-  ends_ = OffsetTable();
-  std::size_t size = text_.size();
-  if (size > std::numeric_limits<std::uint32_t>::max()) throw Error("Dictionary too large");
-  OffsetTable ends(size + 1 + kChunk + kFillSlack);
-  const std::optional<std::size_t> count = FillLineEnds(text_.data(), size, ends, arriving);
-  if (!count) return false;
-  text_ = text_.substr(0, size);
-  ends.Finish(*count);
-  ends_ = std::move(ends);
-  return true;
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
   WordList list;
-  list.Borrow(text);
+  list.Take(StoredText::Borrowed(text));
   std::vector<std::string_view> lines;
   lines.reserve(list.Count());
   list.ForEachLine([&](std::size_t, std::string_view line) { lines.push_back(line); });

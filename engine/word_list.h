@@ -2,9 +2,8 @@
 //
 // The extended dictionary has over four million lines, so the list keeps the
 // text in one piece and one end offset per line instead of a string per line.
-// The text is either owned (a string, or pages read from a file) or borrowed
-// from read-only data that outlives the list (the dictionaries built into
-// the executable).
+// It is filled from a StoredText (storage/), which it keeps; whether those
+// bytes are borrowed, owned or still arriving is storage's business.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +14,7 @@
 #include <vector>
 
 #include "offset_table.h"
-#include "text_pages.h"
+#include "stored_text.h"
 
 namespace literak {
 
@@ -24,16 +23,16 @@ class WordList {
   WordList() = default;
   WordList(const WordList&) = delete;
   WordList& operator=(const WordList&) = delete;
+  WordList(WordList&& other) noexcept;
+  WordList& operator=(WordList&& other) noexcept;
 
   // Replaces the lines with those of `text`, split by the dictionary rule:
   // a line ends at CR LF, CR or LF; the first NUL (or the end) ends the text.
-  // `Borrow` keeps a view of the bytes, which must outlive the list; `Take`
-  // keeps the text itself.
-  void Borrow(std::string_view text);
-  void Take(std::string text);
-  // Text pages still being read are split as they arrive. Returns false,
-  // with the list left empty, when they stop short of their end.
-  bool Take(TextPages text);
+  // Bytes still arriving are split as they come. When the text cannot be
+  // had (its StorageError), or there is no memory for the line offsets
+  // (std::bad_alloc), the exception passes on and the list keeps what it
+  // held. Throws Error for a text longer than kMaxTextBytes.
+  void Take(StoredText text);
 
   void Clear();
   std::size_t Count() const { return ends_.size(); }
@@ -57,20 +56,15 @@ class WordList {
   }
 
  private:
-  // Splits text_ (waiting for `arriving` text as it comes); false when the
-  // text stopped short.
-  bool Split(const TextPages* arriving = nullptr);
   // Length of the line break at `end` (CR LF is 2, CR or LF 1); only called
   // for a line that has a successor, so `end` is inside the text.
   std::size_t BreakLength(std::size_t end) const {
     return (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ? 2 : 1;
   }
 
-  // At most one of the two owns the text; text_ views whichever holds it.
-  std::string owned_;
-  TextPages owned_pages_;
-  std::string_view text_;
-  OffsetTable ends_;  // where each line ends: its break, or the end of the text
+  StoredText stored_;
+  std::string_view text_;  // the part of stored_ before its end
+  OffsetTable ends_;       // where each line ends: its break, or the end of the text
 };
 
 // Splits without storing: the lines of `text` by the same rule, for tests and

@@ -215,10 +215,14 @@ void TfrmMain::SwitchDictionary(DictionaryKind kind, QAction* item) {
   // The radio group has already moved the check mark; it moves for good only
   // once the dictionary is loaded, and stays put when the load fails.
   checked_dictionary_->setChecked(true);
-  literak::LoadDictionary(*word_list_, kind, resources_, [&] {
+  // Loaded aside and moved in only when whole: a failed load (no memory)
+  // leaves the dictionary in use as it was.
+  literak::WordList loaded;
+  literak::LoadDictionary(loaded, kind, resources_, [&] {
     SetStatusText(0, "Proszę czekać, trwa pobieranie danych."_cp1250);
     panels_[0]->repaint();
   });
+  *word_list_ = std::move(loaded);
   SetStatusText(0, std::string("Załadowano "_cp1250) + std::to_string(word_list_->Count()) +
                        std::string(" wyrazów."_cp1250));
   item->setChecked(true);

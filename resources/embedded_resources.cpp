@@ -1,10 +1,6 @@
 #include "embedded_resources.h"
 
 #include <array>
-#include <utility>
-
-#include "executable_copy.h"
-#include "text_pages.h"
 
 // Defined in embedded_resources.S.
 extern "C" {
@@ -47,18 +43,6 @@ class EmbeddedResourceSource final : public ResourceSource {
     for (const Resource& resource : resources)
       if (EqualIgnoringCase(name, resource.name)) return resource.bytes;
     return std::nullopt;
-  }
-
-  // Splitting the extended list reads all of its 57 MB once; read straight
-  // from the program's mapping, each 4 KB page costs a fault of its own. A
-  // copy read from the file into huge pages is faster where the system has
-  // them, and the same lines either way.
-  void Load(WordList& list, std::string_view bytes) const override {
-    if (HugePagesEnabled()) {
-      std::optional<TextPages> copy = ReadFromExecutable(bytes);
-      if (copy && list.Take(std::move(*copy)) && AgreesAtBothEnds(list.Text(), bytes)) return;
-    }
-    list.Borrow(bytes);
   }
 };
 

@@ -3,8 +3,8 @@
 // stored form, reached by name through a ResourceSource.
 //
 // The bytes are linked into the executable (embedded_resources.S). Find
-// returns views of them; loading reads them from the program's file into
-// huge pages where the system has them, and borrows them otherwise.
+// returns views of them; how a load brings them into memory is storage's
+// decision (storage/loading.h).
 #pragma once
 
 #include "dictionary.h"

@@ -18,7 +18,7 @@ using testing::RecordingView;
 void Fill(WordList& list, const std::vector<std::string>& words) {
   std::string text;
   for (const auto& w : words) text += UnscrambleWord(cp1250::FromUtf8(w).bytes) + "\r\n";
-  list.Take(std::move(text));
+  list.Take(StoredText::Owned(std::move(text)));
 }
 
 std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
@@ -147,12 +147,13 @@ class ProgressPoints : public ::testing::TestWithParam<ProgressCase> {};
 
 TEST_P(ProgressPoints, FallOnEveryThousandthLine) {
   WordList list;
-  list.Take(std::string(GetParam().lines, '\n'));  // empty lines: each is its own line
+  // Empty lines: each is its own line.
+  list.Take(StoredText::Owned(std::string(GetParam().lines, '\n')));
   ASSERT_EQ(list.Count(), GetParam().lines);
   RecordingView view;
   int events = 0;
   view.on_events = [&] { ++events; };
-  EXPECT_EQ(ScanWordList(SearchMode::Ending, "", list, view), static_cast<int>(GetParam().lines));
+  EXPECT_EQ(ScanWordList(SearchMode::Ending, "", list, view), GetParam().lines);
   EXPECT_EQ(events, GetParam().events);
 }
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ProgressPoints,
 TEST(ScanWordList, EmptyListReportsZeroWithoutProgressPoint) {
   WordList list;
   RecordingView view;
-  EXPECT_EQ(ScanWordList(SearchMode::Pattern, "?", list, view), 0);
+  EXPECT_EQ(ScanWordList(SearchMode::Pattern, "?", list, view), 0u);
   EXPECT_EQ(view.Transcript(), "status 0: Znaleziono 0 wyrazów\n");
 }
 
@@ -187,7 +188,7 @@ TEST(ScanWordList, CountAtLineThousandIncludesThatLine) {
 }
 
 struct CountCase {
-  std::int32_t count;
+  std::uint64_t count;
   const char* text;
 };
 
@@ -205,11 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{12, "Znaleziono 12 wyrazów"}, CountCase{21, "Znaleziono 21 wyrazów"},
                       CountCase{22, "Znaleziono 22 wyrazów"}, CountCase{24, "Znaleziono 24 wyrazów"},
                       CountCase{102, "Znaleziono 102 wyrazów"},
-                      CountCase{-1, "Znaleziono -1 wyrazów"}),
-    [](const auto& row) {
-      return row.param.count < 0 ? "Minus" + std::to_string(-row.param.count)
-                                 : std::to_string(row.param.count);
-    });
+                      // Past a 32-bit signed count: every line of the longest
+                      // list (kMaxTextBytes lines of one byte) can match.
+                      CountCase{2147483648, "Znaleziono 2147483648 wyrazów"},
+                      CountCase{kMaxTextBytes, "Znaleziono 4294967295 wyrazów"}),
+    [](const auto& row) { return std::to_string(row.param.count); });
 
 TEST(ElapsedTime, TwoDecimalsWithTheGivenSeparator) {
   EXPECT_EQ(ElapsedTimeText(4, ','), "Czas: 0,00 sekundy");

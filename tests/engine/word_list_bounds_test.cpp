@@ -54,7 +54,7 @@ TEST_P(TextAtTheEdge, EveryWayOfReadingStaysInside) {
   const BoundsCase& c = GetParam();
   const GuardedText text(c.text);
   WordList list;
-  list.Borrow(text.view());
+  list.Take(StoredText::Borrowed(text.view()));
 
   std::vector<std::string> visited;
   list.ForEachLine([&](std::size_t, std::string_view line) { visited.emplace_back(line); });

@@ -1,11 +1,15 @@
+#include "word_list.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "dictionary.h"
 #include "error.h"
 #include "scramble.h"
-#include "word_list.h"
+#include "scripted_source.h"
+#include "storage_error.h"
 
 namespace literak {
 namespace {
@@ -22,12 +26,40 @@ struct SplitCase {
   std::vector<std::string> lines;
 };
 
-class Splitting : public ::testing::TestWithParam<SplitCase> {};
+// The three ways a text reaches the list: borrowed bytes, an owned string,
+// and pages a reader thread is still filling (here a few bytes a read).
+enum class FillPath { Borrowed, Owned, Arriving };
+
+StoredText Fill(FillPath path, const std::string& text) {
+  switch (path) {
+    case FillPath::Borrowed:
+      return StoredText::Borrowed(text);
+    case FillPath::Owned:
+      return StoredText::Owned(text);
+    case FillPath::Arriving:
+      break;
+  }
+  return testing::ReadScripted(text, {{7, 1, 64}});
+}
+
+const char* PathName(FillPath path) {
+  switch (path) {
+    case FillPath::Borrowed:
+      return "Borrowed";
+    case FillPath::Owned:
+      return "Owned";
+    case FillPath::Arriving:
+      break;
+  }
+  return "Arriving";
+}
+
+class Splitting : public ::testing::TestWithParam<std::tuple<SplitCase, FillPath>> {};
 
 TEST_P(Splitting, YieldsTheLinesOfTheRule) {
-  const SplitCase& c = GetParam();
+  const auto& [c, path] = GetParam();
   WordList list;
-  list.Borrow(c.text);
+  list.Take(Fill(path, c.text));
   EXPECT_EQ(Lines(list), c.lines);
   std::vector<std::string> visited;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
@@ -42,27 +74,65 @@ const std::string kLong = "abcdefghijklmnopqrstuvwxyz";
 
 INSTANTIATE_TEST_SUITE_P(
     WordList, Splitting,
-    ::testing::Values(
-        SplitCase{"CrLf", "AB\r\nCD", {"AB", "CD"}},
-        SplitCase{"LfCrGivesEmptyLine", "AB\n\rCD", {"AB", "", "CD"}},
-        SplitCase{"LoneCr", "AB\rCD", {"AB", "CD"}},
-        SplitCase{"TrailingBreakGivesNoEmptyLine", "AB\r\n", {"AB"}},
-        SplitCase{"CrCrLf", "AB\r\r\nCD", {"AB", "", "CD"}},
-        SplitCase{"NulEndsText", std::string("AB\0CD", 5), {"AB"}},
-        SplitCase{"NulAtStart", std::string("\0AB", 3), {}},
-        SplitCase{"NulAfterBreak", std::string("AB\n\0CD", 6), {"AB"}},
-        SplitCase{"Empty", "", {}},
-        SplitCase{"EmptyLinesKept", "\n\nA\n", {"", "", "A"}},
-        SplitCase{"Duplicates", "A\nA\n", {"A", "A"}},
-        SplitCase{"LongLines", kLong + "\r\n" + kLong + "\n\n" + kLong, {kLong, kLong, "", kLong}},
-        SplitCase{"CrLfAcrossBlock", std::string(15, 'x') + "\r\n" + "y", {std::string(15, 'x'), "y"}},
-        SplitCase{"NulInsideBlock", kLong + std::string("\0", 1) + kLong, {kLong}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            SplitCase{"CrLf", "AB\r\nCD", {"AB", "CD"}},
+            SplitCase{"LfCrGivesEmptyLine", "AB\n\rCD", {"AB", "", "CD"}},
+            SplitCase{"LoneCr", "AB\rCD", {"AB", "CD"}},
+            SplitCase{"TrailingBreakGivesNoEmptyLine", "AB\r\n", {"AB"}},
+            SplitCase{"CrCrLf", "AB\r\r\nCD", {"AB", "", "CD"}},
+            SplitCase{"NulEndsText", std::string("AB\0CD", 5), {"AB"}},
+            SplitCase{"NulAtStart", std::string("\0AB", 3), {}},
+            SplitCase{"NulAfterBreak", std::string("AB\n\0CD", 6), {"AB"}},
+            SplitCase{"Empty", "", {}}, SplitCase{"EmptyLinesKept", "\n\nA\n", {"", "", "A"}},
+            SplitCase{"Duplicates", "A\nA\n", {"A", "A"}},
+            SplitCase{
+                "LongLines", kLong + "\r\n" + kLong + "\n\n" + kLong, {kLong, kLong, "", kLong}},
+            SplitCase{"CrLfAcrossBlock",
+                      std::string(15, 'x') + "\r\n" + "y",
+                      {std::string(15, 'x'), "y"}},
+            SplitCase{"NulInsideBlock", kLong + std::string("\0", 1) + kLong, {kLong}},
+            // Past the first megabyte the splitter waits for more to arrive.
+            SplitCase{"PastTheFirstStep",
+                      std::string((1 << 20) + 70, 'k') + "\nz",
+                      {std::string((1 << 20) + 70, 'k'), "z"}}),
+        ::testing::Values(FillPath::Borrowed, FillPath::Owned, FillPath::Arriving)),
+    [](const auto& row) {
+      return std::string(std::get<0>(row.param).name) + PathName(std::get<1>(row.param));
+    });
+
+// A file cut short after the first megabytes were split: the load fails
+// with the reason, and the list keeps the lines it had.
+TEST(WordList, ATextThatEndsShortAfterDeliveryBeganLeavesTheListAsItWas) {
+  WordList list;
+  list.Take(StoredText::Owned("ala\nma\n"));
+  std::string text;
+  while (text.size() < (3u << 20)) text += "kot\r\n";
+  try {
+    list.Take(testing::ReadScripted(text, {{4096}, (1u << 20) + 3}));
+    FAIL() << "no error";
+  } catch (const StorageError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("scripted.dict: the file ended after 1048579 of ", 0), 0u)
+        << e.what();
+  }
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"ala", "ma"}));
+}
+
+TEST(WordList, MovesWithItsLines) {
+  WordList list;
+  list.Take(StoredText::Owned("ab\ncd"));  // short enough to live inside the string
+  WordList moved(std::move(list));
+  EXPECT_EQ(Lines(moved), (std::vector<std::string>{"ab", "cd"}));
+  EXPECT_EQ(list.Count(), 0u);
+  WordList assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(Lines(assigned), (std::vector<std::string>{"ab", "cd"}));
+}
 
 TEST(WordList, TakeOwnsItsTextAndClearEmpties) {
   WordList list;
   std::string text = "ala\nma\nkota";
-  list.Take(text);
+  list.Take(StoredText::Owned(text));
   text.assign("xxxxxxxxxxx");
   EXPECT_EQ(Lines(list), (std::vector<std::string>{"ala", "ma", "kota"}));
   list.Clear();

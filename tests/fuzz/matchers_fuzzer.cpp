@@ -160,15 +160,15 @@ void CheckScan(std::string_view input, const std::vector<std::string>& words) {
     kept.push_back(word);
   }
   literak::WordList list;
-  list.Borrow(stored);
+  list.Take(literak::StoredText::Borrowed(stored));
   for (const SearchMode mode : kModes) {
     std::vector<std::string> expected;
     for (const std::string& word : kept)
       if (Reference(mode, input, word)) expected.push_back(word);
     CollectingView view;
-    const std::int32_t found = literak::ScanWordList(mode, input, list, view);
+    const std::size_t found = literak::ScanWordList(mode, input, list, view);
     FUZZ_CHECK(view.results == expected);
-    FUZZ_CHECK(found == static_cast<std::int32_t>(expected.size()));
+    FUZZ_CHECK(found == expected.size());
   }
 }
 

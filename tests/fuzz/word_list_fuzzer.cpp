@@ -77,7 +77,7 @@ void CheckStoredDictionary(const std::vector<std::string_view>& plain, std::stri
     stored += line_break;
   }
   WordList list;
-  list.Take(stored);
+  list.Take(literak::StoredText::Owned(stored));
   FUZZ_CHECK(list.Count() == plain.size());
   std::string word;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> expected = ReferenceSplit(text);
 
   WordList borrowed;
-  borrowed.Borrow(text);
+  borrowed.Take(literak::StoredText::Borrowed(text));
   CheckList(borrowed, expected);
 
   const std::vector<std::string_view> split = literak::SplitLines(text);
@@ -103,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A list that owns a copy gives the same lines; loading replaces, never appends.
   WordList owned;
-  owned.Borrow("stale\nlines\n");
-  owned.Take(std::string(text));
+  owned.Take(literak::StoredText::Borrowed("stale\nlines\n"));
+  owned.Take(literak::StoredText::Owned(std::string(text)));
   FUZZ_CHECK(owned.Count() == expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) FUZZ_CHECK(owned.Line(i) == expected[i]);
   owned.Clear();

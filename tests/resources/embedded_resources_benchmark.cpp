@@ -44,14 +44,14 @@ std::string_view Extended() { return *EmbeddedResources().Find("scrabble"); }
 
 std::size_t ExtendedCount() {
   WordList list;
-  list.Borrow(Extended());
+  list.Take(StoredText::Borrowed(Extended()));
   return list.Count();
 }
 
 void BM_BorrowExtended(benchmark::State& state) {
   WordList list;
   for (auto _ : state) {
-    list.Borrow(Extended());
+    list.Take(StoredText::Borrowed(Extended()));
     benchmark::DoNotOptimize(list.Count());
   }
   state.counters["lines"] = static_cast<double>(list.Count());
@@ -144,7 +144,7 @@ const std::string& PlainWordsFile() {
                       ("literak-plain-words-" + std::to_string(::getpid()));
     std::string plain(Extended());
     WordList list;
-    list.Borrow(Extended());
+    list.Take(StoredText::Borrowed(Extended()));
     std::string word;
     list.ForEachLine([&](std::size_t, std::string_view line) {
       UnscrambleInto(line, word);

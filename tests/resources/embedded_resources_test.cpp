@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,7 +11,8 @@
 
 #include "cp1250.h"
 #include "dictionary.h"
-#include "executable_copy.h"
+#include "loading.h"
+#include "program_file.h"
 #include "recording_view.h"
 #include "search_run.h"
 #include "word_list.h"
@@ -51,12 +54,34 @@ TEST_P(BuiltInDictionary, HoldsExactlyTheLinkedBytes) {
 TEST_P(BuiltInDictionary, ReadingFromTheProgramFileGivesTheLinkedBytes) {
   const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
   ASSERT_TRUE(bytes.has_value());
-  std::optional<TextPages> copy = ReadFromExecutable(*bytes);
-  ASSERT_TRUE(copy.has_value());
-  ASSERT_TRUE(copy->Complete());
-  EXPECT_NE(copy->view().data(), bytes->data());
-  EXPECT_TRUE(copy->view() == *bytes);
-  EXPECT_TRUE(AgreesAtBothEnds(copy->view(), *bytes));
+  StoredText copy = LoadLinked(*bytes, LoadChoice{/*huge_pages=*/true});
+  ASSERT_EQ(copy.Finish(), bytes->size());
+  EXPECT_NE(copy.data(), bytes->data());
+  EXPECT_TRUE(std::string_view(copy.data(), bytes->size()) == *bytes);
+}
+
+// Without /proc, or with the program's file gone or cut short, the built-in
+// lists still load: from the bytes linked into the program.
+TEST_P(BuiltInDictionary, LoadsFromTheLinkedBytesWhenTheProgramFileCannotBeRead) {
+  const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
+  ASSERT_TRUE(bytes.has_value());
+  StoredText borrowed = LoadLinked(*bytes, LoadChoice{true}, "/nonexistent/program");
+  EXPECT_EQ(borrowed.data(), bytes->data());
+
+  // A copy of the program's file that ends halfway through the list.
+  const auto offset = OffsetInProgramFile(*bytes);
+  ASSERT_TRUE(offset.has_value());
+  const std::string cut = ::testing::TempDir() + "literak-cut-program";
+  {
+    std::ifstream program("/proc/self/exe", std::ios::binary);
+    std::ofstream(cut, std::ios::binary) << program.rdbuf();
+  }
+  std::filesystem::resize_file(cut, *offset + bytes->size() / 2);
+  WordList list;
+  list.Take(LoadLinked(*bytes, LoadChoice{true}, cut));
+  std::filesystem::remove(cut);
+  EXPECT_EQ(list.Count(), GetParam().expected_count);
+  EXPECT_TRUE(list.Text() == *bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,22 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Extended", DictionaryKind::Extended, ExtendedWordCount}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ExecutableCopy, RefusesBytesThatAreNotPartOfTheProgramFile) {
+TEST(ExecutableCopy, BytesThatAreNotPartOfTheProgramFileAreBorrowed) {
   const std::string on_the_heap(100, 'x');
-  EXPECT_FALSE(ReadFromExecutable(on_the_heap).has_value());
-  EXPECT_FALSE(ReadFromExecutable({}).has_value());
-}
-
-TEST(ExecutableCopy, AgreesAtBothEndsOnlyWithTheSameBytes) {
-  const std::string linked = std::string(100, 'a') + "middle" + std::string(100, 'z');
-  std::string copy = linked;
-  EXPECT_TRUE(AgreesAtBothEnds(copy, linked));
-  copy[0] = 'b';
-  EXPECT_FALSE(AgreesAtBothEnds(copy, linked));
-  copy = linked;
-  copy.back() = 'y';
-  EXPECT_FALSE(AgreesAtBothEnds(copy, linked));
-  EXPECT_FALSE(AgreesAtBothEnds(linked.substr(1), linked));
+  StoredText text = LoadLinked(on_the_heap, LoadChoice{true});
+  EXPECT_EQ(text.data(), on_the_heap.data());
+  EXPECT_EQ(text.Finish(), on_the_heap.size());
 }
 
 struct SearchCase {
@@ -103,9 +117,9 @@ TEST_P(KnownWords, AreFoundByTheEngine) {
   view.record_results = false;
   const auto input = cp1250::FromUtf8(c.input);
   ASSERT_FALSE(input.first_unmappable.has_value());
-  const std::int32_t count = ScanWordList(c.mode, input.bytes, list, view);
+  const std::size_t count = ScanWordList(c.mode, input.bytes, list, view);
   EXPECT_EQ(view.Results(), c.found);
-  EXPECT_EQ(static_cast<std::size_t>(count), c.found.size());
+  EXPECT_EQ(count, c.found.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

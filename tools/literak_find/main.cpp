@@ -1,17 +1,19 @@
 // literak-find: Literak's searches from the command line, for scripts, tests
 // and benchmarks. It runs the same entries as the window, with a console view.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <locale>
+#include <new>
 
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
 #include "error.h"
-#include "dictionary_file.h"
 #include "list_check.h"
+#include "loading.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -30,23 +32,26 @@ constexpr int kRefused = 1;
 constexpr int kFailed = 2;
 
 // Fills `list` from a built-in dictionary or a file in the stored form.
-// Throws when the dictionary cannot be had.
-void Load(const std::string& dict, DictionaryFile& file, WordList& list) {
-  if (dict == "standard" || dict == "extended") {
+// Throws when the dictionary cannot be had; the list is then untouched.
+void Load(const std::string& dict, WordList& list) {
+  try {
+    if (dict == "standard" || dict == "extended") {
 #if LITERAK_EMBEDDED_DICTIONARIES
-    LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
-                   EmbeddedResources());
-    return;
+      LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
+                     EmbeddedResources());
+      return;
 #else
-    throw std::runtime_error("this build carries no built-in dictionaries");
+      throw std::runtime_error("this build carries no built-in dictionaries");
 #endif
+    }
+    list.Take(ReadWordListFile(dict));
+  } catch (const StorageError& e) {
+    throw std::runtime_error(std::string("cannot read dictionary ") + e.what());
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("cannot read dictionary " + dict + ": " + std::strerror(ENOMEM));
+  } catch (const Error& e) {
+    throw std::runtime_error("cannot read dictionary " + dict + ": " + cp1250::ToUtf8(e.what()));
   }
-  std::error_code ec;
-  if (std::filesystem::is_directory(dict, ec))
-    throw std::runtime_error("cannot read dictionary " + dict + ": is a folder");
-  std::string error;
-  if (!file.LoadInto(dict, list, error))
-    throw std::runtime_error("cannot read dictionary " + dict + ": " + error);
   if (const auto line = FirstLineWithControlCharacter(list))
     std::fprintf(stderr,
                  "literak-find: warning: %s: line %zu holds control characters; "
@@ -117,9 +122,8 @@ int Main(const std::vector<std::string>& args) {
   }
   const std::string input = EncodedInput(options.input.value_or(""));
 
-  DictionaryFile file;  // outlives the list, which may borrow its bytes
   WordList list;
-  Load(options.dict, file, list);
+  Load(options.dict, list);
 
   if (options.dump) {
     Dump(list);

@@ -1,17 +1,30 @@
 // literak-find as a process: what it prints, where, and its exit codes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "cp1250.h"
 #include "scramble.h"
 
 namespace {
+
+// An address-space limit stops AddressSanitizer itself, whose shadow memory
+// reserves terabytes: those tests run only in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 struct Result {
   int exit_code = -1;
@@ -23,28 +36,49 @@ std::string ReadAll(int fd) {
   std::string text;
   char buffer[4096];
   ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(n));
   return text;
 }
 
-// Where the child's standard output goes: a pipe the test reads, a file or
-// device opened for writing, or nowhere (the descriptor closed).
-struct Stdout {
-  const char* path = nullptr;
-  bool closed = false;
+// How literak-find is started: with an address-space limit (bytes), in a
+// mount namespace of its own that says the system has no huge pages, and
+// with an alarm that ends it after a while, so that a hang fails the test.
+struct Limits {
+  rlim_t address_space = RLIM_INFINITY;
+  bool without_huge_pages = false;
+  unsigned alarm_seconds = 60;
+  // Standard output: a pipe the test reads, unless it goes to a file or
+  // device opened for writing, or nowhere (the descriptor closed).
+  const char* stdout_path = nullptr;
+  bool stdout_closed = false;
 };
 
+// Makes /sys/kernel/mm/transparent_hugepage/enabled read "[never]" for this
+// process alone. False where the system does not allow it.
+bool HidingHugePages() {
+  static const char kNever[] = "/tmp/literak-thp-never";
+  { std::ofstream(kNever) << "always madvise [never]\n"; }
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(kNever, "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND, nullptr) ==
+             0;
+}
+
+constexpr int kNoNamespace = 125;
+
 // Runs literak-find with `args`; stderr goes to a file so that neither pipe can fill up.
-Result RunFind(std::vector<std::string> args, Stdout stdout_to = {}) {
-  const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
+Result RunFind(std::vector<std::string> args, const Limits& limits = {}) {
+  const auto err_path =
+      std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
   int out_pipe[2];
   EXPECT_EQ(pipe(out_pipe), 0);
   const pid_t pid = fork();
   if (pid == 0) {
-    if (stdout_to.closed) {
+    if (limits.stdout_closed) {
       close(1);
-    } else if (stdout_to.path) {
-      const int fd = open(stdout_to.path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    } else if (limits.stdout_path) {
+      const int fd = open(limits.stdout_path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(fd, 1);
       close(fd);
     } else {
@@ -57,6 +91,12 @@ Result RunFind(std::vector<std::string> args, Stdout stdout_to = {}) {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("LC_ALL", "C.UTF-8", 1);
+    if (limits.without_huge_pages && !HidingHugePages()) _exit(kNoNamespace);
+    if (limits.address_space != RLIM_INFINITY) {
+      const rlimit limit{limits.address_space, limits.address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    alarm(limits.alarm_seconds);  // kept across exec
     execv(LITERAK_FIND, argv.data());
     _exit(127);
   }
@@ -76,16 +116,17 @@ Result RunFind(std::vector<std::string> args, Stdout stdout_to = {}) {
 class LiterakFind : public ::testing::Test {
  protected:
   void SetUp() override {
-    dict_ = std::filesystem::temp_directory_path() / ("literak-find-dict-" + std::to_string(getpid()));
+    dict_ =
+        std::filesystem::temp_directory_path() / ("literak-find-dict-" + std::to_string(getpid()));
     std::ofstream file(dict_, std::ios::binary);
     for (const char* word : {"kot", "kąt", "tok", "źdźbło", "radość", "dom", "kit"})
       file << literak::UnscrambleWord(cp1250::FromUtf8(word).bytes) << "\r\n";
   }
   void TearDown() override { std::filesystem::remove(dict_); }
 
-  Result Find(std::vector<std::string> args, Stdout stdout_to = {}) {
+  Result Find(std::vector<std::string> args, const Limits& limits = {}) {
     args.insert(args.begin(), {"--dict", dict_.string()});
-    return RunFind(args, stdout_to);
+    return RunFind(args, limits);
   }
 
   std::filesystem::path dict_;
@@ -136,7 +177,9 @@ TEST_F(LiterakFind, RefusedInputsShowTheWindowsMessages) {
 TEST_F(LiterakFind, InputWithoutAWindows1250ByteIsAnError) {
   const auto r = Find({"k?æ"});
   EXPECT_EQ(r.exit_code, 2);
-  EXPECT_EQ(r.err, "literak-find: INPUT holds a character that Windows-1250 has no byte for (U+00E6 at byte 2)\n");
+  EXPECT_EQ(r.err,
+            "literak-find: INPUT holds a character that Windows-1250 has no byte for (U+00E6 at "
+            "byte 2)\n");
 }
 
 TEST_F(LiterakFind, InputThatIsNotUtf8IsAnErrorSayingSo) {
@@ -158,10 +201,10 @@ TEST_F(LiterakFind, LostResultsAreAWriteError) {
   // Every way the words can fail to arrive: a full device, a closed
   // descriptor; for the words, the count and the dump alike.
   for (const auto& args : std::vector<std::vector<std::string>>{{"k?t"}, {"--count", "k?t"}, {"--dump"}}) {
-    const auto full = Find(args, Stdout{"/dev/full"});
+    const auto full = Find(args, {.stdout_path = "/dev/full"});
     EXPECT_EQ(full.exit_code, 2) << args.back();
     EXPECT_EQ(full.err, "literak-find: write error: No space left on device\n") << args.back();
-    const auto closed = Find(args, Stdout{nullptr, true});
+    const auto closed = Find(args, {.stdout_closed = true});
     EXPECT_EQ(closed.exit_code, 2) << args.back();
     EXPECT_EQ(closed.err.rfind("literak-find: write error: ", 0), 0u) << closed.err;
   }
@@ -182,7 +225,9 @@ TEST_F(LiterakFind, DictionaryWithControlCharactersIsWarnedAbout) {
 TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   const auto missing = RunFind({"--dict", "/nonexistent/slownik", "k?t"});
   EXPECT_EQ(missing.exit_code, 2);
-  EXPECT_EQ(missing.err, "literak-find: cannot read dictionary /nonexistent/slownik: No such file or directory\n");
+  EXPECT_EQ(
+      missing.err,
+      "literak-find: cannot read dictionary /nonexistent/slownik: No such file or directory\n");
   const auto folder = RunFind({"--dict", "/tmp", "k?t"});
   EXPECT_EQ(folder.exit_code, 2);
   EXPECT_EQ(folder.err, "literak-find: cannot read dictionary /tmp: is a folder\n");
@@ -201,6 +246,100 @@ TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {
   const auto version = RunFind({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out.rfind("literak-find 1.", 0), 0u) << version.out;
+}
+
+// Files that are not what a dictionary should be, as a hostile system can
+// offer them: each gives one line naming the file and the cause, at once.
+class HostileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("literak-find-hostile-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  // A sparse file of `size` NUL bytes.
+  std::string Sparse(const char* name, std::uint64_t size) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, size);
+    return path;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(HostileFiles, AFifoIsRefusedWithoutWaiting) {
+  const std::string fifo = (dir_ / "f").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto r = RunFind({"--dict", fifo, "??"}, {.alarm_seconds = 5});
+  EXPECT_EQ(r.exit_code, 2) << "-1: it hung";
+  EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + fifo + ": not a regular file\n");
+}
+
+// Refused from its size alone: with 100 MB of address space, reading any of
+// it would end differently.
+TEST_F(HostileFiles, AFileOverTheLimitIsRefusedAtOnce) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
+  for (const std::uint64_t size : {std::uint64_t{1} << 32, std::uint64_t{100} << 30}) {
+    const std::string big = Sparse("big", size);
+    const auto r =
+        RunFind({"--dict", big, "--count", "??"}, {.address_space = 100 << 20, .alarm_seconds = 5});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + big + ": too large: " +
+                         std::to_string(size) + " bytes, the limit is 4294967295\n");
+  }
+}
+
+// The first NUL ends the text: 3 GB of them are 0 lines, found at once.
+TEST_F(HostileFiles, AFileOfNulBytesHasNoLines) {
+  const auto r = RunFind({"--dict", Sparse("zeros", std::uint64_t{3} << 30), "--count", "??"},
+                         {.alarm_seconds = 5});
+  EXPECT_EQ(r.exit_code, 0) << "-1: it read them all";
+  EXPECT_EQ(r.out, "0\n");
+}
+
+// Short of memory, the built-in list either loads or is refused with the
+// reason; it never ends the process with an uncaught exception.
+TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
+  const auto r = RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = 300000 << 10});
+  EXPECT_EQ(r.exit_code, 2) << r.out;
+  EXPECT_EQ(r.err, "literak-find: cannot read dictionary extended: Out of memory\n");
+  const std::string file = (dir_ / "words").string();
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 3'000'000; ++i) out << "kot\n";
+  }
+  const auto f = RunFind({"--dict", file, "--count", "ko?"}, {.address_space = 100 << 20});
+  EXPECT_EQ(f.exit_code, 2) << f.out;
+  EXPECT_EQ(f.err, "literak-find: cannot read dictionary " + file + ": Cannot allocate memory\n");
+}
+
+// The file is cut to nothing while a long search runs over it, on a system
+// without huge pages (where it used to be mapped, so the next touch raised
+// SIGBUS): the search goes on over the bytes already read.
+TEST_F(HostileFiles, AFileCutShortDuringASearchDoesNotEndTheProcess) {
+  const std::string copy = (dir_ / "scrabble").string();
+  std::filesystem::copy_file(LITERAK_EXTENDED_FILE, copy);
+  std::thread cutter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::filesystem::resize_file(copy, 0);
+  });
+  const auto r = RunFind({"--dict", copy, "--mode", "root", "--bench", "40", "a"},
+                         {.without_huge_pages = true});
+  cutter.join();
+  if (r.exit_code == kNoNamespace) GTEST_SKIP() << "no private mount namespace here";
+  // Cut during the search, the search ends normally; cut while the file is
+  // still read (a slow build), the load fails with the reason.
+  if (r.exit_code == 2) {
+    EXPECT_EQ(
+        r.err.rfind("literak-find: cannot read dictionary " + copy + ": the file ended after ", 0),
+        0u)
+        << r.err;
+    return;
+  }
+  EXPECT_EQ(r.exit_code, 0) << "-1: killed by a signal";
+  EXPECT_EQ(r.out.rfind("found ", 0), 0u) << r.out;
 }
 
 TEST(LiterakFindErrors, BadOptionShowsUsage) {

@@ -1,12 +1,8 @@
-#include "executable_copy.h"
+#include "program_file.h"
 
-#include <fcntl.h>
 #include <link.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 
 namespace literak {
 namespace {
@@ -19,7 +15,7 @@ struct Lookup {
 
 // Finds the loaded segment of the program itself that holds the bytes, and
 // from it their place in the file. Shared libraries are passed over: their
-// file is not /proc/self/exe.
+// file is not the program's.
 int FindInProgram(dl_phdr_info* info, std::size_t, void* data) {
   auto& lookup = *static_cast<Lookup*>(data);
   const bool is_program = info->dlpi_name == nullptr || info->dlpi_name[0] == '\0';
@@ -40,24 +36,11 @@ int FindInProgram(dl_phdr_info* info, std::size_t, void* data) {
 
 }  // namespace
 
-bool AgreesAtBothEnds(std::string_view copy, std::string_view linked) {
-  const std::size_t n = std::min<std::size_t>(linked.size(), 64);
-  return copy.size() == linked.size() && std::memcmp(copy.data(), linked.data(), n) == 0 &&
-         std::memcmp(copy.data() + copy.size() - n, linked.data() + linked.size() - n, n) == 0;
-}
-
-std::optional<TextPages> ReadFromExecutable(std::string_view linked) {
+std::optional<std::uint64_t> OffsetInProgramFile(std::string_view linked) {
   if (linked.empty()) return std::nullopt;
   Lookup lookup{reinterpret_cast<std::uintptr_t>(linked.data()), linked.size(), std::nullopt};
   dl_iterate_phdr(FindInProgram, &lookup);
-  if (!lookup.file_offset) return std::nullopt;
-  // /proc/self/exe opens the file this process runs, even when an update has
-  // since put another file at its path.
-  const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<TextPages> copy = TextPages::StartReading(fd, *lookup.file_offset, linked.size());
-  close(fd);
-  return copy;
+  return lookup.file_offset;
 }
 
 }  // namespace literak

@@ -1,0 +1,51 @@
+// How a word list's bytes reach memory: the one place that decides.
+//
+// storage/ is everything between a word list and the system: the bytes
+// linked into the program, a file read (never mapped, so a file that
+// shrinks later cannot take the program down), huge pages, the reader
+// thread, the copy read from the program's own file. It hands the word list
+// one value, StoredText; nothing above this module knows whether its bytes
+// were borrowed, read or are still arriving.
+//
+// The decision is one value, LoadChoice, taken from the system once:
+//   - a file is always read into memory of our own, after fstat has shown
+//     a regular file no larger than kMaxTextBytes;
+//   - where the kernel gives transparent huge pages, that memory asks for
+//     them, and the built-in lists are read the same way from the program's
+//     file, because on a virtual machine the first touch of each 4 KB page
+//     of the program's mapping costs more than splitting the text it holds;
+//   - otherwise the built-in lists are borrowed where they are linked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage_error.h"
+#include "stored_text.h"
+
+namespace literak {
+
+struct LoadChoice {
+  bool huge_pages = false;  // read into huge pages, copy the built-in lists
+
+  // The choice for this system (read once).
+  static LoadChoice ForThisSystem();
+};
+
+// The bytes of the word-list file at `path`, read on a thread of their own.
+// Throws StorageError, before reading anything, when the file cannot be
+// opened, is not a regular file (a FIFO, a device, a folder: refused
+// without waiting for a writer) or is larger than kMaxTextBytes; the text's
+// Finish() throws it when the file is cut short while being read. Throws
+// std::bad_alloc when there is no memory for the text.
+StoredText ReadWordListFile(const std::string& path,
+                            LoadChoice choice = LoadChoice::ForThisSystem());
+
+// The bytes `linked` into this program, which live as long as it: read from
+// `program_file` (the running program's own file by default) where the
+// choice says so, borrowed where they are otherwise, and whenever the file
+// cannot be read.
+StoredText LoadLinked(std::string_view linked, LoadChoice choice = LoadChoice::ForThisSystem(),
+                      const std::string& program_file = "/proc/self/exe");
+
+}  // namespace literak

@@ -1,0 +1,42 @@
+// Reading a text into fresh pages, front to back, on a thread of its own, so
+// that the word list can split the first megabytes while the rest are still
+// coming. Reading stops at the first NUL, which ends the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "stored_text.h"
+
+namespace literak {
+
+// Where the bytes come from: a file, or, in the tests and the fuzzer, a
+// source that cuts its reads short or ends early on purpose.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to `size` bytes at `offset` into `into`; returns how many, 0 at
+  // the end. Throws StorageError on a failure.
+  virtual std::size_t ReadAt(char* into, std::size_t size, std::uint64_t offset) = 0;
+  // Names the source in messages.
+  virtual const std::string& Name() const = 0;
+};
+
+struct ReadPlan {
+  std::uint64_t offset = 0;  // where the text starts in the source
+  std::size_t size = 0;      // how long it is, at most kMaxTextBytes
+  bool huge_pages = false;   // read into memory that asks for huge pages
+  // Bytes equal to the text, to finish the copy from if the source fails
+  // (the linked copy of a text read from the program's file); without them
+  // a failure ends the text with a StorageError.
+  std::string_view fallback;
+};
+
+// Starts reading. Throws std::bad_alloc when there is no memory for the
+// text; every other failure comes from the text's Finish().
+StoredText StartReading(std::unique_ptr<ByteSource> source, const ReadPlan& plan);
+
+}  // namespace literak

@@ -1,0 +1,152 @@
+// Reading a word-list file: what is refused, and how, before anything is
+// read; what a file that changes under the program does.
+#include "loading.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <string>
+
+namespace literak {
+namespace {
+
+// An address-space limit stops AddressSanitizer itself, whose shadow memory
+// reserves terabytes: those tests run only in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Runs `f` in a child process that an alarm ends after a few seconds, so
+// that a call that blocks fails the test instead of hanging it. The child's
+// exit code is what `f` returns; a signal gives -1.
+int InChild(const std::function<int()>& f, rlim_t address_space = RLIM_INFINITY) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(5);
+    if (address_space != RLIM_INFINITY) {
+      const rlimit limit{address_space, address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    _exit(f());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The address space this process holds now, from /proc/self/statm.
+rlim_t AddressSpaceNow() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The message ReadWordListFile gives for `path`, or "" when it reads it.
+std::string RefusalOf(const std::string& path) {
+  try {
+    ReadWordListFile(path).Finish();
+    return "";
+  } catch (const StorageError& e) {
+    return e.what();
+  }
+}
+
+class WordListFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::path(::testing::TempDir()) / ("loading-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(WordListFile, AFifoIsRefusedWithoutWaitingForAWriter) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int code =
+      InChild([&] { return RefusalOf(fifo) == fifo + ": not a regular file" ? 0 : 1; });
+  EXPECT_EQ(code, 0) << "1: another message, -1: blocked or crashed";
+}
+
+TEST_F(WordListFile, ASocketADeviceAndAFolderAreRefused) {
+  const std::string socket_path = Path("socket");
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socket_path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(RefusalOf(socket_path), socket_path + ": No such device or address");
+  close(s);
+  EXPECT_EQ(RefusalOf("/dev/null"), "/dev/null: not a regular file");
+  EXPECT_EQ(RefusalOf(dir_.string()), dir_.string() + ": is a folder");
+  EXPECT_EQ(RefusalOf(Path("missing")), Path("missing") + ": No such file or directory");
+}
+
+// A file over the limit is refused from its size alone: with 64 MB of
+// address space to spare, reading any of it would fail differently.
+TEST_F(WordListFile, AFileOverTheLimitIsRefusedBeforeAnyOfItIsRead) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
+  const std::string big = Path("big");
+  std::ofstream(big).close();
+  std::filesystem::resize_file(big, kMaxTextBytes + 1);
+  const int code = InChild(
+      [&] {
+        return RefusalOf(big) == big + ": too large: 4294967296 bytes, the limit is 4294967295" ? 0
+                                                                                                : 1;
+      },
+      AddressSpaceNow() + (64 << 20));
+  EXPECT_EQ(code, 0);
+}
+
+// NUL bytes end the text: a file of 3 GB of them is 0 bytes of text, found
+// in the first step, whatever the rest holds.
+TEST_F(WordListFile, ReadingStopsAtTheFirstNul) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
+  const std::string zeros = Path("zeros");
+  std::ofstream(zeros).close();
+  std::filesystem::resize_file(zeros, std::uint64_t{3} << 30);
+  const int code = InChild([&] { return ReadWordListFile(zeros).Finish() == 0 ? 0 : 1; },
+                           AddressSpaceNow() + (std::uint64_t{4} << 30));
+  EXPECT_EQ(code, 0);
+}
+
+// The file is read, not mapped: cut to nothing after the load, it leaves
+// the text as it was, where a mapping would raise SIGBUS at the next touch.
+TEST_F(WordListFile, AFileCutShortAfterLoadingLeavesTheTextWhole) {
+  for (const bool huge_pages : {false, true}) {
+    const std::string path = Path("shrinking");
+    const std::string bytes(3 << 20, 'a');
+    std::ofstream(path, std::ios::binary) << bytes;
+    StoredText text = ReadWordListFile(path, LoadChoice{huge_pages});
+    ASSERT_EQ(text.Finish(), bytes.size());
+    std::filesystem::resize_file(path, 0);
+    EXPECT_TRUE(std::string_view(text.data(), bytes.size()) == bytes) << huge_pages;
+  }
+}
+
+TEST_F(WordListFile, AnEmptyFileIsAnEmptyText) {
+  std::ofstream(Path("empty")).close();
+  EXPECT_EQ(ReadWordListFile(Path("empty")).Finish(), 0u);
+}
+
+}  // namespace
+}  // namespace literak
