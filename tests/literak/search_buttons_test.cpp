@@ -26,7 +26,7 @@ class ButtonSearch : public ::testing::Test {
     std::string text;
     for (const char* word : {"kot", "tok", "kotek"})
       text += literak::UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\n";
-    list_.Take(std::move(text));
+    list_.Take(literak::StoredText::Owned(std::move(text)));
   }
   literak::WordList list_;
   literak::testing::RecordingView view_;

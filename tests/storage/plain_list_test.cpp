@@ -38,7 +38,7 @@ TEST_P(PlainList, BecomesTheStoredLinesOfItsWords) {
   ASSERT_LE(result.size, row.file.size());
   buffer.resize(result.size);
   WordList list;
-  list.Take(buffer);
+  list.Take(StoredText::Owned(buffer));
   std::vector<std::string> words;
   list.ForEachLine([&](std::size_t, std::string_view line) { words.push_back(cp1250::ToUtf8(UnscrambleWord(line))); });
   EXPECT_EQ(words, row.words);

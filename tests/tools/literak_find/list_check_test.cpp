@@ -18,7 +18,7 @@ class ControlCharacters : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ControlCharacters, FirstLineThatHoldsOne) {
   WordList list;
-  list.Take(GetParam().text);
+  list.Take(StoredText::Owned(GetParam().text));
   EXPECT_EQ(FirstLineWithControlCharacter(list), GetParam().line);
 }
 
