@@ -1,0 +1,91 @@
+// FixedLengthIndex: answers the searches that accept only words exactly as
+// long as the input (pattern, letter groups, anagram) without reading every
+// line of the WordList, with the same words in the same (list) order as the
+// scan of the search run.
+//
+// The shape, and why:
+// - Words are grouped by length. The three matchers accept no word of
+//   another length, so a query looks at one group only: a 12-letter pattern
+//   reads the 471 thousand words of that length instead of 4.3 million lines.
+// - Within a group the words are stored by column: column p holds byte p of
+//   every word of the group, in list order. A known letter is then one
+//   compare over a contiguous run of bytes, 16 words at a time, and a group's
+//   words keep the list's order, so no sorting or merging is needed. The
+//   columns take one byte per letter, as the list does (53 MB for the
+//   extended list). Posting lists per (length, position, letter) would
+//   answer a single rare letter without reading a column, but take four
+//   bytes per letter of every word (over 200 MB); rows of fixed width would
+//   read a whole word to test one byte of it.
+// - Each column keeps a count of each byte, so a query tests its rarest
+//   condition first, and a group of 64 words is dropped as soon as one
+//   condition leaves none of them.
+// - Anagrams compare sets of distinct letters, not counts, so the condition
+//   at every position is "one of the input's letters"; the columns narrow the
+//   group to words made only of those letters.
+// - The columns only narrow: every word they let through is tested by the
+//   engine's own matcher, so the answer is the matcher's by construction.
+// - Bytes stay scrambled, as the word list keeps them (the key restarts at
+//   every word, so column p is scrambled with one key byte throughout); only
+//   the words found are unscrambled.
+// - Words longer than kLongestColumnWord are kept apart as line numbers and
+//   tested one by one: a list with a few very long lines must not make the
+//   index allocate a column (and its byte counts) per position of them.
+//
+// The index reads the WordList only while it is built and for long words;
+// the list must outlive it and stay unchanged. Plain C++: no system calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "scramble.h"
+#include "search_run.h"
+#include "word_list.h"
+
+namespace literak {
+
+class FixedLengthIndex {
+ public:
+  // Words up to this length are stored by column.
+  static constexpr std::size_t kLongestColumnWord = 64;
+
+  // Builds the index over `list`, whose lines are scrambled with `key`.
+  explicit FixedLengthIndex(const WordList& list, const KeyBytes& key = ScrambleKey);
+  FixedLengthIndex(const FixedLengthIndex&) = delete;
+  FixedLengthIndex& operator=(const FixedLengthIndex&) = delete;
+
+  // Whether Search answers `mode`: pattern, letter groups and anagram.
+  static bool Serves(SearchMode mode);
+
+  // Calls `found` with each plain word that ScanWordList(mode, input, ...)
+  // would append, in the same order, and returns their number. `input` is
+  // taken as the scan takes it: unchecked, so an input the search run would
+  // refuse still gets the scan's answer. `mode` must be one that Serves.
+  std::int32_t Search(SearchMode mode, std::string_view input,
+                      const std::function<void(std::string_view)>& found) const;
+
+  // Bytes held by the index (columns, byte counts and long-word lines).
+  std::size_t MemoryBytes() const;
+
+ private:
+  // The words of one length, column by column.
+  struct Group {
+    std::size_t count = 0;
+    std::vector<std::uint8_t> columns;       // length * count bytes, and a block's padding
+    std::vector<std::uint32_t> byte_counts;  // per position, 256 counters
+  };
+
+  template <class Matcher>
+  std::int32_t SearchWith(SearchMode mode, std::string_view input,
+                          const std::function<void(std::string_view)>& found) const;
+
+  const WordList& list_;
+  KeyBytes key_;
+  std::vector<Group> groups_;            // indexed by length, 0 to kLongestColumnWord
+  std::vector<std::size_t> long_lines_;  // lines longer than that, in list order
+};
+
+}  // namespace literak
