@@ -75,22 +75,45 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     Group& group = groups_[length];
     if (group.count == 0) continue;
     // A block read may run up to kBlock - 1 bytes past the last column.
-    group.columns.resize(length * group.count + kBlock);
+    group.column_bytes = length * group.count + kBlock;
+    group.columns = std::make_unique_for_overwrite<std::uint8_t[]>(group.column_bytes);
+    std::fill_n(group.columns.get() + length * group.count, kBlock, std::uint8_t{0});
     group.byte_counts.resize(length * 256);
   }
-  std::vector<std::size_t> filled(groups_.size(), 0);
+
+  // Per length, the next kBlock words, column by column, and how many of
+  // them are there; a full block goes into the columns in one piece.
+  struct Staging {
+    std::vector<std::uint8_t> bytes;
+    std::size_t words = 0;
+    std::size_t written = 0;  // words already in the columns
+  };
+  std::vector<Staging> staging(groups_.size());
+  for (std::size_t length = 0; length < groups_.size(); ++length)
+    staging[length].bytes.resize(length * kBlock);
+  const auto flush = [&](std::size_t length) {
+    Staging& block = staging[length];
+    Group& group = groups_[length];
+    for (std::size_t p = 0; p < length; ++p)
+      std::copy_n(block.bytes.data() + p * kBlock, block.words,
+                  group.columns.get() + p * group.count + block.written);
+    block.written += block.words;
+    block.words = 0;
+  };
   list.ForEachLine([&](std::size_t, std::string_view line) {
     const std::size_t length = line.size();
     if (length > kLongestColumnWord) return;
-    Group& group = groups_[length];
-    std::uint8_t* at = group.columns.data() + filled[length]++;
-    std::uint32_t* counts = group.byte_counts.data();
+    Staging& block = staging[length];
+    std::uint32_t* counts = groups_[length].byte_counts.data();
+    std::uint8_t* at = block.bytes.data() + block.words;
     for (std::size_t p = 0; p < length; ++p) {
       const auto byte = static_cast<std::uint8_t>(line[p]);
-      at[p * group.count] = byte;
+      at[p * kBlock] = byte;
       ++counts[p * 256 + byte];
     }
+    if (++block.words == kBlock) flush(length);
   });
+  for (std::size_t length = 0; length < groups_.size(); ++length) flush(length);
 }
 
 bool FixedLengthIndex::Serves(SearchMode mode) {
@@ -119,20 +142,16 @@ std::int32_t FixedLengthIndex::SearchWith(
     SearchMode mode, std::string_view input,
     const std::function<void(std::string_view)>& found) const {
   const Matcher matcher(input, key_);
+  const std::size_t length = input.size();
   std::int32_t count = 0;
   std::string plain;
-  const auto report = [&](std::string_view stored) {
-    if (!matcher.Test(stored)) return;
-    UnscrambleInto(stored, plain, key_);
-    found(plain);
-    ++count;
-  };
 
-  const std::size_t length = input.size();
   if (length > kLongestColumnWord) {
     for (const std::size_t line : long_lines_) {
       const std::string_view stored = list_.Line(line);
-      if (stored.size() == length) report(stored);
+      if (stored.size() != length || !matcher.Test(stored)) continue;
+      ++count;
+      if (found) found(UnscrambleWord(stored, key_));
     }
     return count;
   }
@@ -152,8 +171,11 @@ std::int32_t FixedLengthIndex::SearchWith(
   std::stable_sort(conditions.begin(), conditions.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 
+  // Patterns and letter groups are decided by the columns alone.
+  const bool columns_decide = mode != SearchMode::Anagram;
   std::string stored(length, '\0');
-  const std::uint8_t* columns = group.columns.data();
+  plain.resize(length);
+  const std::uint8_t* columns = group.columns.get();
   for (std::size_t first = 0; first < group.count; first += kBlock) {
     const std::size_t words = std::min(kBlock, group.count - first);
     std::uint64_t candidates =
@@ -162,12 +184,20 @@ std::int32_t FixedLengthIndex::SearchWith(
       candidates &= condition.Block(columns + condition.position() * group.count + first);
       if (candidates == 0) break;
     }
-    while (candidates != 0) {
+    if (columns_decide && !found) {
+      count += std::popcount(candidates);
+      continue;
+    }
+    for (; candidates != 0; candidates &= candidates - 1) {
       const std::size_t word = first + static_cast<std::size_t>(std::countr_zero(candidates));
-      candidates &= candidates - 1;
       for (std::size_t p = 0; p < length; ++p)
         stored[p] = static_cast<char>(columns[p * group.count + word]);
-      report(stored);
+      if (!columns_decide && !matcher.Test(stored)) continue;
+      ++count;
+      if (found) {
+        UnscrambleInto(stored, plain, key_);
+        found(plain);
+      }
     }
   }
   return count;
@@ -176,7 +206,7 @@ std::int32_t FixedLengthIndex::SearchWith(
 std::size_t FixedLengthIndex::MemoryBytes() const {
   std::size_t bytes = long_lines_.capacity() * sizeof(std::size_t);
   for (const Group& group : groups_)
-    bytes += group.columns.capacity() + group.byte_counts.capacity() * sizeof(std::uint32_t);
+    bytes += group.column_bytes + group.byte_counts.capacity() * sizeof(std::uint32_t);
   return bytes;
 }
 

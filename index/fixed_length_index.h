@@ -17,13 +17,18 @@
 //   bytes per letter of every word (over 200 MB); rows of fixed width would
 //   read a whole word to test one byte of it.
 // - Each column keeps a count of each byte, so a query tests its rarest
-//   condition first, and a group of 64 words is dropped as soon as one
+//   condition first, and a block of 64 words is dropped as soon as one
 //   condition leaves none of them.
+// - Building reads the list once. Each word goes into a small block of
+//   its length, which is copied into the columns 64 words at a time: writing
+//   a word's bytes straight into its columns would touch one page per letter
+//   of every word, and took three times as long.
 // - Anagrams compare sets of distinct letters, not counts, so the condition
 //   at every position is "one of the input's letters"; the columns narrow the
 //   group to words made only of those letters.
-// - The columns only narrow: every word they let through is tested by the
-//   engine's own matcher, so the answer is the matcher's by construction.
+// - For patterns and letter groups the column conditions are the matcher's
+//   rule itself, one position at a time, so a count needs no word at all;
+//   for anagrams the columns only narrow, and the engine's matcher decides.
 // - Bytes stay scrambled, as the word list keeps them (the key restarts at
 //   every word, so column p is scrambled with one key byte throughout); only
 //   the words found are unscrambled.
@@ -38,6 +43,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -61,9 +67,10 @@ class FixedLengthIndex {
   static bool Serves(SearchMode mode);
 
   // Calls `found` with each plain word that ScanWordList(mode, input, ...)
-  // would append, in the same order, and returns their number. `input` is
-  // taken as the scan takes it: unchecked, so an input the search run would
-  // refuse still gets the scan's answer. `mode` must be one that Serves.
+  // would append, in the same order, and returns their number; with no
+  // `found`, only counts them. `input` is taken as the scan takes it:
+  // unchecked, so an input the search run would refuse still gets the
+  // scan's answer. `mode` must be one that Serves.
   std::int32_t Search(SearchMode mode, std::string_view input,
                       const std::function<void(std::string_view)>& found) const;
 
@@ -74,7 +81,8 @@ class FixedLengthIndex {
   // The words of one length, column by column.
   struct Group {
     std::size_t count = 0;
-    std::vector<std::uint8_t> columns;       // length * count bytes, and a block's padding
+    std::unique_ptr<std::uint8_t[]> columns;  // length * count bytes, and a block's padding
+    std::size_t column_bytes = 0;
     std::vector<std::uint32_t> byte_counts;  // per position, 256 counters
   };
 

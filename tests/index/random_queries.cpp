@@ -90,4 +90,28 @@ std::vector<std::string> RandomQueries(const WordList& list, SearchMode mode, st
   return queries;
 }
 
+std::vector<std::string> CrosswordPatterns(const WordList& list, std::size_t count,
+                                           std::uint32_t seed) {
+  Random random(seed);
+  std::vector<std::vector<std::size_t>> lines_of_length(16);
+  list.ForEachLine([&](std::size_t i, std::string_view line) {
+    if (line.size() >= 3 && line.size() <= 15) lines_of_length[line.size()].push_back(i);
+  });
+  std::vector<std::string> patterns;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t length = 3 + Below(random, 13);
+    const auto& lines = lines_of_length[length];
+    if (lines.empty()) continue;
+    const std::string word = UnscrambleWord(list.Line(lines[Below(random, lines.size())]));
+    std::vector<std::size_t> positions(length);
+    for (std::size_t p = 0; p < length; ++p) positions[p] = p;
+    std::shuffle(positions.begin(), positions.end(), random);
+    std::string pattern(length, '?');
+    for (std::size_t k = 1 + Below(random, std::min<std::size_t>(4, length - 1)); k-- > 0;)
+      pattern[positions[k]] = word[positions[k]];
+    patterns.push_back(pattern);
+  }
+  return patterns;
+}
+
 }  // namespace literak::testing

@@ -19,4 +19,10 @@ namespace literak::testing {
 std::vector<std::string> RandomQueries(const WordList& list, SearchMode mode, std::size_t count,
                                        std::uint32_t seed);
 
+// `count` crossword-shaped patterns: a length from 3 to 15, a word of that
+// length from `list`, one to four of its letters kept (never all) and the
+// rest '?'. Every pattern finds at least the word it was made from.
+std::vector<std::string> CrosswordPatterns(const WordList& list, std::size_t count,
+                                           std::uint32_t seed);
+
 }  // namespace literak::testing

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <locale>
 
+#include "batch.h"
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
@@ -124,6 +125,10 @@ int Main(const std::vector<std::string>& args) {
   if (options.dump) {
     Dump(list);
     FlushOut();
+    return kFound;
+  }
+  if (options.batch) {
+    RunBatch(options.mode, options.count_only, list, stdin);
     return kFound;
   }
 

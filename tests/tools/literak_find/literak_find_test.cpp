@@ -1,77 +1,19 @@
 // literak-find as a process: what it prints, where, and its exit codes.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "cp1250.h"
+#include "find_process.h"
 #include "scramble.h"
 
 namespace {
 
-struct Result {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  return text;
-}
-
-// Where the child's standard output goes: a pipe the test reads, a file or
-// device opened for writing, or nowhere (the descriptor closed).
-struct Stdout {
-  const char* path = nullptr;
-  bool closed = false;
-};
-
-// Runs literak-find with `args`; stderr goes to a file so that neither pipe can fill up.
-Result RunFind(std::vector<std::string> args, Stdout stdout_to = {}) {
-  const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
-  int out_pipe[2];
-  EXPECT_EQ(pipe(out_pipe), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (stdout_to.closed) {
-      close(1);
-    } else if (stdout_to.path) {
-      const int fd = open(stdout_to.path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(fd, 1);
-      close(fd);
-    } else {
-      dup2(out_pipe[1], 1);
-    }
-    std::freopen(err_path.c_str(), "w", stderr);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    std::vector<char*> argv{const_cast<char*>(LITERAK_FIND)};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    execv(LITERAK_FIND, argv.data());
-    _exit(127);
-  }
-  close(out_pipe[1]);
-  Result result;
-  result.out = ReadAll(out_pipe[0]);
-  close(out_pipe[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(err_path);
-  result.err.assign(std::istreambuf_iterator<char>(err), {});
-  std::filesystem::remove(err_path);
-  return result;
-}
+using literak::find::testing::Result;
+using literak::find::testing::RunFind;
+using literak::find::testing::Stdout;
 
 class LiterakFind : public ::testing::Test {
  protected:

@@ -1,0 +1,74 @@
+#include "find_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace literak::find::testing {
+namespace {
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(n));
+  return text;
+}
+
+}  // namespace
+
+Result RunFind(std::vector<std::string> args, Stdout stdout_to,
+               const std::optional<std::string>& input) {
+  const auto tag = std::to_string(getpid());
+  const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + tag);
+  // The input lies in a file, so that writing it cannot block on a child
+  // that has not read it yet.
+  const auto in_path = std::filesystem::temp_directory_path() / ("literak-find-in-" + tag);
+  std::ofstream(in_path, std::ios::binary) << input.value_or("");
+  int out_pipe[2];
+  EXPECT_EQ(pipe(out_pipe), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (stdout_to.closed) {
+      close(1);
+    } else if (stdout_to.path) {
+      const int fd = open(stdout_to.path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, 1);
+      close(fd);
+    } else {
+      dup2(out_pipe[1], 1);
+    }
+    const int in = open(input ? in_path.c_str() : "/dev/null", O_RDONLY);
+    dup2(in, 0);
+    close(in);
+    std::freopen(err_path.c_str(), "w", stderr);
+    close(out_pipe[0]);
+    close(out_pipe[1]);
+    std::vector<char*> argv{const_cast<char*>(LITERAK_FIND)};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    execv(LITERAK_FIND, argv.data());
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  Result result;
+  result.out = ReadAll(out_pipe[0]);
+  close(out_pipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(err_path);
+  result.err.assign(std::istreambuf_iterator<char>(err), {});
+  std::filesystem::remove(err_path);
+  std::filesystem::remove(in_path);
+  return result;
+}
+
+}  // namespace literak::find::testing

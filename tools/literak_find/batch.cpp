@@ -1,0 +1,96 @@
+#include "batch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+
+#include "batch_answer.h"
+#include "cp1250.h"
+#include "options.h"
+#include "standard_output.h"
+
+namespace literak::find {
+namespace {
+
+using Json = nlohmann::ordered_json;  // keys in the order written
+
+// Invalid UTF-8 in an input that is echoed becomes U+FFFD; the "error"
+// says where it was.
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A JSON string for `word` (Windows-1250), appended to a list in `out`.
+// Most words hold nothing that JSON escapes and are copied as they are;
+// the others go through the library.
+void AppendWord(std::string& out, std::string_view word, std::string& utf8) {
+  utf8.clear();
+  cp1250::AppendUtf8(utf8, word);
+  if (out.back() != '[') out += ',';
+  const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+  });
+  if (plain) {
+    out += '"';
+    out += utf8;
+    out += '"';
+  } else {
+    out += Dump(Json(utf8));
+  }
+}
+
+// Reads the next line of `in` without its LF; false at the end of the
+// input. The last line counts also without a break.
+bool ReadLine(std::FILE* in, std::string& line) {
+  line.clear();
+  errno = 0;
+  for (int c; (c = std::getc(in)) != EOF;) {
+    if (c == '\n') return true;
+    line += static_cast<char>(c);
+  }
+  if (std::ferror(in))
+    throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
+                            "cannot read standard input");
+  return !line.empty();
+}
+
+}  // namespace
+
+void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE* in) {
+  BatchAnswerer answerer(mode, list);
+  std::string line;
+  std::string words;
+  std::string utf8;
+  const std::function<void(std::string_view)> append = [&](std::string_view word) {
+    AppendWord(words, word, utf8);
+  };
+  while (ReadLine(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The words are gathered as JSON text rather than as a JSON array: a
+    // root search can find millions of words, and an array of them takes
+    // several times their size.
+    words = "[";
+    const BatchAnswer answer = answerer.Answer(line, count_only ? nullptr : append);
+    Json head;
+    head["input"] = line;
+    head["mode"] = ModeName(mode);
+    if (!answer.error.empty()) {
+      head["error"] = answer.error;
+    } else {
+      head["count"] = answer.count;
+    }
+    std::string out = Dump(head);
+    if (answer.error.empty() && !count_only) {
+      out.pop_back();  // the object's closing brace
+      out += ",\"words\":" + words + "]}";
+    }
+    out += '\n';
+    WriteOut(out);
+    FlushOut();
+  }
+}
+
+}  // namespace literak::find
