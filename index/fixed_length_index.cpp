@@ -65,24 +65,41 @@ LetterSet Scrambled(const LetterSet& plain, std::size_t position, const KeyBytes
 
 FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     : list_(list), key_(key), groups_(kLongestColumnWord + 1) {
+  for (std::size_t length = 0; length < groups_.size(); ++length)
+    groups_[length].byte_counts.resize(length * 256);
   list.ForEachLine([&](std::size_t i, std::string_view line) {
-    if (line.size() <= kLongestColumnWord)
-      ++groups_[line.size()].count;
-    else
+    const std::size_t length = line.size();
+    if (length > kLongestColumnWord) {
       long_lines_.push_back(i);
+      return;
+    }
+    Group& group = groups_[length];
+    ++group.count;
+    std::uint32_t* counts = group.byte_counts.data();
+    for (std::size_t p = 0; p < length; ++p) ++counts[p * 256 + static_cast<std::uint8_t>(line[p])];
   });
   for (std::size_t length = 0; length < groups_.size(); ++length) {
     Group& group = groups_[length];
-    if (group.count == 0) continue;
+    if (group.count == 0) {
+      group.byte_counts = {};
+      continue;
+    }
     // A block read may run up to kBlock - 1 bytes past the last column.
     group.column_bytes = length * group.count + kBlock;
     group.columns = std::make_unique_for_overwrite<std::uint8_t[]>(group.column_bytes);
     std::fill_n(group.columns.get() + length * group.count, kBlock, std::uint8_t{0});
-    group.byte_counts.resize(length * 256);
+    // A block map for each byte that occurs at a position.
+    group.map_words = (group.count + kBlock * 64 - 1) / (kBlock * 64);
+    group.block_map.assign(length * 256, kNoMap);
+    std::size_t maps = 0;
+    for (std::size_t k = 0; k < length * 256; ++k)
+      if (group.byte_counts[k] != 0) group.block_map[k] = static_cast<std::uint32_t>(maps++);
+    group.block_bits.assign(maps * group.map_words, 0);
   }
 
   // Per length, the next kBlock words, column by column, and how many of
-  // them are there; a full block goes into the columns in one piece.
+  // them are there; a full block goes into the columns in one piece, and
+  // marks its bytes in the block maps.
   struct Staging {
     std::vector<std::uint8_t> bytes;
     std::size_t words = 0;
@@ -93,10 +110,26 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     staging[length].bytes.resize(length * kBlock);
   const auto flush = [&](std::size_t length) {
     Staging& block = staging[length];
+    if (block.words == 0) return;
     Group& group = groups_[length];
-    for (std::size_t p = 0; p < length; ++p)
-      std::copy_n(block.bytes.data() + p * kBlock, block.words,
-                  group.columns.get() + p * group.count + block.written);
+    const std::size_t index = block.written / kBlock;
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    std::uint64_t* bits = group.block_bits.data() + index / 64;
+    const std::size_t words = block.words;
+    for (std::size_t p = 0; p < length; ++p) {
+      const std::uint8_t* bytes = block.bytes.data() + p * kBlock;
+      std::copy_n(bytes, words, group.columns.get() + p * group.count + block.written);
+      // Each distinct byte of the block once: a block of 64 words holds
+      // about 20 at a position.
+      std::uint64_t present[4] = {0, 0, 0, 0};
+      for (std::size_t j = 0; j < words; ++j)
+        present[bytes[j] >> 6] |= std::uint64_t{1} << (bytes[j] & 63);
+      const std::uint32_t* maps = group.block_map.data() + p * 256;
+      for (std::size_t q = 0; q < 4; ++q)
+        for (std::uint64_t set = present[q]; set != 0; set &= set - 1)
+          bits[maps[q * 64 + static_cast<std::size_t>(std::countr_zero(set))] * group.map_words] |=
+              bit;
+    }
     block.written += block.words;
     block.words = 0;
   };
@@ -104,13 +137,8 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     const std::size_t length = line.size();
     if (length > kLongestColumnWord) return;
     Staging& block = staging[length];
-    std::uint32_t* counts = groups_[length].byte_counts.data();
     std::uint8_t* at = block.bytes.data() + block.words;
-    for (std::size_t p = 0; p < length; ++p) {
-      const auto byte = static_cast<std::uint8_t>(line[p]);
-      at[p * kBlock] = byte;
-      ++counts[p * 256 + byte];
-    }
+    for (std::size_t p = 0; p < length; ++p) at[p * kBlock] = static_cast<std::uint8_t>(line[p]);
     if (++block.words == kBlock) flush(length);
   });
   for (std::size_t length = 0; length < groups_.size(); ++length) flush(length);
@@ -173,30 +201,53 @@ std::int32_t FixedLengthIndex::SearchWith(
 
   // Patterns and letter groups are decided by the columns alone.
   const bool columns_decide = mode != SearchMode::Anagram;
+  // The blocks that hold an accepted byte at every condition's position.
+  std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
+  std::vector<std::uint64_t> accepted_blocks(group.map_words);
+  for (const auto& [_, condition] : conditions) {
+    std::fill(accepted_blocks.begin(), accepted_blocks.end(), 0);
+    for (int b = 0; b < 256; ++b) {
+      if (!condition.accepted().Contains(static_cast<std::uint8_t>(b))) continue;
+      const std::uint32_t map = group.block_map[condition.position() * 256 + b];
+      if (map == kNoMap) continue;
+      const std::uint64_t* bits = group.block_bits.data() + map * group.map_words;
+      for (std::size_t w = 0; w < group.map_words; ++w) accepted_blocks[w] |= bits[w];
+    }
+    for (std::size_t w = 0; w < group.map_words; ++w) blocks[w] &= accepted_blocks[w];
+  }
+
   std::string stored(length, '\0');
   plain.resize(length);
   const std::uint8_t* columns = group.columns.get();
-  for (std::size_t first = 0; first < group.count; first += kBlock) {
-    const std::size_t words = std::min(kBlock, group.count - first);
-    std::uint64_t candidates =
-        words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-    for (const auto& [_, condition] : conditions) {
-      candidates &= condition.Block(columns + condition.position() * group.count + first);
-      if (candidates == 0) break;
-    }
-    if (columns_decide && !found) {
-      count += std::popcount(candidates);
-      continue;
-    }
-    for (; candidates != 0; candidates &= candidates - 1) {
-      const std::size_t word = first + static_cast<std::size_t>(std::countr_zero(candidates));
-      for (std::size_t p = 0; p < length; ++p)
-        stored[p] = static_cast<char>(columns[p * group.count + word]);
-      if (!columns_decide && !matcher.Test(stored)) continue;
-      ++count;
-      if (found) {
-        UnscrambleInto(stored, plain, key_);
-        found(plain);
+  for (std::size_t w = 0; w < group.map_words; ++w) {
+    for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
+      const std::size_t first =
+          (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
+      if (first >= group.count) break;
+      const std::size_t words = std::min(kBlock, group.count - first);
+      std::uint64_t candidates =
+          words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+      for (const auto& [_, condition] : conditions) {
+        candidates &= condition.Block(columns + condition.position() * group.count + first);
+        if (candidates == 0) break;
+      }
+      if (columns_decide && !found) {
+        count += std::popcount(candidates);
+        continue;
+      }
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t word = first + static_cast<std::size_t>(std::countr_zero(candidates));
+        if (columns_decide) {
+          for (std::size_t p = 0; p < length; ++p)
+            plain[p] = static_cast<char>(columns[p * group.count + word] ^ key_[p % 3]);
+        } else {
+          for (std::size_t p = 0; p < length; ++p)
+            stored[p] = static_cast<char>(columns[p * group.count + word]);
+          if (!matcher.Test(stored)) continue;
+          UnscrambleInto(stored, plain, key_);
+        }
+        ++count;
+        if (found) found(plain);
       }
     }
   }
@@ -206,7 +257,9 @@ std::int32_t FixedLengthIndex::SearchWith(
 std::size_t FixedLengthIndex::MemoryBytes() const {
   std::size_t bytes = long_lines_.capacity() * sizeof(std::size_t);
   for (const Group& group : groups_)
-    bytes += group.column_bytes + group.byte_counts.capacity() * sizeof(std::uint32_t);
+    bytes += group.column_bytes + group.byte_counts.capacity() * sizeof(std::uint32_t) +
+             group.block_map.capacity() * sizeof(std::uint32_t) +
+             group.block_bits.capacity() * sizeof(std::uint64_t);
   return bytes;
 }
 

@@ -26,19 +26,19 @@ std::string Dump(const Json& json) {
 // A JSON string for `word` (Windows-1250), appended to a list in `out`.
 // Most words hold nothing that JSON escapes and are copied as they are;
 // the others go through the library.
-void AppendWord(std::string& out, std::string_view word, std::string& utf8) {
-  utf8.clear();
-  cp1250::AppendUtf8(utf8, word);
+void AppendWord(std::string& out, std::string_view word) {
   if (out.back() != '[') out += ',';
-  const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-  });
+  const std::size_t start = out.size();
+  out += '"';
+  cp1250::AppendUtf8(out, word);
+  const bool plain = std::none_of(
+      out.begin() + static_cast<std::ptrdiff_t>(start) + 1, out.end(),
+      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
   if (plain) {
     out += '"';
-    out += utf8;
-    out += '"';
   } else {
-    out += Dump(Json(utf8));
+    out.resize(start);
+    out += Dump(Json(cp1250::ToUtf8(word)));
   }
 }
 
@@ -63,9 +63,8 @@ void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE*
   BatchAnswerer answerer(mode, list);
   std::string line;
   std::string words;
-  std::string utf8;
   const std::function<void(std::string_view)> append = [&](std::string_view word) {
-    AppendWord(words, word, utf8);
+    AppendWord(words, word);
   };
   while (ReadLine(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -85,7 +84,10 @@ void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE*
     std::string out = Dump(head);
     if (answer.error.empty() && !count_only) {
       out.pop_back();  // the object's closing brace
-      out += ",\"words\":" + words + "]}";
+      out += ",\"words\":";
+      WriteOut(out);
+      WriteOut(words);
+      out = "]}";
     }
     out += '\n';
     WriteOut(out);
