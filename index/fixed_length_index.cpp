@@ -65,8 +65,10 @@ LetterSet Scrambled(const LetterSet& plain, std::size_t position, const KeyBytes
 
 FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     : list_(list), key_(key), groups_(kLongestColumnWord + 1) {
+  // Per length, position and byte: whether any word holds it there.
+  std::vector<std::vector<std::uint8_t>> occurs(groups_.size());
   for (std::size_t length = 0; length < groups_.size(); ++length)
-    groups_[length].byte_counts.resize(length * 256);
+    occurs[length].resize(length * 256);
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     const std::size_t length = line.size();
     if (length > kLongestColumnWord) {
@@ -75,15 +77,12 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     }
     Group& group = groups_[length];
     ++group.count;
-    std::uint32_t* counts = group.byte_counts.data();
-    for (std::size_t p = 0; p < length; ++p) ++counts[p * 256 + static_cast<std::uint8_t>(line[p])];
+    std::uint8_t* seen = occurs[length].data();
+    for (std::size_t p = 0; p < length; ++p) seen[p * 256 + static_cast<std::uint8_t>(line[p])] = 1;
   });
   for (std::size_t length = 0; length < groups_.size(); ++length) {
     Group& group = groups_[length];
-    if (group.count == 0) {
-      group.byte_counts = {};
-      continue;
-    }
+    if (group.count == 0) continue;
     // A block read may run up to kBlock - 1 bytes past the last column.
     group.column_bytes = length * group.count + kBlock;
     group.columns = std::make_unique_for_overwrite<std::uint8_t[]>(group.column_bytes);
@@ -93,7 +92,7 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     group.block_map.assign(length * 256, kNoMap);
     std::size_t maps = 0;
     for (std::size_t k = 0; k < length * 256; ++k)
-      if (group.byte_counts[k] != 0) group.block_map[k] = static_cast<std::uint32_t>(maps++);
+      if (occurs[length][k] != 0) group.block_map[k] = static_cast<std::uint32_t>(maps++);
     group.block_bits.assign(maps * group.map_words, 0);
   }
 
@@ -185,36 +184,35 @@ std::int32_t FixedLengthIndex::SearchWith(
   }
 
   const Group& group = groups_[length];
-  // The rarest condition first: most blocks then end after one column.
+  if (group.count == 0) return 0;
+  // Per condition, the blocks that hold an accepted byte at its position;
+  // a query goes on only in the blocks that every condition leaves.
+  std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
+  std::vector<std::uint64_t> accepted_blocks(group.map_words);
   std::vector<std::pair<std::size_t, ColumnCondition>> conditions;
   for (const auto& [position, plain_set] : PlainConditions(mode, input)) {
     const LetterSet accepted = Scrambled(plain_set, position, key_);
-    std::size_t words = 0;
-    for (int b = 0; b < 256; ++b)
-      if (accepted.Contains(static_cast<std::uint8_t>(b)))
-        words += group.byte_counts.empty() ? 0 : group.byte_counts[position * 256 + b];
-    if (words == 0) return 0;
-    conditions.emplace_back(words, ColumnCondition(position, accepted));
-  }
-  std::stable_sort(conditions.begin(), conditions.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-
-  // Patterns and letter groups are decided by the columns alone.
-  const bool columns_decide = mode != SearchMode::Anagram;
-  // The blocks that hold an accepted byte at every condition's position.
-  std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
-  std::vector<std::uint64_t> accepted_blocks(group.map_words);
-  for (const auto& [_, condition] : conditions) {
     std::fill(accepted_blocks.begin(), accepted_blocks.end(), 0);
     for (int b = 0; b < 256; ++b) {
-      if (!condition.accepted().Contains(static_cast<std::uint8_t>(b))) continue;
-      const std::uint32_t map = group.block_map[condition.position() * 256 + b];
+      if (!accepted.Contains(static_cast<std::uint8_t>(b))) continue;
+      const std::uint32_t map = group.block_map[position * 256 + b];
       if (map == kNoMap) continue;
       const std::uint64_t* bits = group.block_bits.data() + map * group.map_words;
       for (std::size_t w = 0; w < group.map_words; ++w) accepted_blocks[w] |= bits[w];
     }
-    for (std::size_t w = 0; w < group.map_words; ++w) blocks[w] &= accepted_blocks[w];
+    std::size_t accepting = 0;
+    for (std::size_t w = 0; w < group.map_words; ++w) {
+      blocks[w] &= accepted_blocks[w];
+      accepting += static_cast<std::size_t>(std::popcount(accepted_blocks[w]));
+    }
+    if (accepting == 0) return 0;
+    conditions.emplace_back(accepting, ColumnCondition(position, accepted));
   }
+  // The rarest condition first: most blocks then end after one column.
+  std::stable_sort(conditions.begin(), conditions.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Patterns and letter groups are decided by the columns alone.
+  const bool columns_decide = mode != SearchMode::Anagram;
 
   std::string stored(length, '\0');
   plain.resize(length);
@@ -257,8 +255,7 @@ std::int32_t FixedLengthIndex::SearchWith(
 std::size_t FixedLengthIndex::MemoryBytes() const {
   std::size_t bytes = long_lines_.capacity() * sizeof(std::size_t);
   for (const Group& group : groups_)
-    bytes += group.column_bytes + group.byte_counts.capacity() * sizeof(std::uint32_t) +
-             group.block_map.capacity() * sizeof(std::uint32_t) +
+    bytes += group.column_bytes + group.block_map.capacity() * sizeof(std::uint32_t) +
              group.block_bits.capacity() * sizeof(std::uint64_t);
   return bytes;
 }

@@ -16,18 +16,16 @@
 //   answer a single rare letter without reading a column, but take four
 //   bytes per letter of every word (over 200 MB); rows of fixed width would
 //   read a whole word to test one byte of it.
-// - Each column keeps a count of each byte, so a query tests its rarest
-//   condition first, and a block of 64 words is dropped as soon as one
-//   condition leaves none of them.
 // - A column scan alone still reads a few hundred kilobytes for every
 //   query. So each (position, byte) also keeps a block map: one bit per
 //   block of 64 words, set when some word of the block holds that byte
 //   there. A query ANDs the maps of its conditions and reads the columns
-//   only in the blocks that are left. The maps cost 6 MB on the extended
-//   list; on 10,000 crossword patterns they brought the median count from
-//   about 110 to 25 microseconds.
-// - Building reads the list twice: once to count words and bytes per
-//   length and position, once to fill the columns. Each word goes into a
+//   only in the blocks that are left, testing the condition with the
+//   fewest blocks first, so that most blocks end after one column. The
+//   maps cost 6 MB on the extended list; on 10,000 crossword patterns they
+//   brought the median count from about 110 to 25 microseconds.
+// - Building reads the list twice: once to count the words of each length
+//   and note which bytes occur where, once to fill the columns. Each word goes into a
 //   small staging block of its length, which is copied into the columns and
 //   marked in the block maps 64 words at a time.
 // - Anagrams compare sets of distinct letters, not counts, so the condition
@@ -90,7 +88,6 @@ class FixedLengthIndex {
     std::size_t count = 0;
     std::unique_ptr<std::uint8_t[]> columns;  // length * count bytes, and a block's padding
     std::size_t column_bytes = 0;
-    std::vector<std::uint32_t> byte_counts;  // per position, 256 counters
     // Per position and byte: which blocks of kBlock words hold that byte
     // there, map_words words of bits at block_bits[block_map[...] *
     // map_words], or kNoMap for a byte that never stands there.
