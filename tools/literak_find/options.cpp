@@ -41,11 +41,16 @@ int BenchRuns(const std::string& value) {
 
 const char* ModeName(SearchMode mode) {
   switch (mode) {
-    case SearchMode::Pattern: return "pattern";
-    case SearchMode::Anagram: return "anagram";
-    case SearchMode::Root: return "root";
-    case SearchMode::Ending: return "ending";
-    case SearchMode::LetterGroupPattern: return "groups";
+    case SearchMode::Pattern:
+      return "pattern";
+    case SearchMode::Anagram:
+      return "anagram";
+    case SearchMode::Root:
+      return "root";
+    case SearchMode::Ending:
+      return "ending";
+    case SearchMode::LetterGroupPattern:
+      return "groups";
   }
   return "pattern";
 }
