@@ -214,8 +214,7 @@ std::int32_t FixedLengthIndex::SearchWith(
   // Patterns and letter groups are decided by the columns alone.
   const bool columns_decide = mode != SearchMode::Anagram;
 
-  std::string stored(length, '\0');
-  plain.resize(length);
+  std::string rows(kBlock * length, '\0');
   const std::uint8_t* columns = group.columns.get();
   for (std::size_t w = 0; w < group.map_words; ++w) {
     for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
@@ -233,19 +232,30 @@ std::int32_t FixedLengthIndex::SearchWith(
         count += std::popcount(candidates);
         continue;
       }
-      for (; candidates != 0; candidates &= candidates - 1) {
-        const std::size_t word = first + static_cast<std::size_t>(std::countr_zero(candidates));
+      // The block's candidates are gathered column by column, so that each
+      // column's cache line is read once for all of them. Patterns and
+      // groups gather plain words; anagrams gather stored ones for the
+      // matcher.
+      std::size_t picked[kBlock];
+      std::size_t n = 0;
+      for (; candidates != 0; candidates &= candidates - 1)
+        picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
+      for (std::size_t p = 0; p < length; ++p) {
+        const std::uint8_t* column = columns + p * group.count + first;
+        const std::uint8_t key = columns_decide ? key_[p % 3] : 0;
+        for (std::size_t i = 0; i < n; ++i)
+          rows[i * length + p] = static_cast<char>(column[picked[i]] ^ key);
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view row(rows.data() + i * length, length);
         if (columns_decide) {
-          for (std::size_t p = 0; p < length; ++p)
-            plain[p] = static_cast<char>(columns[p * group.count + word] ^ key_[p % 3]);
-        } else {
-          for (std::size_t p = 0; p < length; ++p)
-            stored[p] = static_cast<char>(columns[p * group.count + word]);
-          if (!matcher.Test(stored)) continue;
-          UnscrambleInto(stored, plain, key_);
+          ++count;
+          if (found) found(row);
+        } else if (matcher.Test(row)) {
+          ++count;
+          UnscrambleInto(row, plain, key_);
+          if (found) found(plain);
         }
-        ++count;
-        if (found) found(plain);
       }
     }
   }
