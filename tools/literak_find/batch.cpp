@@ -9,6 +9,7 @@
 
 #include "batch_answer.h"
 #include "cp1250.h"
+#include "fixed_length_index.h"
 #include "options.h"
 #include "standard_output.h"
 
@@ -23,11 +24,12 @@ std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// A JSON string for `word` (Windows-1250), appended to a list in `out`.
-// Most words hold nothing that JSON escapes and are copied as they are;
-// the others go through the library.
-void AppendWord(std::string& out, std::string_view word) {
-  if (out.back() != '[') out += ',';
+// A JSON string for `word` (Windows-1250), appended to a list in `out`;
+// `first` says whether it opens the list. Most words hold nothing that JSON
+// escapes and are copied as they are; the others go through the library.
+void AppendWord(std::string& out, std::string_view word, bool& first) {
+  if (!first) out += ',';
+  first = false;
   const std::size_t start = out.size();
   out += '"';
   cp1250::AppendUtf8(out, word);
@@ -61,18 +63,30 @@ bool ReadLine(std::FILE* in, std::string& line) {
 
 void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE* in) {
   BatchAnswerer answerer(mode, list);
+  // The count comes before the words. A search that the index answers
+  // counts in microseconds, so it counts first and then writes its words
+  // as they come, in pieces: no answer needs a buffer as large as its
+  // words. A root or ending search scans, which is done once; it gathers
+  // its words as JSON text (not a JSON array, which would take several
+  // times their size: a root search can find millions).
+  const bool count_first = FixedLengthIndex::Serves(mode);
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
   std::string line;
   std::string words;
+  bool first = true;
+  bool streaming = false;
   const std::function<void(std::string_view)> append = [&](std::string_view word) {
-    AppendWord(words, word);
+    AppendWord(words, word, first);
+    if (streaming && words.size() >= kPiece) {
+      WriteOut(words);
+      words.clear();
+    }
   };
   while (ReadLine(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    // The words are gathered as JSON text rather than as a JSON array: a
-    // root search can find millions of words, and an array of them takes
-    // several times their size.
-    words = "[";
-    const BatchAnswer answer = answerer.Answer(line, count_only ? nullptr : append);
+    words.clear();
+    first = true;
+    const BatchAnswer answer = answerer.Answer(line, count_only || count_first ? nullptr : append);
     Json head;
     head["input"] = line;
     head["mode"] = ModeName(mode);
@@ -84,8 +98,13 @@ void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE*
     std::string out = Dump(head);
     if (answer.error.empty() && !count_only) {
       out.pop_back();  // the object's closing brace
-      out += ",\"words\":";
+      out += ",\"words\":[";
       WriteOut(out);
+      if (count_first) {
+        streaming = true;
+        answerer.Answer(line, append);
+        streaming = false;
+      }
       WriteOut(words);
       out = "]}";
     }

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cp1250.h"
@@ -149,6 +151,32 @@ TEST(Batch, LostAnswersAreAWriteError) {
   const auto closed = Batch(dict, {"--count"}, "k?t\n", Stdout{nullptr, true});
   EXPECT_EQ(closed.exit_code, 2);
   EXPECT_EQ(closed.err.rfind("literak-find: write error: ", 0), 0u) << closed.err;
+}
+
+// An answer of a few hundred kilobytes is written in pieces as it is found;
+// pieced together it is the single search's answer, for every mode.
+TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
+  struct Query {
+    std::string mode, input;
+    std::size_t at_least;  // words the standard list has for it
+  };
+  for (const auto& [mode, input, at_least] : std::vector<Query>{{"pattern", "???????", 10000},
+                                                                {"ending", "anie", 10000},
+                                                                {"groups", "314578", 5},
+                                                                {"anagram", "kalinka", 5}}) {
+    const auto batch = RunFind({"--dict", "standard", "--mode", mode, "--batch"}, {}, input + "\n");
+    ASSERT_EQ(batch.exit_code, 0) << batch.err;
+    ASSERT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 1) << mode;
+    const auto answer = nlohmann::json::parse(batch.out);
+    const auto single = RunFind({"--dict", "standard", "--mode", mode, input});
+    std::vector<std::string> words;
+    for (std::size_t start = 0, end; (end = single.out.find('\n', start)) != std::string::npos;
+         start = end + 1)
+      words.push_back(single.out.substr(start, end - start));
+    EXPECT_GE(words.size(), at_least) << mode;
+    EXPECT_EQ(answer["count"], words.size()) << mode;
+    EXPECT_EQ(answer["words"].get<std::vector<std::string>>(), words) << mode;
+  }
 }
 
 // Reads one line from `fd`, waiting at most a few seconds for it.
