@@ -179,6 +179,13 @@ TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
   }
 }
 
+TEST(Batch, UnreadableInputIsAnError) {
+  const BatchDictionary dict;
+  const auto r = RunFind({"--dict", dict.path(), "--batch"}, {}, std::nullopt, "/tmp");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err, "literak-find: cannot read standard input: Is a directory\n");
+}
+
 // Reads one line from `fd`, waiting at most a few seconds for it.
 std::string ReadLineWithin(int fd) {
   std::string line;

@@ -24,7 +24,7 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 Result RunFind(std::vector<std::string> args, Stdout stdout_to,
-               const std::optional<std::string>& input) {
+               const std::optional<std::string>& input, const char* stdin_path) {
   const auto tag = std::to_string(getpid());
   const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + tag);
   // The input lies in a file, so that writing it cannot block on a child
@@ -44,7 +44,7 @@ Result RunFind(std::vector<std::string> args, Stdout stdout_to,
     } else {
       dup2(out_pipe[1], 1);
     }
-    const int in = open(input ? in_path.c_str() : "/dev/null", O_RDONLY);
+    const int in = open(input ? in_path.c_str() : stdin_path, O_RDONLY);
     dup2(in, 0);
     close(in);
     std::freopen(err_path.c_str(), "w", stderr);

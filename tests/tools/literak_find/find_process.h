@@ -22,8 +22,10 @@ struct Stdout {
 };
 
 // Runs literak-find with `args` and `input` on its standard input (none:
-// /dev/null); stderr goes to a file so that no pipe can fill up.
+// the file `stdin_path`, by default /dev/null); stderr goes to a file so
+// that no pipe can fill up.
 Result RunFind(std::vector<std::string> args, Stdout stdout_to = {},
-               const std::optional<std::string>& input = std::nullopt);
+               const std::optional<std::string>& input = std::nullopt,
+               const char* stdin_path = "/dev/null");
 
 }  // namespace literak::find::testing
