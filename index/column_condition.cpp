@@ -7,7 +7,7 @@
 namespace literak {
 
 ColumnCondition::ColumnCondition(std::size_t position, const LetterSet& accepted)
-    : position_(position), accepted_(accepted) {
+    : position_(position) {
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<std::uint8_t>(b);
     table_[byte] = accepted.Contains(byte);

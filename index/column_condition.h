@@ -23,7 +23,6 @@ class ColumnCondition {
   ColumnCondition(std::size_t position, const LetterSet& accepted);
 
   std::size_t position() const { return position_; }
-  const LetterSet& accepted() const { return accepted_; }
   // Bit j is set when bytes[j] is accepted (0 <= j < 64). Reads all 64
   // bytes, also where fewer words are left: the caller masks the rest.
   std::uint64_t Block(const std::uint8_t* bytes) const;
@@ -33,7 +32,6 @@ class ColumnCondition {
   static constexpr std::size_t kComparedBytes = 12;
 
   std::size_t position_;
-  LetterSet accepted_;
   std::vector<std::uint8_t> members_;  // the accepted bytes, when few
   std::array<bool, 256> table_{};
 };

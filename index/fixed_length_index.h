@@ -79,7 +79,7 @@ class FixedLengthIndex {
   std::int32_t Search(SearchMode mode, std::string_view input,
                       const std::function<void(std::string_view)>& found) const;
 
-  // Bytes held by the index (columns, byte counts and long-word lines).
+  // Bytes held by the index (columns, block maps and long-word lines).
   std::size_t MemoryBytes() const;
 
  private:
@@ -88,7 +88,7 @@ class FixedLengthIndex {
     std::size_t count = 0;
     std::unique_ptr<std::uint8_t[]> columns;  // length * count bytes, and a block's padding
     std::size_t column_bytes = 0;
-    // Per position and byte: which blocks of kBlock words hold that byte
+    // Per position and byte: which blocks of 64 words hold that byte
     // there, map_words words of bits at block_bits[block_map[...] *
     // map_words], or kNoMap for a byte that never stands there.
     std::vector<std::uint32_t> block_map;
