@@ -8,6 +8,7 @@
 #include <locale>
 #include <new>
 
+#include "batch.h"
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
@@ -128,6 +129,10 @@ int Main(const std::vector<std::string>& args) {
   if (options.dump) {
     Dump(list);
     FlushOut();
+    return kFound;
+  }
+  if (options.batch) {
+    RunBatch(options.mode, options.count_only, list, stdin);
     return kFound;
   }
 

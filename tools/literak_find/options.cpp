@@ -11,6 +11,7 @@ namespace literak::find {
 const char* const kUsage =
     "usage: literak-find [--dict standard|extended|PATH] "
     "[--mode pattern|anagram|root|ending|groups] [--count] [--bench N] [--] [INPUT]\n"
+    "       literak-find [--dict standard|extended|PATH] [--mode ...] [--count] --batch < INPUTS\n"
     "       literak-find [--dict standard|extended|PATH] --dump\n"
     "       literak-find --help | --version\n";
 
@@ -37,6 +38,22 @@ int BenchRuns(const std::string& value) {
 }
 
 }  // namespace
+
+const char* ModeName(SearchMode mode) {
+  switch (mode) {
+    case SearchMode::Pattern:
+      return "pattern";
+    case SearchMode::Anagram:
+      return "anagram";
+    case SearchMode::Root:
+      return "root";
+    case SearchMode::Ending:
+      return "ending";
+    case SearchMode::LetterGroupPattern:
+      return "groups";
+  }
+  return "pattern";
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
@@ -69,6 +86,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.count_only = true;
     } else if (name == "--dump") {
       options.dump = true;
+    } else if (name == "--batch") {
+      options.batch = true;
     } else if (name == "--help") {
       options.help = true;
     } else if (name == "--version") {
@@ -78,6 +97,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.dump && options.input) throw UsageError("--dump takes no INPUT");
+  if (options.batch && options.input)
+    throw UsageError("--batch reads its inputs from standard input and takes no INPUT");
+  if (options.batch && (options.dump || options.bench_runs > 0))
+    throw UsageError("--batch cannot be combined with --dump or --bench");
   return options;
 }
 

@@ -14,6 +14,7 @@ struct Options {
   SearchMode mode = SearchMode::Pattern;
   bool count_only = false;
   bool dump = false;
+  bool batch = false;  // inputs from standard input, one a line
   bool help = false;
   bool version = false;
   int bench_runs = 0;
@@ -24,6 +25,10 @@ struct Options {
 // an argument that starts with '-' before it is an option. Throws
 // UsageError on a mistake.
 Options ParseOptions(const std::vector<std::string>& args);
+
+// The name --mode takes for `mode`: "pattern", "anagram", "root",
+// "ending" or "groups".
+const char* ModeName(SearchMode mode);
 
 extern const char* const kUsage;
 

@@ -1,19 +1,14 @@
 // literak-find as a process: what it prints, where, and its exit codes.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "cp1250.h"
+#include "find_process.h"
 #include "scramble.h"
 
 namespace {
@@ -26,92 +21,10 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-struct Result {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(n));
-  return text;
-}
-
-// How literak-find is started: with an address-space limit (bytes), in a
-// mount namespace of its own that says the system has no huge pages, and
-// with an alarm that ends it after a while, so that a hang fails the test.
-struct Limits {
-  rlim_t address_space = RLIM_INFINITY;
-  bool without_huge_pages = false;
-  unsigned alarm_seconds = 60;
-  // Standard output: a pipe the test reads, unless it goes to a file or
-  // device opened for writing, or nowhere (the descriptor closed).
-  const char* stdout_path = nullptr;
-  bool stdout_closed = false;
-};
-
-// Makes /sys/kernel/mm/transparent_hugepage/enabled read "[never]" for this
-// process alone. False where the system does not allow it.
-bool HidingHugePages() {
-  static const char kNever[] = "/tmp/literak-thp-never";
-  { std::ofstream(kNever) << "always madvise [never]\n"; }
-  return unshare(CLONE_NEWNS) == 0 &&
-         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount(kNever, "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND, nullptr) ==
-             0;
-}
-
-constexpr int kNoNamespace = 125;
-
-// Runs literak-find with `args`; stderr goes to a file so that neither pipe can fill up.
-Result RunFind(std::vector<std::string> args, const Limits& limits = {}) {
-  const auto err_path =
-      std::filesystem::temp_directory_path() / ("literak-find-err-" + std::to_string(getpid()));
-  int out_pipe[2];
-  EXPECT_EQ(pipe(out_pipe), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (limits.stdout_closed) {
-      close(1);
-    } else if (limits.stdout_path) {
-      const int fd = open(limits.stdout_path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(fd, 1);
-      close(fd);
-    } else {
-      dup2(out_pipe[1], 1);
-    }
-    std::freopen(err_path.c_str(), "w", stderr);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    std::vector<char*> argv{const_cast<char*>(LITERAK_FIND)};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    if (limits.without_huge_pages && !HidingHugePages()) _exit(kNoNamespace);
-    if (limits.address_space != RLIM_INFINITY) {
-      const rlimit limit{limits.address_space, limits.address_space};
-      setrlimit(RLIMIT_AS, &limit);
-    }
-    alarm(limits.alarm_seconds);  // kept across exec
-    execv(LITERAK_FIND, argv.data());
-    _exit(127);
-  }
-  close(out_pipe[1]);
-  Result result;
-  result.out = ReadAll(out_pipe[0]);
-  close(out_pipe[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(err_path);
-  result.err.assign(std::istreambuf_iterator<char>(err), {});
-  std::filesystem::remove(err_path);
-  return result;
-}
+using literak::find::testing::kNoNamespace;
+using literak::find::testing::Launch;
+using literak::find::testing::Result;
+using literak::find::testing::RunFind;
 
 class LiterakFind : public ::testing::Test {
  protected:
@@ -124,9 +37,9 @@ class LiterakFind : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove(dict_); }
 
-  Result Find(std::vector<std::string> args, const Limits& limits = {}) {
+  Result Find(std::vector<std::string> args, const Launch& launch = {}) {
     args.insert(args.begin(), {"--dict", dict_.string()});
-    return RunFind(args, limits);
+    return RunFind(args, launch);
   }
 
   std::filesystem::path dict_;

@@ -26,6 +26,14 @@ TEST(ParseOptions, ReadsEveryOption) {
   EXPECT_EQ(options.input, "--x");
 }
 
+TEST(ParseOptions, BatchTakesTheModeForEveryLine) {
+  const auto options = ParseOptions({"--batch", "--mode", "anagram", "--count"});
+  EXPECT_TRUE(options.batch);
+  EXPECT_EQ(options.mode, SearchMode::Anagram);
+  EXPECT_FALSE(options.input);
+  EXPECT_STREQ(ModeName(options.mode), "anagram");
+}
+
 TEST(ParseOptions, HelpAndVersion) {
   EXPECT_TRUE(ParseOptions({"-h"}).help);
   EXPECT_TRUE(ParseOptions({"--help"}).help);
@@ -74,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "--mode may be given only once"},
                       BadCase{"RepeatedFlag", {"--count", "--count", "k?t"}, "--count may be given only once"},
                       BadCase{"TwoInputs", {"a", "b"}, "only one INPUT may be given"},
-                      BadCase{"DumpWithInput", {"--dump", "a"}, "--dump takes no INPUT"}),
+                      BadCase{"DumpWithInput", {"--dump", "a"}, "--dump takes no INPUT"},
+                      BadCase{"BatchWithInput", {"--batch", "k?t"},
+                              "--batch reads its inputs from standard input and takes no INPUT"},
+                      BadCase{"BatchWithDump", {"--batch", "--dump"},
+                              "--batch cannot be combined with --dump or --bench"},
+                      BadCase{"BatchWithBench", {"--bench", "2", "--batch"},
+                              "--batch cannot be combined with --dump or --bench"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,0 +1,273 @@
+#include "fixed_length_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <string>
+
+#include "column_condition.h"
+#include "matchers.h"
+
+namespace literak {
+namespace {
+
+constexpr std::size_t kBlock = ColumnCondition::kBlock;
+
+// What each position of a word of the input's length must hold for `mode`,
+// in plain bytes; a position that accepts anything has no entry. This is
+// the matcher's rule seen per position; being only a filter before the
+// matcher itself, it may accept more, never less.
+std::vector<std::pair<std::size_t, LetterSet>> PlainConditions(SearchMode mode,
+                                                               std::string_view input) {
+  std::vector<std::pair<std::size_t, LetterSet>> conditions;
+  const LetterSet input_letters = LetterSet::Of(input);
+  for (std::size_t p = 0; p < input.size(); ++p) {
+    const auto c = static_cast<std::uint8_t>(input[p]);
+    switch (mode) {
+      case SearchMode::Pattern:
+        if (c != '?') conditions.emplace_back(p, LetterSet{c});
+        break;
+      case SearchMode::LetterGroupPattern:
+        if (c >= '0' && c <= '9') {
+          // The group is looked up after upper-casing the word's letter.
+          const LetterSet& group = LetterGroupTable[c - '0'];
+          LetterSet accepted;
+          for (int b = 0; b < 256; ++b)
+            if (group.Contains(UpperCaseCp1250(static_cast<std::uint8_t>(b))))
+              accepted.Add(static_cast<std::uint8_t>(b));
+          conditions.emplace_back(p, accepted);
+        } else {
+          conditions.emplace_back(p, LetterSet{c});
+        }
+        break;
+      case SearchMode::Anagram:
+        // Same distinct letters: every letter of the word is one of the input's.
+        conditions.emplace_back(p, input_letters);
+        break;
+      case SearchMode::Root:
+      case SearchMode::Ending:
+        break;
+    }
+  }
+  return conditions;
+}
+
+// The plain set as the stored bytes at `position` show it.
+LetterSet Scrambled(const LetterSet& plain, std::size_t position, const KeyBytes& key) {
+  LetterSet stored;
+  const std::uint8_t k = key[position % 3];
+  for (int b = 0; b < 256; ++b)
+    if (plain.Contains(static_cast<std::uint8_t>(b))) stored.Add(static_cast<std::uint8_t>(b ^ k));
+  return stored;
+}
+
+}  // namespace
+
+FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
+    : list_(list), key_(key), groups_(kLongestColumnWord + 1) {
+  // Per length, position and byte: whether any word holds it there.
+  std::vector<std::vector<std::uint8_t>> occurs(groups_.size());
+  for (std::size_t length = 0; length < groups_.size(); ++length)
+    occurs[length].resize(length * 256);
+  list.ForEachLine([&](std::size_t i, std::string_view line) {
+    const std::size_t length = line.size();
+    if (length > kLongestColumnWord) {
+      long_lines_.push_back(i);
+      return;
+    }
+    Group& group = groups_[length];
+    ++group.count;
+    std::uint8_t* seen = occurs[length].data();
+    for (std::size_t p = 0; p < length; ++p) seen[p * 256 + static_cast<std::uint8_t>(line[p])] = 1;
+  });
+  for (std::size_t length = 0; length < groups_.size(); ++length) {
+    Group& group = groups_[length];
+    if (group.count == 0) continue;
+    // A block read may run up to kBlock - 1 bytes past the last column.
+    group.column_bytes = length * group.count + kBlock;
+    group.columns = std::make_unique_for_overwrite<std::uint8_t[]>(group.column_bytes);
+    std::fill_n(group.columns.get() + length * group.count, kBlock, std::uint8_t{0});
+    // A block map for each byte that occurs at a position.
+    group.map_words = (group.count + kBlock * 64 - 1) / (kBlock * 64);
+    group.block_map.assign(length * 256, kNoMap);
+    std::size_t maps = 0;
+    for (std::size_t k = 0; k < length * 256; ++k)
+      if (occurs[length][k] != 0) group.block_map[k] = static_cast<std::uint32_t>(maps++);
+    group.block_bits.assign(maps * group.map_words, 0);
+  }
+
+  // Per length, the next kBlock words, column by column, and how many of
+  // them are there; a full block goes into the columns in one piece, and
+  // marks its bytes in the block maps.
+  struct Staging {
+    std::vector<std::uint8_t> bytes;
+    std::size_t words = 0;
+    std::size_t written = 0;  // words already in the columns
+  };
+  std::vector<Staging> staging(groups_.size());
+  for (std::size_t length = 0; length < groups_.size(); ++length)
+    staging[length].bytes.resize(length * kBlock);
+  const auto flush = [&](std::size_t length) {
+    Staging& block = staging[length];
+    if (block.words == 0) return;
+    Group& group = groups_[length];
+    const std::size_t index = block.written / kBlock;
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    std::uint64_t* bits = group.block_bits.data() + index / 64;
+    const std::size_t words = block.words;
+    for (std::size_t p = 0; p < length; ++p) {
+      const std::uint8_t* bytes = block.bytes.data() + p * kBlock;
+      std::copy_n(bytes, words, group.columns.get() + p * group.count + block.written);
+      // Each distinct byte of the block once: a block of 64 words holds
+      // about 20 at a position.
+      std::uint64_t present[4] = {0, 0, 0, 0};
+      for (std::size_t j = 0; j < words; ++j)
+        present[bytes[j] >> 6] |= std::uint64_t{1} << (bytes[j] & 63);
+      const std::uint32_t* maps = group.block_map.data() + p * 256;
+      for (std::size_t q = 0; q < 4; ++q)
+        for (std::uint64_t set = present[q]; set != 0; set &= set - 1)
+          bits[maps[q * 64 + static_cast<std::size_t>(std::countr_zero(set))] * group.map_words] |=
+              bit;
+    }
+    block.written += block.words;
+    block.words = 0;
+  };
+  list.ForEachLine([&](std::size_t, std::string_view line) {
+    const std::size_t length = line.size();
+    if (length > kLongestColumnWord) return;
+    Staging& block = staging[length];
+    std::uint8_t* at = block.bytes.data() + block.words;
+    for (std::size_t p = 0; p < length; ++p) at[p * kBlock] = static_cast<std::uint8_t>(line[p]);
+    if (++block.words == kBlock) flush(length);
+  });
+  for (std::size_t length = 0; length < groups_.size(); ++length) flush(length);
+}
+
+bool FixedLengthIndex::Serves(SearchMode mode) {
+  return mode == SearchMode::Pattern || mode == SearchMode::LetterGroupPattern ||
+         mode == SearchMode::Anagram;
+}
+
+std::int32_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
+                                      const std::function<void(std::string_view)>& found) const {
+  switch (mode) {
+    case SearchMode::Pattern:
+      return SearchWith<MatchPattern>(mode, input, found);
+    case SearchMode::LetterGroupPattern:
+      return SearchWith<MatchLetterGroups>(mode, input, found);
+    case SearchMode::Anagram:
+      return SearchWith<MatchAnagram>(mode, input, found);
+    case SearchMode::Root:
+    case SearchMode::Ending:
+      break;
+  }
+  throw std::invalid_argument("the fixed-length index does not answer this kind of search");
+}
+
+template <class Matcher>
+std::int32_t FixedLengthIndex::SearchWith(
+    SearchMode mode, std::string_view input,
+    const std::function<void(std::string_view)>& found) const {
+  const Matcher matcher(input, key_);
+  const std::size_t length = input.size();
+  std::int32_t count = 0;
+  std::string plain;
+
+  if (length > kLongestColumnWord) {
+    for (const std::size_t line : long_lines_) {
+      const std::string_view stored = list_.Line(line);
+      if (stored.size() != length || !matcher.Test(stored)) continue;
+      ++count;
+      if (found) found(UnscrambleWord(stored, key_));
+    }
+    return count;
+  }
+
+  const Group& group = groups_[length];
+  if (group.count == 0) return 0;
+  // Per condition, the blocks that hold an accepted byte at its position;
+  // a query goes on only in the blocks that every condition leaves.
+  std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
+  std::vector<std::uint64_t> accepted_blocks(group.map_words);
+  std::vector<std::pair<std::size_t, ColumnCondition>> conditions;
+  for (const auto& [position, plain_set] : PlainConditions(mode, input)) {
+    const LetterSet accepted = Scrambled(plain_set, position, key_);
+    std::fill(accepted_blocks.begin(), accepted_blocks.end(), 0);
+    for (int b = 0; b < 256; ++b) {
+      if (!accepted.Contains(static_cast<std::uint8_t>(b))) continue;
+      const std::uint32_t map = group.block_map[position * 256 + b];
+      if (map == kNoMap) continue;
+      const std::uint64_t* bits = group.block_bits.data() + map * group.map_words;
+      for (std::size_t w = 0; w < group.map_words; ++w) accepted_blocks[w] |= bits[w];
+    }
+    std::size_t accepting = 0;
+    for (std::size_t w = 0; w < group.map_words; ++w) {
+      blocks[w] &= accepted_blocks[w];
+      accepting += static_cast<std::size_t>(std::popcount(accepted_blocks[w]));
+    }
+    if (accepting == 0) return 0;
+    conditions.emplace_back(accepting, ColumnCondition(position, accepted));
+  }
+  // The rarest condition first: most blocks then end after one column.
+  std::stable_sort(conditions.begin(), conditions.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Patterns and letter groups are decided by the columns alone.
+  const bool columns_decide = mode != SearchMode::Anagram;
+
+  std::string rows(kBlock * length, '\0');
+  const std::uint8_t* columns = group.columns.get();
+  for (std::size_t w = 0; w < group.map_words; ++w) {
+    for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
+      const std::size_t first =
+          (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
+      if (first >= group.count) break;
+      const std::size_t words = std::min(kBlock, group.count - first);
+      std::uint64_t candidates =
+          words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+      for (const auto& [_, condition] : conditions) {
+        candidates &= condition.Block(columns + condition.position() * group.count + first);
+        if (candidates == 0) break;
+      }
+      if (columns_decide && !found) {
+        count += std::popcount(candidates);
+        continue;
+      }
+      // The block's candidates are gathered column by column, so that each
+      // column's cache line is read once for all of them. Patterns and
+      // groups gather plain words; anagrams gather stored ones for the
+      // matcher.
+      std::size_t picked[kBlock];
+      std::size_t n = 0;
+      for (; candidates != 0; candidates &= candidates - 1)
+        picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
+      for (std::size_t p = 0; p < length; ++p) {
+        const std::uint8_t* column = columns + p * group.count + first;
+        const std::uint8_t key = columns_decide ? key_[p % 3] : 0;
+        for (std::size_t i = 0; i < n; ++i)
+          rows[i * length + p] = static_cast<char>(column[picked[i]] ^ key);
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view row(rows.data() + i * length, length);
+        if (columns_decide) {
+          ++count;
+          if (found) found(row);
+        } else if (matcher.Test(row)) {
+          ++count;
+          UnscrambleInto(row, plain, key_);
+          if (found) found(plain);
+        }
+      }
+    }
+  }
+  return count;
+}
+
+std::size_t FixedLengthIndex::MemoryBytes() const {
+  std::size_t bytes = long_lines_.capacity() * sizeof(std::size_t);
+  for (const Group& group : groups_)
+    bytes += group.column_bytes + group.block_map.capacity() * sizeof(std::uint32_t) +
+             group.block_bits.capacity() * sizeof(std::uint64_t);
+  return bytes;
+}
+
+}  // namespace literak

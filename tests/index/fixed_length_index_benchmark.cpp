@@ -1,0 +1,137 @@
+// The fixed-length index on the built-in extended list: how long it takes
+// to build, and 10,000 crossword-shaped patterns (lengths 3 to 15, one to
+// four known letters) answered from it, side by side with the scan that a
+// single search runs for a sample of the same patterns.
+//
+// BM_CrosswordPatterns times each query alone and reports the median and the
+// 99th percentile in microseconds ("median_us", "p99_us"), with the words
+// handed to a consumer that copies them (Words) or counted only (Count).
+// BM_ScanSample runs ScanWordList on every 200th of the same patterns; the
+// ratio of the two per-query times is what the index gains.
+//
+// Run: build/bin/index-benchmark [--benchmark_repetitions=N]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "embedded_resources.h"
+#include "fixed_length_index.h"
+#include "random_queries.h"
+#include "search_run.h"
+#include "word_list.h"
+
+namespace literak {
+namespace {
+
+constexpr std::size_t kPatterns = 10000;
+constexpr std::size_t kScanEvery = 200;
+
+const WordList& Extended() {
+  static const auto list = [] {
+    auto loaded = std::make_unique<WordList>();
+    LoadDictionary(*loaded, DictionaryKind::Extended, EmbeddedResources());
+    return loaded;
+  }();
+  return *list;
+}
+
+const FixedLengthIndex& ExtendedIndex() {
+  static const FixedLengthIndex index(Extended());
+  return index;
+}
+
+const std::vector<std::string>& Patterns() {
+  static const auto patterns = testing::CrosswordPatterns(Extended(), kPatterns, 16);
+  return patterns;
+}
+
+void BM_BuildIndexExtended(benchmark::State& state) {
+  const WordList& list = Extended();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const FixedLengthIndex index(list);
+    bytes = index.MemoryBytes();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["index_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_BuildIndexExtended)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+void BM_CrosswordPatterns(benchmark::State& state) {
+  const bool words = state.range(0) != 0;
+  const FixedLengthIndex& index = ExtendedIndex();
+  const auto& patterns = Patterns();
+  std::vector<double> micros(patterns.size());
+  std::string consumer;
+  std::size_t found = 0;
+  const std::function<void(std::string_view)> copy = [&](std::string_view word) {
+    consumer.append(word);
+    consumer += '\n';
+  };
+  for (auto _ : state) {
+    found = 0;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      consumer.clear();
+      const auto start = std::chrono::steady_clock::now();
+      found += static_cast<std::size_t>(
+          index.Search(SearchMode::Pattern, patterns[i], words ? copy : nullptr));
+      micros[i] =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+              .count();
+    }
+  }
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["words_found"] = static_cast<double>(found);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * patterns.size()));
+}
+BENCHMARK(BM_CrosswordPatterns)
+    ->ArgName("words")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+class CountingView : public SearchView {
+ public:
+  void SetStatusText(int, std::string_view) override {}
+  void AppendResult(std::string_view) override {}
+  void ShowWarning(std::string_view) override {}
+  void ShowPlainMessage(std::string_view) override {}
+};
+
+void BM_ScanSample(benchmark::State& state) {
+  const WordList& list = Extended();
+  const auto& patterns = Patterns();
+  std::vector<double> micros;
+  for (auto _ : state) {
+    micros.clear();
+    for (std::size_t i = 0; i < patterns.size(); i += kScanEvery) {
+      CountingView view;
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(ScanWordList(SearchMode::Pattern, patterns[i], list, view));
+      micros.push_back(
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+  }
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * micros.size()));
+}
+BENCHMARK(BM_ScanSample)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace literak
+
+BENCHMARK_MAIN();

@@ -1,0 +1,151 @@
+// Every batch answer is the answer of a single search: for random inputs of
+// all five kinds on both built-in lists and a small list of our own, the
+// batch gives the words, their order and count that RunSearch gives, or the
+// same refusal.
+#include "batch_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cp1250.h"
+#include "dictionary.h"
+#include "embedded_resources.h"
+#include "random_queries.h"
+#include "recording_view.h"
+#include "scramble.h"
+#include "search_run.h"
+#include "word_list.h"
+
+namespace literak::find {
+namespace {
+
+enum class ListName { Own, Standard, Extended };
+
+// A small list as a file holds it: CR LF breaks, an empty line, a duplicate,
+// a word longer than the index keeps in columns.
+std::unique_ptr<WordList> OwnList() {
+  std::string text;
+  for (const char* word : {"kot", "kąt", "Kot", "tok", "kit", "kota", "dom", "dym", "AAB", "ABB",
+                           "BAA", "", "źdźbło", "radość", "ość", "kot", "żółw", "Żółw", "?"})
+    text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\r\n";
+  text += UnscrambleWord(std::string(70, 'a') + "ość") + "\r\n";
+  auto list = std::make_unique<WordList>();
+  list->Take(std::move(text));
+  return list;
+}
+
+const WordList& List(ListName name) {
+  static std::map<ListName, std::unique_ptr<WordList>> lists;
+  auto& list = lists[name];
+  if (!list) {
+    if (name == ListName::Own) {
+      list = OwnList();
+    } else {
+      list = std::make_unique<WordList>();
+      LoadDictionary(
+          *list, name == ListName::Standard ? DictionaryKind::Standard : DictionaryKind::Extended,
+          EmbeddedResources());
+    }
+  }
+  return *list;
+}
+
+struct Answer {
+  std::string refusal;  // UTF-8
+  std::int32_t count = 0;
+  std::vector<std::string> words;  // UTF-8
+  bool operator==(const Answer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Answer& a) {
+  out << (a.refusal.empty() ? "" : "refused: " + a.refusal) << " count " << a.count << ":";
+  for (std::size_t i = 0; i < a.words.size() && i < 10; ++i) out << " " << a.words[i];
+  return out;
+}
+
+// A single search, as literak-find runs one.
+Answer SingleSearch(SearchMode mode, std::string_view input, const WordList& list) {
+  testing::RecordingView view;
+  view.record_results = false;
+  RunSearch(mode, input, list, view);
+  Answer answer;
+  std::istringstream transcript(view.Transcript());
+  for (std::string line; std::getline(transcript, line);) {
+    for (const std::string prefix : {"warning: ", "message: "})
+      if (line.rfind(prefix, 0) == 0) answer.refusal = line.substr(prefix.size());
+  }
+  if (answer.refusal.empty()) {
+    answer.words = view.Results();
+    answer.count = static_cast<std::int32_t>(answer.words.size());
+  }
+  return answer;
+}
+
+struct RandomCase {
+  const char* name;
+  ListName list;
+  SearchMode mode;
+  std::size_t queries;
+};
+
+void PrintTo(const RandomCase& row, std::ostream* out) { *out << row.name; }
+
+class BatchOnRandomInputs : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
+  const WordList& list = List(GetParam().list);
+  BatchAnswerer batch(GetParam().mode, list);
+  std::size_t found_something = 0;
+  for (const std::string& input :
+       testing::RandomQueries(list, GetParam().mode, GetParam().queries, 16)) {
+    Answer answer;
+    const BatchAnswer given = batch.Answer(cp1250::ToUtf8(input), [&](std::string_view word) {
+      answer.words.push_back(cp1250::ToUtf8(word));
+    });
+    answer.refusal = given.error;
+    answer.count = given.count;
+    const Answer single = SingleSearch(GetParam().mode, input, list);
+    ASSERT_EQ(answer, single) << "input " << cp1250::ToUtf8(input);
+    found_something += single.count > 0;
+  }
+  EXPECT_GT(found_something, GetParam().queries / 2);
+}
+
+#define ROWS(list, queries, big_queries)                                                     \
+  RandomCase{#list "Patterns", ListName::list, SearchMode::Pattern, queries},                \
+      RandomCase{#list "Groups", ListName::list, SearchMode::LetterGroupPattern, queries},   \
+      RandomCase{#list "Anagrams", ListName::list, SearchMode::Anagram, queries},            \
+      RandomCase{#list "Roots", ListName::list, SearchMode::Root, big_queries}, RandomCase { \
+#list "Endings", ListName::list, SearchMode::Ending, big_queries                         \
+  }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BatchOnRandomInputs,
+                         ::testing::Values(ROWS(Own, 200, 200), ROWS(Standard, 300, 80),
+                                           ROWS(Extended, 60, 6)),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(BatchAnswer, LinesWithoutAWindows1250FormAreRefusedSayingWhy) {
+  BatchAnswerer batch(SearchMode::Pattern, List(ListName::Own));
+  const auto none = [](std::string_view) { ADD_FAILURE() << "searched"; };
+  EXPECT_EQ(batch.Answer("k\xC4?", none).error, "the line is not valid UTF-8 (at byte 1)");
+  EXPECT_EQ(batch.Answer("k?\xE2\x82\xAC\xE2\x84\x96", none).error,
+            "the line holds a character that Windows-1250 has no byte for (U+2116 at byte 5)");
+}
+
+TEST(BatchAnswer, BuildsTheIndexOnlyForAFixedLengthSearch) {
+  BatchAnswerer roots(SearchMode::Root, List(ListName::Own));
+  EXPECT_EQ(roots.Answer("o", nullptr).count, 10);
+  EXPECT_EQ(roots.index_build_ms(), 0);
+  BatchAnswerer patterns(SearchMode::Pattern, List(ListName::Own));
+  EXPECT_EQ(patterns.Answer("k?t", nullptr).count, 4);
+  EXPECT_GT(patterns.index_build_ms(), 0);
+}
+
+}  // namespace
+}  // namespace literak::find

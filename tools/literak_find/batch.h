@@ -1,0 +1,25 @@
+// literak-find --batch: many searches in one process, for crossword
+// construction and programs that talk to it through a pipe.
+//
+// Queries come from standard input, one a line (UTF-8, LF or CR LF; the last
+// line may lack its break; an empty line is an input like any other). Each
+// is answered with one line of JSON on standard output, in input order and
+// flushed at once, so that a program can wait for each answer:
+//   {"input":"k?t","mode":"pattern","count":6,"words":["kat","kąt",...]}
+//   {"input":"kot","mode":"pattern","error":"W polu musi być znak zapytania"}
+// A refused or undecodable line gets an "error" and the batch goes on; a
+// write error on standard output ends it (std::system_error, exit 2).
+#pragma once
+
+#include <cstdio>
+
+#include "search_run.h"
+#include "word_list.h"
+
+namespace literak::find {
+
+// Answers every line of `in` in the search `mode` over `list`; without
+// "words" when `count_only`. Throws when standard output or `in` fails.
+void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE* in);
+
+}  // namespace literak::find

@@ -1,0 +1,53 @@
+// One query of a batch, answered: the line decoded from UTF-8, checked as
+// the search run checks an input, and searched.
+//
+// The fixed-length searches (pattern, letter groups, anagram) are answered
+// from a FixedLengthIndex, built at the first such query, so that thousands
+// of queries need not scan the list thousands of times; root and ending
+// searches scan, as a single search does. Either way the words, their order
+// and count are those of a single search.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fixed_length_index.h"
+#include "search_run.h"
+#include "word_list.h"
+
+namespace literak::find {
+
+struct BatchAnswer {
+  // Why the line was not searched, as UTF-8: the run's refusal (the text the
+  // window shows) or what is wrong with the line's characters. Empty when
+  // the line was searched.
+  std::string error;
+  std::int32_t count = 0;
+};
+
+class BatchAnswerer {
+ public:
+  // `list` must outlive the answerer and stay unchanged.
+  BatchAnswerer(SearchMode mode, const WordList& list);
+  ~BatchAnswerer();
+
+  // Answers the UTF-8 `line` (without its line break), calling `found` with
+  // each word found, in Windows-1250 and list order; with no `found`, only
+  // counts them.
+  BatchAnswer Answer(std::string_view line, const std::function<void(std::string_view)>& found);
+
+  // How long building the index took, in milliseconds; 0 until a query
+  // needed it.
+  double index_build_ms() const { return index_build_ms_; }
+
+ private:
+  SearchMode mode_;
+  const WordList& list_;
+  std::unique_ptr<FixedLengthIndex> index_;
+  double index_build_ms_ = 0;
+};
+
+}  // namespace literak::find
