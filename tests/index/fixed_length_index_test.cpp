@@ -36,7 +36,7 @@ std::unique_ptr<WordList> FixtureList() {
   std::string text;
   for (const auto& word : words) text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\r\n";
   auto list = std::make_unique<WordList>();
-  list->Take(std::move(text));
+  list->Take(StoredText::Owned(std::move(text)));
   return list;
 }
 

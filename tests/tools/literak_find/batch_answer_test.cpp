@@ -36,7 +36,7 @@ std::unique_ptr<WordList> OwnList() {
     text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\r\n";
   text += UnscrambleWord(std::string(70, 'a') + "ość") + "\r\n";
   auto list = std::make_unique<WordList>();
-  list->Take(std::move(text));
+  list->Take(StoredText::Owned(std::move(text)));
   return list;
 }
 
