@@ -47,7 +47,11 @@ bool AgreesAtBothEnds(const FileDescriptor& file, std::uint64_t offset, std::str
 
 LoadChoice LoadChoice::ForThisSystem() { return LoadChoice{HugePagesEnabled()}; }
 
-StoredText ReadWordListFile(const std::string& path, LoadChoice choice) {
+namespace {
+
+// Opens `path` for reading and checks it before anything can block or be
+// allocated: a regular file, no larger than kMaxTextBytes. Returns its size.
+std::pair<FileDescriptor, std::size_t> OpenListFile(const std::string& path) {
   // O_NONBLOCK: opening a FIFO does not wait for a writer, so it can be
   // refused below; for a regular file the flag changes nothing.
   FileDescriptor file = FileDescriptor::Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
@@ -58,11 +62,39 @@ StoredText ReadWordListFile(const std::string& path, LoadChoice choice) {
   if (size > kMaxTextBytes)
     throw StorageError(path, "too large: " + std::to_string(size) + " bytes, the limit is " +
                                  std::to_string(kMaxTextBytes));
+  return {std::move(file), static_cast<std::size_t>(size)};
+}
+
+}  // namespace
+
+StoredText ReadWordListFile(const std::string& path, LoadChoice choice) {
+  auto [file, size] = OpenListFile(path);
   if (size == 0) return StoredText::Owned({});
   ReadPlan plan;
-  plan.size = static_cast<std::size_t>(size);
+  plan.size = size;
   plan.huge_pages = choice.huge_pages;
   return StartReading(std::make_unique<FileSource>(std::move(file)), plan);
+}
+
+PlainWordList ReadPlainWordListFile(const std::string& path, LoadChoice choice) {
+  auto [file, size] = OpenListFile(path);
+  PlainWordList list;
+  if (size == 0) return list;
+  ReadPlan plan;
+  plan.size = size;
+  plan.huge_pages = choice.huge_pages;
+  // A NUL is just a character that no word holds: its line is left out and
+  // counted, and the rest of the file still counts.
+  plan.ends_at_nul = false;
+  list.text = StartReading(std::make_unique<FileSource>(std::move(file)), plan);
+  const std::size_t name_start = path.find_last_of('/') + 1;
+  list.text.RewriteInPlace([&](char* data, std::size_t length) {
+    const PlainListSyntax syntax = SyntaxOf(std::string_view(path).substr(name_start),
+                                            std::string_view(data, length));
+    list.report = StorePlainList(data, length, syntax);
+    return list.report.size;
+  });
+  return list;
 }
 
 StoredText LoadLinked(std::string_view linked, LoadChoice choice, const std::string& program_file) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "plain_list.h"
 #include "storage_error.h"
 #include "stored_text.h"
 
@@ -40,6 +41,16 @@ struct LoadChoice {
 // std::bad_alloc when there is no memory for the text.
 StoredText ReadWordListFile(const std::string& path,
                             LoadChoice choice = LoadChoice::ForThisSystem());
+
+// A user's own list of words in plain text (see plain_list.h), read like a
+// stored one and converted into the stored form where it lies, so that it
+// costs no more memory than its file. Throws as ReadWordListFile does.
+struct PlainWordList {
+  StoredText text;
+  PlainListResult report;  // the lines left out
+};
+PlainWordList ReadPlainWordListFile(const std::string& path,
+                                    LoadChoice choice = LoadChoice::ForThisSystem());
 
 // The bytes `linked` into this program, which live as long as it: read from
 // `program_file` (the running program's own file by default) where the

@@ -91,4 +91,22 @@ std::size_t StoredText::Finish() {
   return arrival_->state.load(std::memory_order_acquire) & ~Arrival::kEnded;
 }
 
+void StoredText::RewriteInPlace(const std::function<std::size_t(char*, std::size_t)>& rewrite) {
+  const std::size_t length = Finish();
+  switch (kind_) {
+    case Kind::Borrowed:
+      *this = Owned(std::string(borrowed_));
+      [[fallthrough]];
+    case Kind::Owned:
+      owned_.resize(rewrite(owned_.data(), owned_.size()));
+      return;
+    case Kind::Pages: {
+      const std::size_t rewritten = rewrite(arrival_->pages.data(), length);
+      arrival_->size = rewritten;
+      arrival_->state.store(rewritten | Arrival::kEnded, std::memory_order_release);
+      return;
+    }
+  }
+}
+
 }  // namespace literak

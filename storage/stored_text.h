@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ class StoredText {
   // Waits for the end of reading and returns the length of the text. Throws
   // the StorageError (or std::bad_alloc) that ended reading early.
   std::size_t Finish();
+
+  // Waits for the whole text, then lets `rewrite(data, length)` change it
+  // where it lies and return its new length, which is not longer; storage
+  // uses it to turn a plain list into the stored form. A borrowed text is
+  // copied first. Throws as Finish() does.
+  void RewriteInPlace(const std::function<std::size_t(char*, std::size_t)>& rewrite);
 
   // How reading goes; storage's own (arrival.h).
   struct Arrival;

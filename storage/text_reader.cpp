@@ -44,7 +44,7 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
                                                 " bytes (it was cut short while being read)");
         got += n;
         // Nothing after the first NUL is read: what follows cannot matter.
-        if (const void* nul = std::memchr(into, 0, n)) {
+        if (const void* nul = plan.ends_at_nul ? std::memchr(into, 0, n) : nullptr) {
           end = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
           break;
         }

@@ -1,6 +1,6 @@
 // Reading a text into fresh pages, front to back, on a thread of its own, so
 // that the word list can split the first megabytes while the rest are still
-// coming. Reading stops at the first NUL, which ends the text.
+// coming. Reading stops at the first NUL, which ends a stored text.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,8 @@ struct ReadPlan {
   // (the linked copy of a text read from the program's file); without them
   // a failure ends the text with a StorageError.
   std::string_view fallback;
+  // A stored list ends at its first NUL; a plain one is read whole.
+  bool ends_at_nul = true;
 };
 
 // Starts reading. Throws std::bad_alloc when there is no memory for the

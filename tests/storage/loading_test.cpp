@@ -18,6 +18,9 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
+
+#include "scramble.h"
 
 namespace literak {
 namespace {
@@ -146,6 +149,52 @@ TEST_F(WordListFile, AFileCutShortAfterLoadingLeavesTheTextWhole) {
 TEST_F(WordListFile, AnEmptyFileIsAnEmptyText) {
   std::ofstream(Path("empty")).close();
   EXPECT_EQ(ReadWordListFile(Path("empty")).Finish(), 0u);
+}
+
+}  // namespace
+}  // namespace literak
+
+// An own list through the loader: read whole (a NUL is one more character
+// that no word holds), its syntax told by its name, converted where it lies,
+// for both kinds of memory.
+namespace literak {
+namespace {
+
+std::vector<std::string> PlainWords(StoredText& text) {
+  const std::size_t length = text.Finish();
+  std::vector<std::string> words;
+  std::string_view rest(text.data(), length);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    words.push_back(UnscrambleWord(rest.substr(0, end)));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return words;
+}
+
+TEST_F(WordListFile, AnOwnListIsReadWholeAndConvertedWhereItLies) {
+  for (const bool huge_pages : {false, true}) {
+    const std::string path = Path("slowa.dic");
+    const std::string file = std::string("3\r\nkot/A\r\nk\0t\r\nlas/B\r\n", 22) + std::string(2 << 20, 'x');
+    std::ofstream(path, std::ios::binary) << file;
+    PlainWordList list = ReadPlainWordListFile(path, LoadChoice{huge_pages});
+    const std::vector<std::string> words = PlainWords(list.text);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0], "kot");
+    EXPECT_EQ(words[1], "las");
+    EXPECT_EQ(words[2], std::string(2 << 20, 'x'));
+    EXPECT_EQ(list.report.skipped, 1u);
+    EXPECT_EQ(list.report.first_skipped, 3u);
+  }
+}
+
+TEST_F(WordListFile, AnEmptyOwnListHasNoWordsAndAFolderIsRefused) {
+  const std::string empty = Path("pusta.txt");
+  std::ofstream(empty).close();
+  PlainWordList list = ReadPlainWordListFile(empty);
+  EXPECT_EQ(list.text.Finish(), 0u);
+  EXPECT_EQ(list.report.skipped, 0u);
+  EXPECT_THROW(ReadPlainWordListFile(dir_.string()), StorageError);
 }
 
 }  // namespace

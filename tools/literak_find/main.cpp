@@ -32,10 +32,24 @@ constexpr int kFound = 0;
 constexpr int kRefused = 1;
 constexpr int kFailed = 2;
 
-// Fills `list` from a built-in dictionary or a file in the stored form.
-// Throws when the dictionary cannot be had; the list is then untouched.
-void Load(const std::string& dict, WordList& list) {
+// Runs `load`, and gives what stops it the name of the list that was to be
+// loaded; the list is then untouched.
+template <class Load>
+void Loading(const std::string& name, Load&& load) {
   try {
+    load();
+  } catch (const StorageError& e) {
+    throw std::runtime_error(std::string("cannot read dictionary ") + e.what());
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("cannot read dictionary " + name + ": " + std::strerror(ENOMEM));
+  } catch (const Error& e) {
+    throw std::runtime_error("cannot read dictionary " + name + ": " + cp1250::ToUtf8(e.what()));
+  }
+}
+
+// Fills `list` from a built-in dictionary or a file in the stored form.
+void LoadNamedDictionary(const std::string& dict, WordList& list) {
+  Loading(dict, [&] {
     if (dict == "standard" || dict == "extended") {
 #if LITERAK_EMBEDDED_DICTIONARIES
       LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
@@ -46,18 +60,28 @@ void Load(const std::string& dict, WordList& list) {
 #endif
     }
     list.Take(ReadWordListFile(dict));
-  } catch (const StorageError& e) {
-    throw std::runtime_error(std::string("cannot read dictionary ") + e.what());
-  } catch (const std::bad_alloc&) {
-    throw std::runtime_error("cannot read dictionary " + dict + ": " + std::strerror(ENOMEM));
-  } catch (const Error& e) {
-    throw std::runtime_error("cannot read dictionary " + dict + ": " + cp1250::ToUtf8(e.what()));
-  }
+  });
   if (const auto line = FirstLineWithControlCharacter(list))
     std::fprintf(stderr,
                  "literak-find: warning: %s: line %zu holds control characters; "
                  "the file does not look like a stored word list\n",
                  dict.c_str(), *line);
+}
+
+// Fills `list` from an own list in plain text; says how many lines no
+// search could find.
+void LoadOwnList(const std::string& path, WordList& list) {
+  PlainListResult report;
+  Loading(path, [&] {
+    PlainWordList own = ReadPlainWordListFile(path);
+    report = own.report;
+    list.Take(std::move(own.text));
+  });
+  if (report.skipped > 0)
+    std::fprintf(stderr,
+                 "literak-find: warning: %s: lines left out: %zu, the first is line %zu (they hold "
+                 "characters that Windows-1250 has no byte for, or control characters)\n",
+                 path.c_str(), report.skipped, report.first_skipped);
 }
 
 void Dump(const WordList& list) {
@@ -124,7 +148,10 @@ int Main(const std::vector<std::string>& args) {
   const std::string input = EncodedInput(options.input.value_or(""));
 
   WordList list;
-  Load(options.dict, list);
+  if (options.list)
+    LoadOwnList(*options.list, list);
+  else
+    LoadNamedDictionary(options.dict, list);
 
   if (options.dump) {
     Dump(list);

@@ -9,11 +9,13 @@
 namespace literak::find {
 
 const char* const kUsage =
-    "usage: literak-find [--dict standard|extended|PATH] "
+    "usage: literak-find [--dict standard|extended|PATH | --list FILE] "
     "[--mode pattern|anagram|root|ending|groups] [--count] [--bench N] [--] [INPUT]\n"
-    "       literak-find [--dict standard|extended|PATH] [--mode ...] [--count] --batch < INPUTS\n"
-    "       literak-find [--dict standard|extended|PATH] --dump\n"
-    "       literak-find --help | --version\n";
+    "       literak-find [--dict ... | --list FILE] [--mode ...] [--count] --batch < INPUTS\n"
+    "       literak-find [--dict ... | --list FILE] --dump\n"
+    "       literak-find --help | --version\n"
+    "--dict: a built-in dictionary or a file in the stored form; --list: your own list of words,\n"
+    "one a line, in UTF-8 or Windows-1250, or a Hunspell .dic file\n";
 
 namespace {
 
@@ -73,11 +75,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     const std::string name = arg == "-h" ? "--help" : arg;
     if (!seen.insert(name).second) throw UsageError(arg + " may be given only once");
-    if (name == "--dict" || name == "--mode" || name == "--bench") {
+    if (name == "--dict" || name == "--list" || name == "--mode" || name == "--bench") {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       const std::string& value = args[++i];
       if (name == "--dict")
         options.dict = value;
+      else if (name == "--list")
+        options.list = value;
       else if (name == "--mode")
         options.mode = ModeNamed(value);
       else
@@ -97,6 +101,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.dump && options.input) throw UsageError("--dump takes no INPUT");
+  if (options.list && seen.count("--dict")) throw UsageError("--dict and --list cannot both be given");
   if (options.batch && options.input)
     throw UsageError("--batch reads its inputs from standard input and takes no INPUT");
   if (options.batch && (options.dump || options.bench_runs > 0))

@@ -149,6 +149,27 @@ TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
   EXPECT_EQ(device.err, "literak-find: cannot read dictionary /dev/null: not a regular file\n");
 }
 
+// An own list in plain text: its order, its words, the lines left out said
+// once on stderr, and the same list through the batch.
+TEST(LiterakFindOwnList, IsSearchedInTheOrderOfItsFile) {
+  const auto path = std::filesystem::temp_directory_path() / ("literak-own-" + std::to_string(getpid()) + ".txt");
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFzebra\r\nkąt\r\nnaïve\r\nkot\r\n日本\r\nkit";
+  const auto r = RunFind({"--list", path.string(), "k?t"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "kąt\nkot\nkit\n");
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
+            "literak-find: warning: " + path.string() +
+                ": lines left out: 2, the first is line 3 (they hold characters that Windows-1250 has no byte "
+                "for, or control characters)\n");
+  EXPECT_EQ(RunFind({"--list", path.string(), "--dump"}).out, "zebra\nkąt\nkot\nkit\n");
+  const auto batch = RunFind({"--list", path.string(), "--count", "--batch"}, {.input = "k?t\n"});
+  EXPECT_EQ(batch.out, "{\"input\":\"k?t\",\"mode\":\"pattern\",\"count\":3}\n");
+  const auto missing = RunFind({"--list", path.string() + ".brak", "k?t"});
+  EXPECT_EQ(missing.exit_code, 2);
+  EXPECT_EQ(missing.err, "literak-find: cannot read dictionary " + path.string() + ".brak: No such file or directory\n");
+  std::filesystem::remove(path);
+}
+
 TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {
   for (const char* flag : {"-h", "--help"}) {
     const auto help = RunFind({flag});

@@ -24,6 +24,7 @@ TEST(ParseOptions, ReadsEveryOption) {
   EXPECT_TRUE(options.count_only);
   EXPECT_EQ(options.bench_runs, 5);
   EXPECT_EQ(options.input, "--x");
+  EXPECT_EQ(ParseOptions({"--list", "moje.txt", "k?t"}).list, "moje.txt");
 }
 
 TEST(ParseOptions, BatchTakesTheModeForEveryLine) {
@@ -82,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "--mode may be given only once"},
                       BadCase{"RepeatedFlag", {"--count", "--count", "k?t"}, "--count may be given only once"},
                       BadCase{"TwoInputs", {"a", "b"}, "only one INPUT may be given"},
+                      BadCase{"DictAndList", {"--list", "a.txt", "--dict", "extended", "k?t"},
+                              "--dict and --list cannot both be given"},
                       BadCase{"DumpWithInput", {"--dump", "a"}, "--dump takes no INPUT"},
                       BadCase{"BatchWithInput", {"--batch", "k?t"},
                               "--batch reads its inputs from standard input and takes no INPUT"},
