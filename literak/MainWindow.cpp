@@ -3,6 +3,7 @@
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>
+#include <QFile>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -16,6 +17,8 @@
 #include "screen.h"
 #include "SearchButtons.h"
 #include "status_panel.h"
+#include "loading.h"
+#include "text_error.h"
 #include "text.h"
 #include "window_font.h"
 
@@ -27,6 +30,16 @@ namespace {
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 265;
 constexpr int kPanel0Width = 200;
+
+// The error box's text for an own list that cannot be loaded: the file as
+// the file system spells it, and why.
+platform::TextError OwnListError(const QString& path, const literak::StorageError& error) {
+  std::string cause = error.what();
+  const std::string named = error.path() + ": ";
+  if (cause.rfind(named, 0) == 0) cause.erase(0, named.size());
+  return platform::TextError(platform::FromCp1250("Nie można wczytać listy wyrazów "_cp1250) + path +
+                             QStringLiteral(": ") + QString::fromLocal8Bit(cause));
+}
 
 }  // namespace
 
@@ -63,6 +76,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   auto* dictionaries = new QActionGroup(this);
   dictionaries->addAction(ui->mnuStandard);
   dictionaries->addAction(ui->mnuRozszerzony1);
+  dictionaries->addAction(ui->mnuWlasnaLista);
   checked_dictionary_ = ui->mnuStandard;
 
   ui->edText->installEventFilter(this);
@@ -73,6 +87,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
+  connect(ui->mnuWlasnaLista, &QAction::triggered, this, Handler(this, &TfrmMain::mnuWlasnaListaClick));
   connect(ui->mnuOprogramie1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOprogramie1Click));
   connect(ui->mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
   ConnectExportMenu();
@@ -211,17 +226,24 @@ void TfrmMain::ShowPlainMessage(std::string_view text) { platform::ShowMessage(t
 
 // --- Dictionary menu -----------------------------------------------------------
 
-void TfrmMain::SwitchDictionary(DictionaryKind kind, QAction* item) {
+void TfrmMain::ReplaceWordList(
+    QAction* item, const std::function<void(literak::WordList&, const std::function<void()>&)>& load) {
   // The radio group has already moved the check mark; it moves for good only
-  // once the dictionary is loaded, and stays put when the load fails.
+  // once the list is loaded, and stays put when the load fails.
   checked_dictionary_->setChecked(true);
-  // Loaded aside and moved in only when whole: a failed load (no memory)
-  // leaves the dictionary in use as it was.
+  const QString status = panels_[0]->text();
+  // Loaded aside and moved in only when whole: a failed load leaves the
+  // list in use as it was.
   literak::WordList loaded;
-  literak::LoadDictionary(loaded, kind, resources_, [&] {
-    SetStatusText(0, "Proszę czekać, trwa pobieranie danych."_cp1250);
-    panels_[0]->repaint();
-  });
+  try {
+    load(loaded, [&] {
+      SetStatusText(0, "Proszę czekać, trwa pobieranie danych."_cp1250);
+      panels_[0]->repaint();
+    });
+  } catch (...) {
+    panels_[0]->setText(status);
+    throw;
+  }
   *word_list_ = std::move(loaded);
   SetStatusText(0, std::string("Załadowano "_cp1250) + std::to_string(word_list_->Count()) +
                        std::string(" wyrazów."_cp1250));
@@ -229,10 +251,40 @@ void TfrmMain::SwitchDictionary(DictionaryKind kind, QAction* item) {
   checked_dictionary_ = item;
 }
 
+void TfrmMain::SwitchDictionary(DictionaryKind kind, QAction* item) {
+  ReplaceWordList(item, [&](literak::WordList& list, const std::function<void()>& wait) {
+    literak::LoadDictionary(list, kind, resources_, wait);
+  });
+}
+
 void TfrmMain::mnuStandardClick() { SwitchDictionary(DictionaryKind::Standard, ui->mnuStandard); }
 
 void TfrmMain::mnuRozszerzony1Click() {
   SwitchDictionary(DictionaryKind::Extended, ui->mnuRozszerzony1);
+}
+
+void TfrmMain::mnuWlasnaListaClick() {
+  checked_dictionary_->setChecked(true);  // while the dialog is open, and after a cancel
+  const std::optional<QString> path = OpenDlg.Execute(this);
+  if (!path) return;
+  literak::PlainListResult report;
+  ReplaceWordList(ui->mnuWlasnaLista, [&](literak::WordList& list, const std::function<void()>& wait) {
+    wait();
+    try {
+      literak::PlainWordList own = literak::ReadPlainWordListFile(QFile::encodeName(*path).toStdString());
+      report = own.report;
+      list.Take(std::move(own.text));
+    } catch (const literak::StorageError& error) {
+      throw OwnListError(*path, error);
+    } catch (const std::bad_alloc&) {
+      throw OwnListError(*path, literak::StorageError(ENOMEM, QFile::encodeName(*path).toStdString()));
+    }
+  });
+  if (report.skipped > 0)
+    ShowWarning(std::string("Pominięto wiersze, w których są znaki spoza strony kodowej Windows-1250 "
+                            "albo znaki sterujące: "_cp1250) +
+                std::to_string(report.skipped) + std::string(" (pierwszy z nich to wiersz "_cp1250) +
+                std::to_string(report.first_skipped) + ").");
 }
 
 // --- Info menu -----------------------------------------------------------------

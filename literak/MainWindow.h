@@ -16,10 +16,12 @@
 
 #include <QMainWindow>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "ExportSaveDialog.h"
+#include "OwnListDialog.h"
 #include "ResultList.h"
 #include "dictionary.h"
 #include "search_view.h"
@@ -72,6 +74,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void btnKoniecClick();
   void mnuStandardClick();
   void mnuRozszerzony1Click();
+  void mnuWlasnaListaClick();
   void mnuOprogramie1Click();
   void mnuOautorze1Click();
 
@@ -85,9 +88,15 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // system has no printer.
   QPrinter& Printer();
   TWordListSaveDialog SaveDlg;
+  TWordListOpenDialog OpenDlg;
   std::unique_ptr<QPrinter> printer_;
 
   void SwitchDictionary(literak::DictionaryKind kind, QAction* item);
+  // Fills a fresh list with `load(list, show_wait_text)` and puts it in
+  // place of the one in use, with the check mark on `item`; when the load
+  // throws, the list in use, its check mark and the status stay as they were.
+  void ReplaceWordList(QAction* item,
+                       const std::function<void(literak::WordList&, const std::function<void()>&)>& load);
   // Runs a search, keeping a close request that arrives meanwhile until the
   // run has ended.
   template <class Run>

@@ -32,6 +32,7 @@ MainWindowForm::MainWindowForm(const QObject& root)
       LITERAK_NAMED(QAction, Drukuj1),
       LITERAK_NAMED(QAction, mnuStandard),
       LITERAK_NAMED(QAction, mnuRozszerzony1),
+      LITERAK_NAMED(QAction, mnuWlasnaLista),
       LITERAK_NAMED(QAction, mnuOprogramie1),
       LITERAK_NAMED(QAction, mnuOautorze1) {}
 

@@ -42,6 +42,7 @@ struct MainWindowForm {
   QAction* Drukuj1;
   QAction* mnuStandard;
   QAction* mnuRozszerzony1;
+  QAction* mnuWlasnaLista;
   QAction* mnuOprogramie1;
   QAction* mnuOautorze1;
 };
