@@ -241,7 +241,14 @@ type_pattern() {
   xdotool key Return
 }
 
-expected_words() { "$literak_find" --dict "$1" "$2" 2>/dev/null; }
+# The words literak-find finds: in a built-in dictionary, or in an own list
+# named list:PATH.
+expected_words() {
+  case $1 in
+    list:*) "$literak_find" --list "${1#list:}" "$2" 2>/dev/null ;;
+    *) "$literak_find" --dict "$1" "$2" 2>/dev/null ;;
+  esac
+}
 
 find_save_dialog() { xdotool search --onlyvisible --name '^Zapisz znalezione wyrazy jako' 2>/dev/null | head -n1; }
 save_dialog_shown() { [ -n "$(find_save_dialog)" ]; }
@@ -333,6 +340,30 @@ set_clipboard 'ko?\n'
 xdotool key ctrl+a BackSpace ctrl+v Return
 check_clipboard_export extended 'ko?'
 step "pasted ko? with its line end: same words as typed"
+
+# "Słownik" → "Własna lista..." from the keyboard (Alt+S, then its letter
+# W), a path with Polish letters typed into the open dialog, Enter; then a
+# search in the user's own list, in the list's order.
+find_open_dialog() { xdotool search --onlyvisible --name '^Otwórz listę wyrazów' 2>/dev/null | head -n1; }
+open_dialog_shown() { [ -n "$(find_open_dialog)" ]; }
+open_dialog_gone() { ! open_dialog_shown; }
+own_list="$work/moje słówka.txt"
+printf 'żółw\nkąt\nzebra\nkot\nkit\n' >"$own_list"
+before=$(visible_windows)
+xdotool key alt+s
+wait_for 10 more_windows_than "$before" || fail "Alt+S did not open the Słownik menu"
+xdotool key w
+wait_for 30 open_dialog_shown || fail "W in the Słownik menu did not open the list dialog"
+wait_active "$(find_open_dialog)"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 20 "$own_list"
+xdotool key Return
+wait_for 30 open_dialog_gone || fail "the list dialog stayed open"
+[ "$wm" = openbox ] && wait_active "$main"
+step "Alt+S, W: own list $own_list opened"
+shot "literak-$wm-own-list"
+type_pattern 'k?t'
+check_clipboard_export "list:$own_list" 'k?t'
 
 # "Koniec" closes the window and ends the program normally.
 xdotool mousemove --window "$main" "$koniec_x" "$koniec_y" click 1
