@@ -65,6 +65,20 @@ std::pair<FileDescriptor, std::size_t> OpenListFile(const std::string& path) {
   return {std::move(file), static_cast<std::size_t>(size)};
 }
 
+// The first lines of a Hunspell affix file, where its SET line stands;
+// nothing when there is no such file.
+std::string AffixFileHead(const std::string& path) {
+  try {
+    FileDescriptor file = FileDescriptor::Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!S_ISREG(file.Stat().st_mode)) return {};
+    std::string head(4096, '\0');
+    head.resize(file.ReadAt(head.data(), head.size(), 0));
+    return head;
+  } catch (const StorageError&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 StoredText ReadWordListFile(const std::string& path, LoadChoice choice) {
@@ -91,7 +105,10 @@ PlainWordList ReadPlainWordListFile(const std::string& path, LoadChoice choice) 
   list.text.RewriteInPlace([&](char* data, std::size_t length) {
     const PlainListSyntax syntax = SyntaxOf(std::string_view(path).substr(name_start),
                                             std::string_view(data, length));
-    list.report = StorePlainList(data, length, syntax);
+    // A Hunspell dictionary's encoding is named in its affix file beside it.
+    const bool iso8859_2 = syntax == PlainListSyntax::Hunspell &&
+                           DeclaresIso8859_2(AffixFileHead(path.substr(0, path.size() - 4) + ".aff"));
+    list.report = StorePlainList(data, length, syntax, iso8859_2);
     return list.report.size;
   });
   return list;

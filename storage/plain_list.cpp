@@ -271,6 +271,29 @@ class LineWriter {
 #endif
 };
 
+// ISO-8859-2 bytes into Windows-1250 where they lie: the upper half by
+// Unicode, each character to its byte (every letter of ISO-8859-2 has one),
+// the C1 controls to 0, so that their lines are left out.
+void Iso8859_2ToWindows1250(char* data, std::size_t size) {
+  static constexpr char16_t kUpper[96] = {
+      0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164,
+      0x0179, 0x00AD, 0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,
+      0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102,
+      0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+      0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170,
+      0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+      0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3,
+      0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> bytes{};
+    for (int b = 0; b < 0x80; ++b) bytes[b] = static_cast<char>(b);
+    for (int b = 0xA0; b < 0x100; ++b)
+      bytes[b] = static_cast<char>(cp1250::FromUnicode(kUpper[b - 0xA0]).value_or(0));
+    return bytes;
+  }();
+  for (std::size_t i = 0; i < size; ++i) data[i] = table[static_cast<unsigned char>(data[i])];
+}
+
 }  // namespace
 
 PlainListSyntax SyntaxOf(std::string_view file_name, std::string_view text) {
@@ -281,7 +304,22 @@ PlainListSyntax SyntaxOf(std::string_view file_name, std::string_view text) {
   return dic && IsDigits(FirstLine(text)) ? PlainListSyntax::Hunspell : PlainListSyntax::Plain;
 }
 
-PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syntax) {
+bool DeclaresIso8859_2(std::string_view affix_text) {
+  while (!affix_text.empty()) {
+    const std::size_t end = std::min(affix_text.find('\n'), affix_text.size());
+    std::string_view line = affix_text.substr(0, end);
+    affix_text.remove_prefix(std::min(end + 1, affix_text.size()));
+    if (!line.starts_with("SET ")) continue;
+    line.remove_prefix(4);
+    std::string name;
+    for (char c : line)
+      if (c != ' ' && c != '\t' && c != '\r' && c != '-') name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return name == "ISO88592";
+  }
+  return false;
+}
+
+PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syntax, bool iso8859_2) {
   // The byte-order mark is dropped whatever the text turns out to be.
   const std::size_t skip = std::string_view(data, size).starts_with(kBom) ? 3 : 0;
   const char* text = data + skip;
@@ -290,6 +328,8 @@ PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syn
   if (utf8) {
     size = TranscodeUtf8(data, text, size);
     text = data;
+  } else if (iso8859_2) {
+    Iso8859_2ToWindows1250(data + skip, size);
   }
   PlainListResult result = LineWriter(data, text, size, syntax).Run();
   result.utf8 = utf8;

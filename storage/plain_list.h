@@ -36,7 +36,14 @@ struct PlainListResult {
   bool utf8 = false;              // the text was read as UTF-8
 };
 
-// Converts the `size` bytes at `data` in place into stored lines.
-PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syntax);
+// Whether a Hunspell affix file (.aff) says its dictionary is ISO-8859-2
+// ("SET ISO8859-2"), as Debian's Polish one does.
+bool DeclaresIso8859_2(std::string_view affix_text);
+
+// Converts the `size` bytes at `data` in place into stored lines. A text
+// that is not UTF-8 is Windows-1250, or ISO-8859-2 when `iso8859_2` says so
+// (the two differ in ą, ś, ź and their capitals).
+PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syntax,
+                               bool iso8859_2 = false);
 
 }  // namespace literak

@@ -188,6 +188,14 @@ TEST_F(WordListFile, AnOwnListIsReadWholeAndConvertedWhereItLies) {
   }
 }
 
+TEST_F(WordListFile, AHunspellDictionaryIsReadInTheEncodingItsAffixFileNames) {
+  const std::string dic = Path("pl_PL.dic");
+  std::ofstream(dic, std::ios::binary) << "2\nk\xB1t/AB\nk\xB6\xE6/C\n";
+  std::ofstream(Path("pl_PL.aff"), std::ios::binary) << "SET ISO8859-2\n";
+  PlainWordList list = ReadPlainWordListFile(dic);
+  EXPECT_EQ(PlainWords(list.text), (std::vector<std::string>{"k\xB9t", "k\x9C\xE6"}));  // kąt, kść
+}
+
 TEST_F(WordListFile, AnEmptyOwnListHasNoWordsAndAFolderIsRefused) {
   const std::string empty = Path("pusta.txt");
   std::ofstream(empty).close();

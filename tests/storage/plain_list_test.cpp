@@ -75,6 +75,22 @@ TEST(PlainListSyntax, HunspellOnlyForDicFilesThatStartWithACount) {
   EXPECT_EQ(SyntaxOf("liczby.txt", "12\n13\n"), PlainListSyntax::Plain);
 }
 
+TEST(PlainList, Iso8859_2WhereTheAffixFileSaysSo) {
+  // ą ś ź Ą Ś Ź lie elsewhere in ISO-8859-2 than in Windows-1250.
+  EXPECT_TRUE(DeclaresIso8859_2("# Polish\nSET ISO8859-2\nTRY a\n"));
+  EXPECT_TRUE(DeclaresIso8859_2("SET iso-8859-2\r\n"));
+  EXPECT_FALSE(DeclaresIso8859_2("SET UTF-8\n"));
+  EXPECT_FALSE(DeclaresIso8859_2("TRY a\n"));
+  std::string buffer = "2\n\xB1\xB6\xBC/X\n\xA1\xA6\xAC\xB3\n";
+  const auto result = StorePlainList(buffer.data(), buffer.size(), PlainListSyntax::Hunspell, true);
+  buffer.resize(result.size);
+  WordList list;
+  list.Take(StoredText::Owned(buffer));
+  std::vector<std::string> words;
+  list.ForEachLine([&](std::size_t, std::string_view line) { words.push_back(cp1250::ToUtf8(UnscrambleWord(line))); });
+  EXPECT_EQ(words, (std::vector<std::string>{"ąśź", "ĄŚŹł"}));
+}
+
 TEST(PlainList, StoredBytesAreNeverALineEndOrTheTextEnd) {
   // Every byte that survives has a Windows-1250 character of 0x20 or above,
   // and scrambles to a byte above 0x0D.
