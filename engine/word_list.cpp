@@ -165,13 +165,4 @@ std::string_view WordList::Line(std::size_t index) const {
   return text_.substr(start, ends_[index] - start);
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  WordList list;
-  list.Take(StoredText::Borrowed(text));
-  std::vector<std::string_view> lines;
-  lines.reserve(list.Count());
-  list.ForEachLine([&](std::size_t, std::string_view line) { lines.push_back(line); });
-  return lines;
-}
-
 }  // namespace literak

@@ -67,8 +67,4 @@ class WordList {
   OffsetTable ends_;       // where each line ends: its break, or the end of the text
 };
 
-// Splits without storing: the lines of `text` by the same rule, for tests and
-// tools that want them as strings.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
 }  // namespace literak

@@ -69,10 +69,6 @@ TEST_P(TextAtTheEdge, EveryWayOfReadingStaysInside) {
   list.ForEachLine([&](std::size_t, std::string_view line) {
     EXPECT_EQ(std::string(unscramble(line)), UnscrambleWord(line));
   });
-
-  std::vector<std::string> split;
-  for (std::string_view line : SplitLines(text.view())) split.emplace_back(line);
-  EXPECT_EQ(split, c.lines);
 }
 
 // Lines of 64 bytes or more go through the block scan as well as the tail.

@@ -98,9 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   borrowed.Take(literak::StoredText::Borrowed(text));
   CheckList(borrowed, expected);
 
-  const std::vector<std::string_view> split = literak::SplitLines(text);
-  FUZZ_CHECK(split == expected);
-
   // A list that owns a copy gives the same lines; loading replaces, never appends.
   WordList owned;
   owned.Take(literak::StoredText::Borrowed("stale\nlines\n"));
