@@ -21,9 +21,7 @@
 #include "standard_output.h"
 #include "usage_error.h"
 
-#if LITERAK_EMBEDDED_DICTIONARIES
 #include "embedded_resources.h"
-#endif
 
 namespace literak::find {
 namespace {
@@ -51,13 +49,9 @@ void Loading(const std::string& name, Load&& load) {
 void LoadNamedDictionary(const std::string& dict, WordList& list) {
   Loading(dict, [&] {
     if (dict == "standard" || dict == "extended") {
-#if LITERAK_EMBEDDED_DICTIONARIES
       LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
                      EmbeddedResources());
       return;
-#else
-      throw std::runtime_error("this build carries no built-in dictionaries");
-#endif
     }
     list.Take(ReadWordListFile(dict));
   });
