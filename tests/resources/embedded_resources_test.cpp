@@ -1,6 +1,7 @@
 #include "embedded_resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,9 @@ TEST_P(BuiltInDictionary, LoadsFromTheLinkedBytesWhenTheProgramFileCannotBeRead)
   // A copy of the program's file that ends halfway through the list.
   const auto offset = OffsetInProgramFile(*bytes);
   ASSERT_TRUE(offset.has_value());
-  const std::string cut = ::testing::TempDir() + "literak-cut-program";
+  // ctest runs the rows side by side: each needs a file of its own.
+  const std::string cut = ::testing::TempDir() + "literak-cut-program-" +
+                          std::string(GetParam().name) + "-" + std::to_string(::getpid());
   {
     std::ifstream program("/proc/self/exe", std::ios::binary);
     std::ofstream(cut, std::ios::binary) << program.rdbuf();

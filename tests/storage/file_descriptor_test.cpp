@@ -27,7 +27,7 @@ TEST(FileDescriptor, ErrorsNameTheFileAndTheSystemsReason) {
 }
 
 TEST(FileDescriptor, ClosesOnceWhenItsLastOwnerGoes) {
-  const std::string path = ::testing::TempDir() + "fd-test";
+  const std::string path = ::testing::TempDir() + "fd-test-" + std::to_string(getpid());
   std::ofstream(path) << "kot\n";
   int fd = -1;
   {

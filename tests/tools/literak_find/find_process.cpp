@@ -26,12 +26,17 @@ std::string ReadAll(int fd) {
 // Makes /sys/kernel/mm/transparent_hugepage/enabled read "[never]" for this
 // process alone. False where the system does not allow it.
 bool HidingHugePages() {
-  static const char kNever[] = "/tmp/literak-thp-never";
-  { std::ofstream(kNever) << "always madvise [never]\n"; }
-  return unshare(CLONE_NEWNS) == 0 &&
-         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount(kNever, "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND, nullptr) ==
-             0;
+  // One file per process: another test may be rewriting its own copy meanwhile.
+  // The bind mount keeps the file's contents after the name is gone.
+  const std::string never = "/tmp/literak-thp-never-" + std::to_string(getpid());
+  { std::ofstream(never) << "always madvise [never]\n"; }
+  const bool hidden =
+      unshare(CLONE_NEWNS) == 0 &&
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+      mount(never.c_str(), "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND,
+            nullptr) == 0;
+  unlink(never.c_str());
+  return hidden;
 }
 
 }  // namespace
