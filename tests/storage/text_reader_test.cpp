@@ -28,6 +28,9 @@ struct ReadCase {
   std::size_t size;
   ScriptedSource::Script script;
   std::string error;  // empty: the whole text arrives
+  // Memory that asks for huge pages; a large text then has its pages
+  // mapped from the back by a second thread while the reader fills them.
+  bool huge_pages = false;
 };
 
 class Reading : public ::testing::TestWithParam<ReadCase> {};
@@ -35,7 +38,7 @@ class Reading : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(Reading, DeliversEveryByteOrSaysWhereItStopped) {
   const ReadCase& c = GetParam();
   const std::string bytes = Text(c.size);
-  StoredText text = ReadScripted(bytes, c.script);
+  StoredText text = ReadScripted(bytes, c.script, {}, nullptr, c.huge_pages);
   EXPECT_EQ(text.size(), c.size);
   if (c.error.empty()) {
     EXPECT_EQ(text.WaitFor(c.size), c.size);
@@ -75,16 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"FailsAfterDeliveryBegan",
                                3 * kMiB,
                                {{}, 2 * kMiB, true},
-                               "scripted.dict: Input/output error"}),
+                               "scripted.dict: Input/output error"},
+                      ReadCase{"HugePagesWhole", 40 * kMiB + 3, {{}}, "", true},
+                      ReadCase{"HugePagesEndsHalfway",
+                               40 * kMiB,
+                               {{}, 20 * kMiB + 1},
+                               "scripted.dict: the file ended after 20971521 of 41943040 bytes "
+                               "(it was cut short while being read)",
+                               true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextReader, StopsReadingAtTheFirstNul) {
-  std::string bytes = Text(64 * kMiB);
-  bytes[10] = '\0';
-  std::atomic<std::size_t> read{0};
-  StoredText text = ReadScripted(bytes, {}, {}, &read);
-  EXPECT_EQ(text.Finish(), 10u);
-  EXPECT_LE(read.load(), kMiB);  // one step, not the 64 MB behind the NUL
+  for (const bool huge_pages : {false, true}) {
+    std::string bytes = Text(64 * kMiB);
+    bytes[10] = '\0';
+    bytes[20 * kMiB + 5] = '\0';  // not reached: the first NUL ends the text
+    std::atomic<std::size_t> read{0};
+    StoredText text = ReadScripted(bytes, {}, {}, &read, huge_pages);
+    EXPECT_EQ(text.Finish(), 10u);
+    EXPECT_LE(read.load(), kMiB);  // one step, not the 64 MB behind the NUL
+
+    // A NUL far in, found while the pages ahead are being mapped.
+    bytes[10] = 'x';
+    text = ReadScripted(bytes, {}, {}, &read, huge_pages);
+    EXPECT_EQ(text.Finish(), 20 * kMiB + 5);
+    EXPECT_TRUE(std::string_view(text.data(), 20 * kMiB + 5) ==
+                std::string_view(bytes).substr(0, 20 * kMiB + 5));
+  }
 }
 
 // The copy of a built-in list: where the program's file fails, the copy is
@@ -110,6 +130,14 @@ TEST(TextReader, DroppingTheTextStopsTheReader) {
     // A byte a call: the whole text would take tens of millions of calls.
     StoredText text = ReadScripted(bytes, {{1}}, {}, &read);
     text.WaitFor(1);
+  }
+  EXPECT_LT(read.load(), bytes.size());
+
+  // With huge pages, the thread mapping them stops as well.
+  read = 0;
+  {
+    StoredText text = ReadScripted(bytes, {{kMiB, 1}}, {}, &read, true);
+    text.WaitFor(kMiB + 1);
   }
   EXPECT_LT(read.load(), bytes.size());
 }

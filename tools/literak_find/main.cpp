@@ -12,6 +12,7 @@
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
+#include "embedded_resources.h"
 #include "error.h"
 #include "list_check.h"
 #include "loading.h"
@@ -20,8 +21,6 @@
 #include "search_run.h"
 #include "standard_output.h"
 #include "usage_error.h"
-
-#include "embedded_resources.h"
 
 namespace literak::find {
 namespace {
@@ -47,14 +46,16 @@ void Loading(const std::string& name, Load&& load) {
 
 // Fills `list` from a built-in dictionary or a file in the stored form.
 void LoadNamedDictionary(const std::string& dict, WordList& list) {
-  Loading(dict, [&] {
-    if (dict == "standard" || dict == "extended") {
+  if (dict == "standard" || dict == "extended") {
+    // The built-in lists were checked when they were prepared: a second
+    // look at millions of lines would only slow every search down.
+    Loading(dict, [&] {
       LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
                      EmbeddedResources());
-      return;
-    }
-    list.Take(ReadWordListFile(dict));
-  });
+    });
+    return;
+  }
+  Loading(dict, [&] { list.Take(ReadWordListFile(dict)); });
   if (const auto line = FirstLineWithControlCharacter(list))
     std::fprintf(stderr,
                  "literak-find: warning: %s: line %zu holds control characters; "
@@ -107,8 +108,9 @@ void Bench(const Options& options, std::string_view input, const WordList& list)
   }
   std::sort(ms.begin(), ms.end());
   char line[160];
-  std::snprintf(line, sizeof line, "found %zu; scan of %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n",
-                found, list.Count(), ms.front(), ms[ms.size() / 2], options.bench_runs);
+  std::snprintf(line, sizeof line,
+                "found %zu; scan of %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
+                list.Count(), ms.front(), ms[ms.size() / 2], options.bench_runs);
   WriteOut(line);
 }
 
@@ -121,8 +123,9 @@ std::string EncodedInput(const std::string& utf8) {
   if (encoded.first_unmappable) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*encoded.first_unmappable));
-    throw std::runtime_error(std::string("INPUT holds a character that Windows-1250 has no byte for (") +
-                             code + " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
+    throw std::runtime_error(
+        std::string("INPUT holds a character that Windows-1250 has no byte for (") + code +
+        " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
   }
   return encoded.bytes;
 }
