@@ -214,48 +214,75 @@ std::int32_t FixedLengthIndex::SearchWith(
   // Patterns and letter groups are decided by the columns alone.
   const bool columns_decide = mode != SearchMode::Anagram;
 
-  std::string rows(kBlock * length, '\0');
-  const std::uint8_t* columns = group.columns.get();
-  for (std::size_t w = 0; w < group.map_words; ++w) {
+  // The blocks every condition leaves, in order, so that the next one is
+  // known while this one is read.
+  std::vector<std::size_t> todo;
+  for (std::size_t w = 0; w < group.map_words; ++w)
     for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
       const std::size_t first =
           (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
       if (first >= group.count) break;
-      const std::size_t words = std::min(kBlock, group.count - first);
-      std::uint64_t candidates =
-          words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-      for (const auto& [_, condition] : conditions) {
-        candidates &= condition.Block(columns + condition.position() * group.count + first);
-        if (candidates == 0) break;
+      todo.push_back(first);
+    }
+
+  std::string rows(kBlock * length, '\0');
+  const std::uint8_t* columns = group.columns.get();
+  // Only the conditions' columns are read to count; every column to gather.
+  const bool gathering = found || !columns_decide;
+  for (std::size_t t = 0; t < todo.size(); ++t) {
+    const std::size_t first = todo[t];
+    // The columns of a block lie a group's size apart: asked for ahead, their
+    // cache lines arrive while this block is read instead of one by one.
+    // A block that is only counted takes a few nanoseconds, so the lines
+    // are asked for several blocks ahead; a block of words, one ahead. A
+    // block's 64 bytes of a column may straddle two cache lines.
+    const std::size_t ahead = t + (gathering ? 1 : 4);
+    if (ahead < todo.size()) {
+      const std::uint8_t* next = columns + todo[ahead];
+      const auto fetch = [&](std::size_t position) {
+        __builtin_prefetch(next + position * group.count);
+        __builtin_prefetch(next + position * group.count + kBlock - 1);
+      };
+      if (gathering) {
+        for (std::size_t p = 0; p < length; ++p) fetch(p);
+      } else {
+        for (const auto& [_, condition] : conditions) fetch(condition.position());
       }
-      if (columns_decide && !found) {
-        count += std::popcount(candidates);
-        continue;
-      }
-      // The block's candidates are gathered column by column, so that each
-      // column's cache line is read once for all of them. Patterns and
-      // groups gather plain words; anagrams gather stored ones for the
-      // matcher.
-      std::size_t picked[kBlock];
-      std::size_t n = 0;
-      for (; candidates != 0; candidates &= candidates - 1)
-        picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
-      for (std::size_t p = 0; p < length; ++p) {
-        const std::uint8_t* column = columns + p * group.count + first;
-        const std::uint8_t key = columns_decide ? key_[p % 3] : 0;
-        for (std::size_t i = 0; i < n; ++i)
-          rows[i * length + p] = static_cast<char>(column[picked[i]] ^ key);
-      }
-      for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view row(rows.data() + i * length, length);
-        if (columns_decide) {
-          ++count;
-          if (found) found(row);
-        } else if (matcher.Test(row)) {
-          ++count;
-          UnscrambleInto(row, plain, key_);
-          if (found) found(plain);
-        }
+    }
+    const std::size_t words = std::min(kBlock, group.count - first);
+    std::uint64_t candidates =
+        words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+    for (const auto& [_, condition] : conditions) {
+      candidates &= condition.Block(columns + condition.position() * group.count + first);
+      if (candidates == 0) break;
+    }
+    if (columns_decide && !found) {
+      count += std::popcount(candidates);
+      continue;
+    }
+    // The block's candidates are gathered column by column, so that each
+    // column's cache line is read once for all of them. Patterns and
+    // groups gather plain words; anagrams gather stored ones for the
+    // matcher.
+    std::size_t picked[kBlock];
+    std::size_t n = 0;
+    for (; candidates != 0; candidates &= candidates - 1)
+      picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
+    for (std::size_t p = 0; p < length; ++p) {
+      const std::uint8_t* column = columns + p * group.count + first;
+      const std::uint8_t key = columns_decide ? key_[p % 3] : 0;
+      for (std::size_t i = 0; i < n; ++i)
+        rows[i * length + p] = static_cast<char>(column[picked[i]] ^ key);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view row(rows.data() + i * length, length);
+      if (columns_decide) {
+        ++count;
+        if (found) found(row);
+      } else if (matcher.Test(row)) {
+        ++count;
+        UnscrambleInto(row, plain, key_);
+        if (found) found(plain);
       }
     }
   }

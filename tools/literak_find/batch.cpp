@@ -10,6 +10,7 @@
 #include "batch_answer.h"
 #include "cp1250.h"
 #include "fixed_length_index.h"
+#include "json_words.h"
 #include "options.h"
 #include "standard_output.h"
 
@@ -22,26 +23,6 @@ using Json = nlohmann::ordered_json;  // keys in the order written
 // says where it was.
 std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-// A JSON string for `word` (Windows-1250), appended to a list in `out`;
-// `first` says whether it opens the list. Most words hold nothing that JSON
-// escapes and are copied as they are; the others go through the library.
-void AppendWord(std::string& out, std::string_view word, bool& first) {
-  if (!first) out += ',';
-  first = false;
-  const std::size_t start = out.size();
-  out += '"';
-  cp1250::AppendUtf8(out, word);
-  const bool plain = std::none_of(
-      out.begin() + static_cast<std::ptrdiff_t>(start) + 1, out.end(),
-      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
-  if (plain) {
-    out += '"';
-  } else {
-    out.resize(start);
-    out += Dump(Json(cp1250::ToUtf8(word)));
-  }
 }
 
 // Reads the next line of `in` without its LF; false at the end of the
@@ -72,20 +53,18 @@ void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE*
   const bool count_first = FixedLengthIndex::Serves(mode);
   constexpr std::size_t kPiece = std::size_t{1} << 16;
   std::string line;
-  std::string words;
-  bool first = true;
+  JsonWords words;
   bool streaming = false;
   const std::function<void(std::string_view)> append = [&](std::string_view word) {
-    AppendWord(words, word, first);
-    if (streaming && words.size() >= kPiece) {
-      WriteOut(words);
-      words.clear();
+    words.Append(word);
+    if (streaming && words.Text().size() >= kPiece) {
+      WriteOut(words.Text());
+      words.HandedOn();
     }
   };
   while (ReadLine(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    words.clear();
-    first = true;
+    words.StartList();
     const BatchAnswer answer = answerer.Answer(line, count_only || count_first ? nullptr : append);
     Json head;
     head["input"] = line;
@@ -105,7 +84,7 @@ void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE*
         answerer.Answer(line, append);
         streaming = false;
       }
-      WriteOut(words);
+      WriteOut(words.Text());
       out = "]}";
     }
     out += '\n';

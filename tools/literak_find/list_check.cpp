@@ -22,7 +22,8 @@ std::size_t FirstControl(std::string_view text) {
   const __m128i lf = _mm_set1_epi8('\n');
   for (; i + 16 <= n; i += 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const __m128i below_space = _mm_cmpeq_epi8(_mm_and_si128(block, high_bits), _mm_setzero_si128());
+    const __m128i below_space =
+        _mm_cmpeq_epi8(_mm_and_si128(block, high_bits), _mm_setzero_si128());
     const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf));
     if (_mm_movemask_epi8(_mm_andnot_si128(breaks, below_space)) != 0) break;
   }

@@ -101,7 +101,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.dump && options.input) throw UsageError("--dump takes no INPUT");
-  if (options.list && seen.count("--dict")) throw UsageError("--dict and --list cannot both be given");
+  if (options.list && seen.count("--dict"))
+    throw UsageError("--dict and --list cannot both be given");
   if (options.batch && options.input)
     throw UsageError("--batch reads its inputs from standard input and takes no INPUT");
   if (options.batch && (options.dump || options.bench_runs > 0))

@@ -10,7 +10,7 @@
 namespace literak::find {
 
 struct Options {
-  std::string dict = "standard";  // "standard", "extended" or a file path
+  std::string dict = "standard";    // "standard", "extended" or a file path
   std::optional<std::string> list;  // an own list in plain text, instead of dict
   SearchMode mode = SearchMode::Pattern;
   bool count_only = false;
