@@ -148,7 +148,7 @@ bool FixedLengthIndex::Serves(SearchMode mode) {
          mode == SearchMode::Anagram;
 }
 
-std::int32_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
+std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
                                       const std::function<void(std::string_view)>& found) const {
   switch (mode) {
     case SearchMode::Pattern:
@@ -165,12 +165,12 @@ std::int32_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
 }
 
 template <class Matcher>
-std::int32_t FixedLengthIndex::SearchWith(
+std::size_t FixedLengthIndex::SearchWith(
     SearchMode mode, std::string_view input,
     const std::function<void(std::string_view)>& found) const {
   const Matcher matcher(input, key_);
   const std::size_t length = input.size();
-  std::int32_t count = 0;
+  std::size_t count = 0;
   std::string plain;
 
   if (length > kLongestColumnWord) {

@@ -76,7 +76,7 @@ class FixedLengthIndex {
   // `found`, only counts them. `input` is taken as the scan takes it:
   // unchecked, so an input the search run would refuse still gets the
   // scan's answer. `mode` must be one that Serves.
-  std::int32_t Search(SearchMode mode, std::string_view input,
+  std::size_t Search(SearchMode mode, std::string_view input,
                       const std::function<void(std::string_view)>& found) const;
 
   // Bytes held by the index (columns, block maps and long-word lines).
@@ -98,7 +98,7 @@ class FixedLengthIndex {
   static constexpr std::uint32_t kNoMap = ~std::uint32_t{0};
 
   template <class Matcher>
-  std::int32_t SearchWith(SearchMode mode, std::string_view input,
+  std::size_t SearchWith(SearchMode mode, std::string_view input,
                           const std::function<void(std::string_view)>& found) const;
 
   const WordList& list_;

@@ -42,7 +42,7 @@ std::unique_ptr<WordList> FixtureList() {
 
 struct Answer {
   std::vector<std::string> words;  // UTF-8
-  std::int32_t count = 0;
+  std::size_t count = 0;
 };
 
 Answer FromIndex(const FixedLengthIndex& index, SearchMode mode, std::string_view input) {
@@ -129,8 +129,8 @@ TEST(FixedLengthIndex, ServesTheFixedLengthSearchesOnly) {
 TEST(FixedLengthIndex, AnEmptyListFindsNothing) {
   const WordList list;
   const FixedLengthIndex index(list);
-  EXPECT_EQ(FromIndex(index, SearchMode::Pattern, "?").count, 0);
-  EXPECT_EQ(FromIndex(index, SearchMode::LetterGroupPattern, "").count, 0);
+  EXPECT_EQ(FromIndex(index, SearchMode::Pattern, "?").count, 0u);
+  EXPECT_EQ(FromIndex(index, SearchMode::LetterGroupPattern, "").count, 0u);
 }
 
 // --- Random inputs on whole lists ---------------------------------------------

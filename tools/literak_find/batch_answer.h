@@ -25,7 +25,7 @@ struct BatchAnswer {
   // window shows) or what is wrong with the line's characters. Empty when
   // the line was searched.
   std::string error;
-  std::int32_t count = 0;
+  std::size_t count = 0;  // as large as a list can be
 };
 
 class BatchAnswerer {

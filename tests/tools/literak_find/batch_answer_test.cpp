@@ -58,7 +58,7 @@ const WordList& List(ListName name) {
 
 struct Answer {
   std::string refusal;  // UTF-8
-  std::int32_t count = 0;
+  std::size_t count = 0;
   std::vector<std::string> words;  // UTF-8
   bool operator==(const Answer&) const = default;
 };
@@ -82,7 +82,7 @@ Answer SingleSearch(SearchMode mode, std::string_view input, const WordList& lis
   }
   if (answer.refusal.empty()) {
     answer.words = view.Results();
-    answer.count = static_cast<std::int32_t>(answer.words.size());
+    answer.count = answer.words.size();
   }
   return answer;
 }
@@ -140,10 +140,10 @@ TEST(BatchAnswer, LinesWithoutAWindows1250FormAreRefusedSayingWhy) {
 
 TEST(BatchAnswer, BuildsTheIndexOnlyForAFixedLengthSearch) {
   BatchAnswerer roots(SearchMode::Root, List(ListName::Own));
-  EXPECT_EQ(roots.Answer("o", nullptr).count, 10);
+  EXPECT_EQ(roots.Answer("o", nullptr).count, 10u);
   EXPECT_EQ(roots.index_build_ms(), 0);
   BatchAnswerer patterns(SearchMode::Pattern, List(ListName::Own));
-  EXPECT_EQ(patterns.Answer("k?t", nullptr).count, 4);
+  EXPECT_EQ(patterns.Answer("k?t", nullptr).count, 4u);
   EXPECT_GT(patterns.index_build_ms(), 0);
 }
 
