@@ -149,7 +149,7 @@ bool FixedLengthIndex::Serves(SearchMode mode) {
 }
 
 std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
-                                      const std::function<void(std::string_view)>& found) const {
+                                     const std::function<void(std::string_view)>& found) const {
   switch (mode) {
     case SearchMode::Pattern:
       return SearchWith<MatchPattern>(mode, input, found);
@@ -165,9 +165,8 @@ std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
 }
 
 template <class Matcher>
-std::size_t FixedLengthIndex::SearchWith(
-    SearchMode mode, std::string_view input,
-    const std::function<void(std::string_view)>& found) const {
+std::size_t FixedLengthIndex::SearchWith(SearchMode mode, std::string_view input,
+                                         const std::function<void(std::string_view)>& found) const {
   const Matcher matcher(input, key_);
   const std::size_t length = input.size();
   std::size_t count = 0;
@@ -256,7 +255,7 @@ std::size_t FixedLengthIndex::SearchWith(
       candidates &= condition.Block(columns + condition.position() * group.count + first);
       if (candidates == 0) break;
     }
-    if (columns_decide && !found) {
+    if (!gathering) {
       count += std::popcount(candidates);
       continue;
     }

@@ -32,7 +32,7 @@ constexpr std::size_t kHelpedFrom = std::size_t{16} << 20;
 // as soon as the reader has passed it or reading has ended.
 class PagePreparer {
  public:
-  PagePreparer(PageMemory& pages, std::size_t end) : pages_(pages), next_end_(end) {
+  PagePreparer(PageMemory& pages, std::size_t end) : pages_(pages), end_(end) {
     try {
       thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -51,7 +51,7 @@ class PagePreparer {
 
  private:
   void Run() {
-    std::size_t end = next_end_;
+    std::size_t end = end_;
     while (!finished_.load(std::memory_order_relaxed)) {
       const std::size_t begin = end >= kHugePageBytes ? end - kHugePageBytes : 0;
       // A page the reader is near is left to the reader: two threads
@@ -67,7 +67,7 @@ class PagePreparer {
   }
 
   PageMemory& pages_;
-  const std::size_t next_end_;
+  const std::size_t end_;  // the end of the last page the reader will fill
   std::atomic<std::size_t> reader_at_{0};
   std::atomic<bool> finished_{false};
   std::thread thread_;

@@ -16,6 +16,7 @@
 
 #include "fuzz_check.h"
 #include "loading.h"
+#include "reference_split.h"
 #include "scripted_source.h"
 #include "storage_error.h"
 #include "word_list.h"
@@ -25,23 +26,8 @@ namespace {
 using literak::StorageError;
 using literak::StoredText;
 using literak::WordList;
+using literak::fuzz::ReferenceSplit;
 using literak::testing::ScriptedSource;
-
-// The rule, step by step: the end of the text counts as a NUL; a line runs
-// up to NUL, LF or CR; then a CR is stepped over, and after it an LF.
-std::vector<std::string_view> ReferenceSplit(std::string_view text) {
-  const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-  std::vector<std::string_view> lines;
-  std::size_t i = 0;
-  while (at(i) != '\0') {
-    const std::size_t start = i;
-    while (at(i) != '\0' && at(i) != '\n' && at(i) != '\r') ++i;
-    lines.push_back(text.substr(start, i - start));
-    if (at(i) == '\r') ++i;
-    if (at(i) == '\n') ++i;
-  }
-  return lines;
-}
 
 bool HoldsExactly(const WordList& list, const std::vector<std::string_view>& lines) {
   if (list.Count() != lines.size()) return false;

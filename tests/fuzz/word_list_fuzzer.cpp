@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "reference_split.h"
 #include "scramble.h"
 #include "word_list.h"
 
@@ -16,22 +17,7 @@ namespace {
 
 using literak::KeyBytes;
 using literak::WordList;
-
-// The rule, step by step: the end of the text counts as a NUL; a line runs
-// up to NUL, LF or CR; then a CR is stepped over, and after it an LF.
-std::vector<std::string_view> ReferenceSplit(std::string_view text) {
-  const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-  std::vector<std::string_view> lines;
-  std::size_t i = 0;
-  while (at(i) != '\0') {
-    const std::size_t start = i;
-    while (at(i) != '\0' && at(i) != '\n' && at(i) != '\r') ++i;
-    lines.push_back(text.substr(start, i - start));
-    if (at(i) == '\r') ++i;
-    if (at(i) == '\n') ++i;
-  }
-  return lines;
-}
+using literak::fuzz::ReferenceSplit;
 
 // Byte i of the result is byte i of the line XOR key byte (i mod 3).
 std::string ReferenceUnscramble(std::string_view line, const KeyBytes& key) {
@@ -67,7 +53,8 @@ void CheckUnscramble(std::string_view text, const KeyBytes& key) {
 
 // The stored form in use: plain lines scrambled with the dictionary key and
 // joined with one kind of break come back, unscrambled, as the same lines.
-void CheckStoredDictionary(const std::vector<std::string_view>& plain, std::string_view line_break) {
+void CheckStoredDictionary(const std::vector<std::string_view>& plain,
+                           std::string_view line_break) {
   std::string stored;
   for (const std::string_view word : plain) {
     const std::string line = literak::UnscrambleWord(word);

@@ -20,18 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "sanitizer_build.h"
 #include "scramble.h"
 
 namespace literak {
 namespace {
 
-// An address-space limit stops AddressSanitizer itself, whose shadow memory
-// reserves terabytes: those tests run only in the plain build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+using literak::testing::kSanitized;
 
 // Runs `f` in a child process that an alarm ends after a few seconds, so
 // that a call that blocks fails the test instead of hanging it. The child's

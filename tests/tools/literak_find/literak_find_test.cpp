@@ -9,17 +9,12 @@
 
 #include "cp1250.h"
 #include "find_process.h"
+#include "sanitizer_build.h"
 #include "scramble.h"
 
 namespace {
 
-// An address-space limit stops AddressSanitizer itself, whose shadow memory
-// reserves terabytes: those tests run only in the plain build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+using literak::testing::kSanitized;
 
 using literak::find::testing::kNoNamespace;
 using literak::find::testing::Launch;
