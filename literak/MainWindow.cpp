@@ -268,16 +268,17 @@ void TfrmMain::mnuWlasnaListaClick() {
   const std::optional<QString> path = OpenDlg.Execute(this);
   if (!path) return;
   literak::PlainListResult report;
+  const std::string file = QFile::encodeName(*path).toStdString();
   ReplaceWordList(ui->mnuWlasnaLista, [&](literak::WordList& list, const std::function<void()>& wait) {
     wait();
     try {
-      literak::PlainWordList own = literak::ReadPlainWordListFile(QFile::encodeName(*path).toStdString());
+      literak::PlainWordList own = literak::ReadPlainWordListFile(file);
       report = own.report;
       list.Take(std::move(own.text));
     } catch (const literak::StorageError& error) {
       throw OwnListError(*path, error);
     } catch (const std::bad_alloc&) {
-      throw OwnListError(*path, literak::StorageError(ENOMEM, QFile::encodeName(*path).toStdString()));
+      throw OwnListError(*path, literak::StorageError(ENOMEM, file));
     }
   });
   if (report.skipped > 0)

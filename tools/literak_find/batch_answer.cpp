@@ -1,10 +1,10 @@
 #include "batch_answer.h"
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 
 #include "cp1250.h"
+#include "encoding_problem.h"
 
 namespace literak::find {
 namespace {
@@ -45,20 +45,6 @@ std::optional<std::string> Refusal(SearchMode mode, std::string_view input) {
   return view.refusal;
 }
 
-// What keeps `encoded` from being the line in Windows-1250, if anything.
-std::optional<std::string> EncodingProblem(const cp1250::Encoded& encoded) {
-  if (encoded.first_malformed_offset)
-    return "the line is not valid UTF-8 (at byte " +
-           std::to_string(*encoded.first_malformed_offset) + ")";
-  if (encoded.first_unmappable) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*encoded.first_unmappable));
-    return std::string("the line holds a character that Windows-1250 has no byte for (") + code +
-           " at byte " + std::to_string(encoded.first_unmappable_offset) + ")";
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list) : mode_(mode), list_(list) {}
@@ -69,7 +55,7 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
                                   const std::function<void(std::string_view)>& found) {
   BatchAnswer answer;
   const cp1250::Encoded encoded = cp1250::FromUtf8(line);
-  if (auto problem = EncodingProblem(encoded)) {
+  if (auto problem = EncodingProblem(encoded, "the line")) {
     answer.error = std::move(*problem);
     return answer;
   }

@@ -10,6 +10,7 @@
 
 #include "batch.h"
 #include "console_view.h"
+#include "encoding_problem.h"
 #include "cp1250.h"
 #include "dictionary.h"
 #include "embedded_resources.h"
@@ -117,16 +118,7 @@ void Bench(const Options& options, std::string_view input, const WordList& list)
 // The input in Windows-1250; throws when it has no such form.
 std::string EncodedInput(const std::string& utf8) {
   const auto encoded = cp1250::FromUtf8(utf8);
-  if (encoded.first_malformed_offset)
-    throw std::runtime_error("INPUT is not valid UTF-8 (at byte " +
-                             std::to_string(*encoded.first_malformed_offset) + ")");
-  if (encoded.first_unmappable) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*encoded.first_unmappable));
-    throw std::runtime_error(
-        std::string("INPUT holds a character that Windows-1250 has no byte for (") + code +
-        " at byte " + std::to_string(encoded.first_unmappable_offset) + ")");
-  }
+  if (auto problem = EncodingProblem(encoded, "INPUT")) throw std::runtime_error(*problem);
   return encoded.bytes;
 }
 
