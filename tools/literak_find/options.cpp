@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 
+#include "search_kinds.h"
 #include "usage_error.h"
 
 namespace literak::find {
@@ -20,11 +21,7 @@ const char* const kUsage =
 namespace {
 
 SearchMode ModeNamed(const std::string& name) {
-  if (name == "pattern") return SearchMode::Pattern;
-  if (name == "anagram") return SearchMode::Anagram;
-  if (name == "root") return SearchMode::Root;
-  if (name == "ending") return SearchMode::Ending;
-  if (name == "groups") return SearchMode::LetterGroupPattern;
+  if (const SearchKind* kind = KindNamed(name)) return kind->mode;
   throw UsageError("unknown mode: " + name);
 }
 
@@ -41,21 +38,7 @@ int BenchRuns(const std::string& value) {
 
 }  // namespace
 
-const char* ModeName(SearchMode mode) {
-  switch (mode) {
-    case SearchMode::Pattern:
-      return "pattern";
-    case SearchMode::Anagram:
-      return "anagram";
-    case SearchMode::Root:
-      return "root";
-    case SearchMode::Ending:
-      return "ending";
-    case SearchMode::LetterGroupPattern:
-      return "groups";
-  }
-  return "pattern";
-}
+const char* ModeName(SearchMode mode) { return KindOf(mode).name.data(); }
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
