@@ -4,6 +4,20 @@
 #include <bit>
 
 namespace literak {
+namespace {
+
+// Appends the position of every signature that lacks at most `blanks`
+// letters of `rack`. Built twice, with and without the POPCNT instruction,
+// and chosen when the program starts: the portable count is a library call
+// per word.
+__attribute__((target_clones("popcnt", "default"))) void Candidates(
+    const std::uint64_t* signatures, std::size_t count, std::uint64_t rack, int blanks,
+    std::vector<std::uint32_t>& out) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (__builtin_popcountll(signatures[i] & ~rack) <= blanks) out.push_back(static_cast<std::uint32_t>(i));
+}
+
+}  // namespace
 
 std::uint64_t TileSignature(const std::array<std::uint16_t, kTileLetters>& counts) {
   std::uint64_t signature = 0;
@@ -32,16 +46,21 @@ TileIndex::TileIndex(const WordList& list, const KeyBytes& key)
     if (line.empty()) return;
     std::uint64_t once = 0;
     std::uint64_t twice = 0;
+    std::uint64_t thrice = 0;
     std::size_t phase = 0;
     for (const char c : line) {
       const int code = codes_[phase][static_cast<std::uint8_t>(c)];
       if (code == kNotATile) return;
       const std::uint64_t bit = std::uint64_t{1} << code;
+      thrice |= twice & bit;
       twice |= once & bit;
       once |= bit;
       phase = phase == 2 ? 0 : phase + 1;
     }
     Bucket& bucket = buckets_[line.size()];
+    const std::size_t at = bucket.lines.size();
+    if (at % 64 == 0) bucket.thrice.push_back(0);
+    if (thrice != 0) bucket.thrice.back() |= std::uint64_t{1} << (at % 64);
     bucket.signatures.push_back(once | (twice << 32));
     bucket.lines.push_back(static_cast<std::uint32_t>(index));
     ++words_;
@@ -55,12 +74,19 @@ void TileIndex::Find(const Rack& rack, LengthRange length, std::vector<std::uint
   const std::size_t end = std::min({length.max, rack.tiles, buckets_.size() - 1} ) + 1;
   const std::size_t start = lines.size();
   std::size_t buckets_used = 0;
+  std::vector<std::uint32_t> candidates;
   for (std::size_t n = first; n < end; ++n) {
     const Bucket& bucket = buckets_[n];
     const std::size_t before = lines.size();
-    for (std::size_t i = 0; i < bucket.signatures.size(); ++i) {
-      if (std::popcount(bucket.signatures[i] & ~rack_signature) > blanks) continue;
-      // The signature counts a letter at most twice; the line decides.
+    candidates.clear();
+    Candidates(bucket.signatures.data(), bucket.signatures.size(), rack_signature, blanks, candidates);
+    for (const std::uint32_t i : candidates) {
+      // The signature counts a letter at most twice: it decides alone for a
+      // word without a letter three times, the line for the others.
+      if (((bucket.thrice[i / 64] >> (i % 64)) & 1) == 0) {
+        lines.push_back(bucket.lines[i]);
+        continue;
+      }
       const std::string_view line = list_.Line(bucket.lines[i]);
       std::array<std::uint16_t, kTileLetters> left = rack.counts;
       std::size_t blanks_left = rack.blanks;
@@ -89,7 +115,7 @@ void TileIndex::Find(const Rack& rack, LengthRange length, std::vector<std::uint
 std::size_t TileIndex::MemoryBytes() const {
   std::size_t bytes = buckets_.capacity() * sizeof(Bucket);
   for (const Bucket& bucket : buckets_)
-    bytes += bucket.signatures.capacity() * sizeof(std::uint64_t) +
+    bytes += (bucket.signatures.capacity() + bucket.thrice.capacity()) * sizeof(std::uint64_t) +
              bucket.lines.capacity() * sizeof(std::uint32_t);
   return bytes;
 }

@@ -13,9 +13,11 @@
 //   when no letter occurs three times), so one AND-NOT and one POPCNT
 //   against the blanks reject nearly every word that cannot be laid,
 //   without reading it.
-// - The few words left are read from the list and counted exactly; they are
-//   the answer anyway and must be read to be shown.
-// - 12 bytes a word (signature and line number): 48 MB for the extended
+// - The bound is exact for a word without a letter three times or more,
+//   which one bit per word marks; only the few words with such a letter
+//   that pass it are read from the list and counted. A count (a batch's
+//   --count) then reads no word at all.
+// - 12 bytes a word (signature and line number) and a bit: 52 MB for the extended
 //   list. Letter counts per word would decide without reading the line, but
 //   take 32 bytes a word.
 //
@@ -52,6 +54,7 @@ class TileIndex {
   struct Bucket {
     std::vector<std::uint64_t> signatures;
     std::vector<std::uint32_t> lines;
+    std::vector<std::uint64_t> thrice;  // bit i: word i holds a letter three times or more
   };
 
   const WordList& list_;
