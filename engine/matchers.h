@@ -134,11 +134,13 @@ class MatchEnding {
 };
 
 // Words that the tiles of the input (a Rack; '?' a blank) can lay. An
-// input that is no rack matches nothing.
+// input that is no rack matches nothing, and an empty line is no word.
 class MatchRack {
  public:
   explicit MatchRack(std::string_view input, const KeyBytes& key = PlainKey);
-  bool Test(std::string_view word) const { return word.size() <= tiles_ && TestShortEnough(word); }
+  bool Test(std::string_view word) const {
+    return word.size() - 1 < tiles_ && TestShortEnough(word);  // 1 to tiles_ letters
+  }
 
  private:
   bool TestShortEnough(std::string_view word) const;

@@ -1,5 +1,6 @@
 #include "word_lookup.h"
 
+#include <array>
 #include <bit>
 #include <string>
 
@@ -27,15 +28,32 @@ WordLookup::WordLookup(const WordList& list, const KeyBytes& key) : list_(list),
   line_bits_ = std::max(1, static_cast<int>(std::bit_width(count)));
   slots_.assign(count + count / 2 + 1, 0);
   const std::uint32_t tag_mask = line_bits_ >= 32 ? 0 : ~std::uint32_t{0} << line_bits_;
+  // Each line's slot is a cache miss in a table of tens of megabytes, so the
+  // slots of the next lines are fetched while earlier ones are written.
+  constexpr std::size_t kAhead = 16;
+  struct Pending {
+    std::size_t home;
+    std::uint32_t slot;
+  };
+  std::array<Pending, kAhead> pending{};
+  std::size_t queued = 0;
+  const auto insert = [&](const Pending& p) {
+    std::size_t i = p.home;
+    while (slots_[i] != 0) i = i + 1 == slots_.size() ? 0 : i + 1;
+    slots_[i] = p.slot;
+  };
   list.ForEachLine([&](std::size_t index, std::string_view line) {
     if (line.empty()) return;
     const std::uint64_t hash = Hash(line);
-    const std::uint32_t slot =
-        static_cast<std::uint32_t>(index + 1) | (static_cast<std::uint32_t>(hash) & tag_mask);
-    std::size_t i = Home(hash);
-    while (slots_[i] != 0) i = i + 1 == slots_.size() ? 0 : i + 1;
-    slots_[i] = slot;
+    const Pending next{Home(hash), static_cast<std::uint32_t>(index + 1) |
+                                       (static_cast<std::uint32_t>(hash) & tag_mask)};
+    __builtin_prefetch(&slots_[next.home], 1);
+    Pending& place = pending[queued % kAhead];
+    if (queued >= kAhead) insert(place);
+    place = next;
+    ++queued;
   });
+  for (std::size_t k = queued >= kAhead ? queued - kAhead : 0; k < queued; ++k) insert(pending[k % kAhead]);
 }
 
 std::optional<std::size_t> WordLookup::Find(std::string_view word) const {

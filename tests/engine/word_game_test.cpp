@@ -129,7 +129,7 @@ std::vector<std::string> Reference(const std::vector<std::string>& list, const R
     if (r.mode == SearchMode::Rack) {
       std::size_t missing = 0;
       for (const auto& [c, n] : Counts(word)) missing += static_cast<std::size_t>(std::max(0, n - tiles[c]));
-      match = rack && AllTiles(word) && missing <= blanks;
+      match = rack && !word.empty() && AllTiles(word) && missing <= blanks;
     } else if (r.mode == SearchMode::Ending) {
       match = word.size() >= input.size() && word.substr(word.size() - input.size()) == input;
     } else if (r.mode == SearchMode::Pattern) {
@@ -189,7 +189,7 @@ const std::vector<std::string>& HandList() {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> w;
     for (const char* word : {"kot", "tok", "ok", "Kot", "koc", "oka", "aa", "aaa", "vat", "kota",
-                             "kto", "a-b", "oko", "żółw", "to"})
+                             "kto", "a-b", "", "oko", "żółw", "to"})
       w.push_back(W(word));
     return w;
   }();

@@ -98,6 +98,7 @@ bool ReferenceRack(std::string_view input, std::string_view word) {
       return false;
     }
   }
+  if (word.empty()) return false;  // an empty line is no word
   for (const char c : word) {
     if (tiles.find(c) == std::string_view::npos) return false;
     if (const auto at = rack.find(c); at != rack.end())
