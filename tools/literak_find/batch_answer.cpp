@@ -6,6 +6,7 @@
 
 #include "cp1250.h"
 #include "encoding_problem.h"
+#include "tiles.h"
 
 namespace literak::find {
 namespace {
@@ -50,6 +51,13 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
   const std::string& input = encoded.bytes;
   if (auto refusal = RefusalOf(mode_, input)) {
     answer.error = cp1250::ToUtf8(refusal->text);
+    return answer;
+  }
+  // A count of tiles needs the index's line numbers only: no line is read.
+  if (!found && mode_ == SearchMode::Rack) {
+    std::vector<std::uint32_t> lines;
+    prepared_.Tiles().Find(*Rack::Parse(input), length_, lines);
+    answer.count = lines.size();
     return answer;
   }
   if (!FixedLengthIndex::Serves(mode_)) {

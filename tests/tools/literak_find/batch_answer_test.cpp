@@ -121,6 +121,8 @@ TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
       single.count = static_cast<std::size_t>(std::count_if(
           single.words.begin(), single.words.end(), [](const std::string& w) { return w.ends_with("\ttak"); }));
     ASSERT_EQ(answer, single) << "input " << cp1250::ToUtf8(input);
+    // Counted only, as --count asks, the same number.
+    ASSERT_EQ(batch.Answer(cp1250::ToUtf8(input), nullptr).count, single.count) << cp1250::ToUtf8(input);
     found_something += single.count > 0;
   }
   // Half the own list's words hold capitals or signs, which no tiles lay.
