@@ -73,7 +73,9 @@ void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes, 
   for (const std::size_t i : lines) sink.Accept(i, list.Line(i));
 }
 
-std::optional<InputRefusal> Warning(std::string text) { return InputRefusal{std::move(text), false}; }
+std::optional<InputRefusal> Warning(std::string text) {
+  return InputRefusal{std::move(text), false};
+}
 
 constexpr std::string_view kEmptyInput = "Wprowadź odpowieni tekst do pola!"_cp1250;
 
@@ -110,8 +112,8 @@ const std::array<SearchKind, 7> kKinds = {{
      ScanWith<MatchAnagram>, nullptr, true, NeedsText, false, false},
     {SearchMode::Root, "root", "words that contain every letter of INPUT", ScanWith<MatchRoot>,
      nullptr, false, NeedsText, false, false},
-    {SearchMode::Ending, "ending", "words that end in INPUT", ScanWith<MatchEnding>, nullptr,
-     false, NeedsText, false, false},
+    {SearchMode::Ending, "ending", "words that end in INPUT", ScanWith<MatchEnding>, nullptr, false,
+     NeedsText, false, false},
     {SearchMode::LetterGroupPattern, "groups", "a pattern, digits 1-8 for groups of capitals",
      ScanWith<MatchLetterGroups>, nullptr, true, NeedsText, false, false},
     {SearchMode::Rack, "rack", "words your tiles can lay, ? a blank (letters in either case)",

@@ -94,8 +94,8 @@ SearchRequest Request(SearchMode mode, std::string_view input) {
 
 std::int64_t Elapsed(const MillisecondClock& clock, std::int64_t start) { return clock() - start; }
 
-void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
-         SearchView& view, const MillisecondClock& clock) {
+void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexes, SearchView& view,
+         const MillisecondClock& clock) {
   view.SetStatusText(1, "");
   const auto refusal = RefusalOf(request.mode, request.input);
   // A warning refuses before anything changes.

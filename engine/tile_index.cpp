@@ -14,7 +14,8 @@ __attribute__((target_clones("popcnt", "default"))) void Candidates(
     const std::uint64_t* signatures, std::size_t count, std::uint64_t rack, int blanks,
     std::vector<std::uint32_t>& out) {
   for (std::size_t i = 0; i < count; ++i)
-    if (__builtin_popcountll(signatures[i] & ~rack) <= blanks) out.push_back(static_cast<std::uint32_t>(i));
+    if (__builtin_popcountll(signatures[i] & ~rack) <= blanks)
+      out.push_back(static_cast<std::uint32_t>(i));
 }
 
 }  // namespace
@@ -67,11 +68,12 @@ TileIndex::TileIndex(const WordList& list, const KeyBytes& key)
   });
 }
 
-void TileIndex::Find(const Rack& rack, LengthRange length, std::vector<std::uint32_t>& lines) const {
+void TileIndex::Find(const Rack& rack, LengthRange length,
+                     std::vector<std::uint32_t>& lines) const {
   const std::uint64_t rack_signature = TileSignature(rack.counts);
   const auto blanks = static_cast<int>(std::min<std::size_t>(rack.blanks, 64));
   const std::size_t first = std::max<std::size_t>(length.min, 1);
-  const std::size_t end = std::min({length.max, rack.tiles, buckets_.size() - 1} ) + 1;
+  const std::size_t end = std::min({length.max, rack.tiles, buckets_.size() - 1}) + 1;
   const std::size_t start = lines.size();
   std::size_t buckets_used = 0;
   std::vector<std::uint32_t> candidates;
@@ -79,7 +81,8 @@ void TileIndex::Find(const Rack& rack, LengthRange length, std::vector<std::uint
     const Bucket& bucket = buckets_[n];
     const std::size_t before = lines.size();
     candidates.clear();
-    Candidates(bucket.signatures.data(), bucket.signatures.size(), rack_signature, blanks, candidates);
+    Candidates(bucket.signatures.data(), bucket.signatures.size(), rack_signature, blanks,
+               candidates);
     for (const std::uint32_t i : candidates) {
       // The signature counts a letter at most twice: it decides alone for a
       // word without a letter three times, the line for the others.

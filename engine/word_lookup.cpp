@@ -53,7 +53,8 @@ WordLookup::WordLookup(const WordList& list, const KeyBytes& key) : list_(list),
     place = next;
     ++queued;
   });
-  for (std::size_t k = queued >= kAhead ? queued - kAhead : 0; k < queued; ++k) insert(pending[k % kAhead]);
+  for (std::size_t k = queued >= kAhead ? queued - kAhead : 0; k < queued; ++k)
+    insert(pending[k % kAhead]);
 }
 
 std::optional<std::size_t> WordLookup::Find(std::string_view word) const {

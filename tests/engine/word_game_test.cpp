@@ -41,9 +41,12 @@ const std::string kCapitals = W("AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ");
 const std::map<char, int>& Values() {
   static const auto values = [] {
     std::map<char, int> v;
-    const std::pair<int, const char*> rows[] = {{1, "a e i n o r s w z"}, {2, "c d k l m p t y"},
-                                                {3, "b g h j ł u"},       {5, "ą ę f ó ś ż"},
-                                                {6, "ć"},                 {7, "ń"},
+    const std::pair<int, const char*> rows[] = {{1, "a e i n o r s w z"},
+                                                {2, "c d k l m p t y"},
+                                                {3, "b g h j ł u"},
+                                                {5, "ą ę f ó ś ż"},
+                                                {6, "ć"},
+                                                {7, "ń"},
                                                 {9, "ź"}};
     for (const auto& [points, letters] : rows)
       for (const char c : W(letters))
@@ -128,13 +131,15 @@ std::vector<std::string> Reference(const std::vector<std::string>& list, const R
     bool match = false;
     if (r.mode == SearchMode::Rack) {
       std::size_t missing = 0;
-      for (const auto& [c, n] : Counts(word)) missing += static_cast<std::size_t>(std::max(0, n - tiles[c]));
+      for (const auto& [c, n] : Counts(word))
+        missing += static_cast<std::size_t>(std::max(0, n - tiles[c]));
       match = rack && !word.empty() && AllTiles(word) && missing <= blanks;
     } else if (r.mode == SearchMode::Ending) {
       match = word.size() >= input.size() && word.substr(word.size() - input.size()) == input;
     } else if (r.mode == SearchMode::Pattern) {
       match = word.size() == input.size();
-      for (std::size_t k = 0; match && k < word.size(); ++k) match = input[k] == '?' || input[k] == word[k];
+      for (std::size_t k = 0; match && k < word.size(); ++k)
+        match = input[k] == '?' || input[k] == word[k];
     }
     if (!match) continue;
     int points = -1;
@@ -148,12 +153,14 @@ std::vector<std::string> Reference(const std::vector<std::string>& list, const R
   // Sorted with list order as the explicit last key.
   std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
     if (r.sort == SortOrder::Points && a.points != b.points) return a.points > b.points;
-    if (r.sort == SortOrder::Length && a.word.size() != b.word.size()) return a.word.size() > b.word.size();
+    if (r.sort == SortOrder::Length && a.word.size() != b.word.size())
+      return a.word.size() > b.word.size();
     return a.index < b.index;
   });
   for (const Found& f : found)
-    out.push_back(cp1250::ToUtf8(f.word) +
-                  (r.points ? "\t" + (f.points < 0 ? std::string("-") : std::to_string(f.points)) : ""));
+    out.push_back(
+        cp1250::ToUtf8(f.word) +
+        (r.points ? "\t" + (f.points < 0 ? std::string("-") : std::to_string(f.points)) : ""));
   return out;
 }
 
@@ -228,28 +235,40 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, HandTable,
     ::testing::Values(
         HandCase{"EachTileOnce", Rack("kot"), {"kot", "tok", "ok", "kto", "to"}},
-        HandCase{"BlankStandsForAnyLetter", Rack("ko?"), {"kot", "tok", "ok", "koc", "oka", "kto", "oko", "to"}},
+        HandCase{"BlankStandsForAnyLetter",
+                 Rack("ko?"),
+                 {"kot", "tok", "ok", "koc", "oka", "kto", "oko", "to"}},
         HandCase{"RepeatedLettersNeedTilesEach", Rack("aa"), {"aa"}},
         HandCase{"CapitalTilesFolded", Rack("KOT"), {"kot", "tok", "ok", "kto", "to"}},
-        HandCase{"OnlyBlanksLayEveryTileWord", Rack("???"),
+        HandCase{"OnlyBlanksLayEveryTileWord",
+                 Rack("???"),
                  {"kot", "tok", "ok", "koc", "oka", "aa", "aaa", "kto", "oko", "to"}},
         HandCase{"PolishLetters", Rack("WŁÓŻ"), {"żółw"}},
-        HandCase{"PointsOnlyForRealTiles", Rack("ko?", SortOrder::List, true),
+        HandCase{"PointsOnlyForRealTiles",
+                 Rack("ko?", SortOrder::List, true),
                  {"kot\t3", "tok\t3", "ok\t3", "koc\t3", "oka\t3", "kto\t3", "oko\t3", "to\t1"}},
-        HandCase{"SortPointsTiesInListOrder", Rack("kota", SortOrder::Points, true),
+        HandCase{"SortPointsTiesInListOrder",
+                 Rack("kota", SortOrder::Points, true),
                  {"kota\t6", "kot\t5", "tok\t5", "kto\t5", "oka\t4", "ok\t3", "to\t3"}},
-        HandCase{"SortLengthTiesInListOrder", Rack("kota", SortOrder::Length),
+        HandCase{"SortLengthTiesInListOrder",
+                 Rack("kota", SortOrder::Length),
                  {"kota", "kot", "tok", "oka", "kto", "ok", "to"}},
-        HandCase{"LengthExactly", Rack("kota", SortOrder::List, false, {3, 3}), {"kot", "tok", "oka", "kto"}},
+        HandCase{"LengthExactly",
+                 Rack("kota", SortOrder::List, false, {3, 3}),
+                 {"kot", "tok", "oka", "kto"}},
         HandCase{"LengthRangeOnEnding", Ask(SearchMode::Ending, "a", {2, 3}), {"oka", "aa", "aaa"}},
-        HandCase{"PointsOfOtherKindsSumLetters", Ask(SearchMode::Pattern, "?ot", {}, SortOrder::List, true),
+        HandCase{"PointsOfOtherKindsSumLetters",
+                 Ask(SearchMode::Pattern, "?ot", {}, SortOrder::List, true),
                  {"kot\t5", "Kot\t-"}},
-        HandCase{"WordsWithoutPointsSortLast", Ask(SearchMode::Pattern, "???", {}, SortOrder::Points, true),
-                 {"kot\t5", "tok\t5", "koc\t5", "kto\t5", "oka\t4", "oko\t4", "aaa\t3", "Kot\t-", "vat\t-",
-                  "a-b\t-"}},
-        HandCase{"CheckInInputOrderCaseAndAll", Ask(SearchMode::Check, "kot Kot  psy kot "),
+        HandCase{"WordsWithoutPointsSortLast",
+                 Ask(SearchMode::Pattern, "???", {}, SortOrder::Points, true),
+                 {"kot\t5", "tok\t5", "koc\t5", "kto\t5", "oka\t4", "oko\t4", "aaa\t3", "Kot\t-",
+                  "vat\t-", "a-b\t-"}},
+        HandCase{"CheckInInputOrderCaseAndAll",
+                 Ask(SearchMode::Check, "kot Kot  psy kot "),
                  {"kot\ttak", "Kot\ttak", "psy\tnie", "kot\ttak"}},
-        HandCase{"CheckIgnoresLengthAndOrder", Ask(SearchMode::Check, "żółw ok vat", {3, 3}, SortOrder::Length),
+        HandCase{"CheckIgnoresLengthAndOrder",
+                 Ask(SearchMode::Check, "żółw ok vat", {3, 3}, SortOrder::Length),
                  {"żółw\ttak", "ok\ttak", "vat\ttak"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -261,7 +280,9 @@ TEST(WordGameRandom, ScanAndPreparedEqualTheReference) {
   const auto pick = [&](const std::string& from) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
   };
-  const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  const auto below = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
   std::vector<std::string> words;
   for (int i = 0; i < 400; ++i) {
     std::string word;
@@ -282,7 +303,8 @@ TEST(WordGameRandom, ScanAndPreparedEqualTheReference) {
     } else if (r.mode == SearchMode::Ending) {
       for (std::size_t n = 1 + below(2); n > 0; --n) input += pick(alphabet);
     } else {
-      for (std::size_t n = 1 + below(4); n > 0; --n) input += (below(2) ? words[below(words.size())] : "ko") + " ";
+      for (std::size_t n = 1 + below(4); n > 0; --n)
+        input += (below(2) ? words[below(words.size())] : "ko") + " ";
     }
     r.input = cp1250::ToUtf8(input);
     if (below(2)) {
@@ -384,8 +406,10 @@ const std::string kNotATile = " nie jest płytką. Wpisz litery polskiego zestaw
 INSTANTIATE_TEST_SUITE_P(
     Texts, Refusals,
     ::testing::Values(
-        RefusalCase{"PatternWithoutQuestionMark", SearchMode::Pattern, "kot", "W polu musi być znak zapytania", true},
-        RefusalCase{"PatternEmpty", SearchMode::Pattern, "", "W polu musi być znak zapytania", true},
+        RefusalCase{"PatternWithoutQuestionMark", SearchMode::Pattern, "kot",
+                    "W polu musi być znak zapytania", true},
+        RefusalCase{"PatternEmpty", SearchMode::Pattern, "", "W polu musi być znak zapytania",
+                    true},
         RefusalCase{"PatternAccepted", SearchMode::Pattern, "?", "", false},
         RefusalCase{"AnagramEmpty", SearchMode::Anagram, "", std::string(kEmpty), false},
         RefusalCase{"RootBlankAccepted", SearchMode::Root, " ", "", false},
@@ -396,12 +420,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RackQ", SearchMode::Rack, "kQ", "Znak „Q”" + kNotATile, false},
         RefusalCase{"RackSpace", SearchMode::Rack, "ko t", "Spacja" + kNotATile, false},
         RefusalCase{"RackControl", SearchMode::Rack, "ko\tt", "Znak o kodzie 9" + kNotATile, false},
-        RefusalCase{"RackFirstOffenderNamed", SearchMode::Rack, "kvx", "Znak „v”" + kNotATile, false},
+        RefusalCase{"RackFirstOffenderNamed", SearchMode::Rack, "kvx", "Znak „v”" + kNotATile,
+                    false},
         RefusalCase{"RackOnlyBlanks", SearchMode::Rack, "??", "", false},
         RefusalCase{"RackCapitals", SearchMode::Rack, "ŻÓŁW", "", false},
         RefusalCase{"CheckEmpty", SearchMode::Check, "", std::string(kEmpty), false},
         RefusalCase{"CheckOnlySpaces", SearchMode::Check, "   ", std::string(kEmpty), false},
-        RefusalCase{"CheckControl", SearchMode::Check, "kot\tpies", "Znak o kodzie 9 nie może stać w wyrazie.", false},
+        RefusalCase{"CheckControl", SearchMode::Check, "kot\tpies",
+                    "Znak o kodzie 9 nie może stać w wyrazie.", false},
         RefusalCase{"CheckAnyPrintable", SearchMode::Check, "Kraków 5-latek x", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -418,7 +444,8 @@ TEST(TileValues, AsTheGameCountsThem) {
 }
 
 TEST(SearchKindTable, OneRowPerKindFoundByItsName) {
-  const std::vector<std::string> names = {"pattern", "anagram", "root", "ending", "groups", "rack", "check"};
+  const std::vector<std::string> names = {"pattern", "anagram", "root", "ending",
+                                          "groups",  "rack",    "check"};
   ASSERT_EQ(SearchKinds().size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     const SearchKind& kind = SearchKinds()[i];

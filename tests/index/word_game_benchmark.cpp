@@ -122,14 +122,21 @@ void BM_Racks(benchmark::State& state) {
       }
       const auto start = std::chrono::steady_clock::now();
       found += SearchWords(request, indexes.List(), &indexes, view);
-      ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
     }
   }
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["words_per_rack"] = static_cast<double>(found) / static_cast<double>(racks.size());
 }
-BENCHMARK(BM_Racks)->ArgName("points_sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Racks)
+    ->ArgName("points_sorted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // The index alone, as a batch's --count asks it: line numbers, no words.
 void BM_RackCounts(benchmark::State& state) {
@@ -142,7 +149,8 @@ void BM_RackCounts(benchmark::State& state) {
       lines.clear();
       const auto start = std::chrono::steady_clock::now();
       tiles.Find(*Rack::Parse(racks[i]), {}, lines);
-      ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
     }
   }
   state.counters["median_ms"] = Percentile(ms, 0.5);
@@ -160,7 +168,9 @@ void BM_RacksScanned(benchmark::State& state) {
       CopyingView view;
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(ScanWordList(SearchMode::Rack, racks[i], Extended(), view));
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
     }
   }
   state.counters["median_ms"] = Percentile(ms, 0.5);
@@ -186,7 +196,8 @@ void BM_CheckWords(benchmark::State& state) {
     for (std::size_t i = 0; i < words.size(); ++i) {
       const auto start = std::chrono::steady_clock::now();
       found += lookup.Find(words[i]).has_value() ? 1 : 0;
-      us[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      us[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                  .count();
     }
   }
   state.counters["median_us"] = Percentile(us, 0.5);

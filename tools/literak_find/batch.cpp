@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <system_error>
 

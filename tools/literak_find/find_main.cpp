@@ -10,10 +10,10 @@
 
 #include "batch.h"
 #include "console_view.h"
-#include "encoding_problem.h"
 #include "cp1250.h"
 #include "dictionary.h"
 #include "embedded_resources.h"
+#include "encoding_problem.h"
 #include "error.h"
 #include "list_check.h"
 #include "list_indexes.h"
@@ -121,7 +121,8 @@ void Bench(const Options& options, const SearchRequest& request, ListIndexes& in
   char line[160];
   std::snprintf(line, sizeof line,
                 "found %zu; %s %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
-                KindOf(request.mode).prepared ? "index of" : "scan of", list.Count(), ms.front(), ms[ms.size() / 2], options.bench_runs);
+                KindOf(request.mode).prepared ? "index of" : "scan of", list.Count(), ms.front(),
+                ms[ms.size() / 2], options.bench_runs);
   WriteOut(line);
 }
 
