@@ -201,4 +201,58 @@ MatchEnding::MatchEnding(std::string_view input, const KeyBytes& key) {
   }
 }
 
+// --- MatchRack -------------------------------------------------------------
+
+MatchRack::MatchRack(std::string_view input, const KeyBytes& key) : codes_(MakeStoredTileCodes(key)) {
+  if (const auto rack = Rack::Parse(input)) {
+    tiles_ = rack->tiles;
+    blanks_ = rack->blanks;
+    counts_ = rack->counts;
+  }
+}
+
+bool MatchRack::TestShortEnough(std::string_view word) const {
+  std::array<std::uint16_t, kTileLetters> left = counts_;
+  std::size_t blanks = blanks_;
+  std::size_t phase = 0;
+  for (const char c : word) {
+    const int code = codes_[phase][Byte(c)];
+    if (code == kNotATile) return false;
+    auto& n = left[static_cast<std::size_t>(code)];
+    if (n > 0) {
+      --n;
+    } else if (blanks > 0) {
+      --blanks;
+    } else {
+      return false;
+    }
+    phase = phase == 2 ? 0 : phase + 1;
+  }
+  return true;
+}
+
+// --- MatchWords ------------------------------------------------------------
+
+std::vector<std::string_view> CheckedWords(std::string_view input) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < input.size()) {
+    if (input[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(input.find(' ', i), input.size());
+    words.push_back(input.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+MatchWords::MatchWords(std::string_view input, const KeyBytes& key) {
+  for (const std::string_view word : CheckedWords(input)) {
+    if (word.size() < 64) lengths_ |= std::uint64_t{1} << word.size();
+    words_.insert(UnscrambleWord(word, key));
+  }
+}
+
 }  // namespace literak

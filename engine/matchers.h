@@ -1,4 +1,4 @@
-// The five matchers: one per kind of search, each a preparation of the input
+// The matchers: one per kind of search, each a preparation of the input
 // (the constructor, run once per search) and a test of one word. A test
 // that starts with the word's length does that inline: a scan asks millions
 // of words, and most fail on the length alone.
@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "letter_set.h"
 #include "scramble.h"
+#include "tiles.h"
 
 namespace literak {
 
@@ -129,6 +131,42 @@ class MatchEnding {
  private:
   // The input scrambled as it would stand at each start phase in a line.
   std::array<std::string, 3> scrambled_;
+};
+
+// Words that the tiles of the input (a Rack; '?' a blank) can lay. An
+// input that is no rack matches nothing, and an empty line is no word.
+class MatchRack {
+ public:
+  explicit MatchRack(std::string_view input, const KeyBytes& key = PlainKey);
+  bool Test(std::string_view word) const {
+    return word.size() - 1 < tiles_ && TestShortEnough(word);  // 1 to tiles_ letters
+  }
+
+ private:
+  bool TestShortEnough(std::string_view word) const;
+
+  std::size_t tiles_ = 0;  // 0 for an input that is no rack: it lays nothing
+  std::size_t blanks_ = 0;
+  std::array<std::uint16_t, kTileLetters> counts_{};
+  StoredTileCodes codes_{};
+};
+
+// The words of a word check: the input split at its spaces (runs of them,
+// and those at either end, separate nothing), in input order.
+std::vector<std::string_view> CheckedWords(std::string_view input);
+
+// Words equal to one of the input's words (CheckedWords), case and all.
+class MatchWords {
+ public:
+  explicit MatchWords(std::string_view input, const KeyBytes& key = PlainKey);
+  bool Test(std::string_view word) const {
+    if (word.size() < 64 && ((lengths_ >> word.size()) & 1) == 0) return false;
+    return words_.count(std::string(word)) != 0;
+  }
+
+ private:
+  std::uint64_t lengths_ = 0;  // bit n: a word of n bytes is sought (n < 64)
+  std::unordered_set<std::string> words_;  // as stored
 };
 
 }  // namespace literak

@@ -1,11 +1,13 @@
 #include "search_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <locale>
 
 #include "cp1250.h"
 #include "matchers.h"
+#include "result_order.h"
 #include "scramble.h"
 
 namespace literak {
@@ -14,50 +16,106 @@ using namespace cp1250::literals;
 
 namespace {
 
-constexpr std::size_t kProgressStep = 1000;
-
-// Runs `test` over every stored line; appends each match, unscrambled, and
-// reports the count at every 1000th line, after that line's own match.
 static_assert(std::numeric_limits<std::size_t>::max() >= kMaxTextBytes,
               "the found count holds a match on every line of the longest list");
 
-template <class Test>
-std::size_t Scan(const Test& test, const WordList& list, SearchView& view) {
-  std::size_t found = 0;
-  std::size_t next_progress = 0;
-  LineUnscrambler unscramble(list.Text());
-  list.ForEachLine([&](std::size_t i, std::string_view line) {
-    if (test(line)) {
-      view.AppendResult(unscramble(line));
-      ++found;
-    }
-    if (i == next_progress) {
-      view.ProcessPendingEvents();
-      view.SetStatusText(0, FoundCountText(found));
-      next_progress += kProgressStep;
-    }
-  });
-  view.SetStatusText(0, FoundCountText(found));
-  return found;
-}
+// Takes the accepted lines of a search and delivers them to the view as
+// the request asks.
+class Delivery : public LineSink {
+ public:
+  Delivery(const SearchRequest& request, const WordList& list, SearchView& view)
+      : request_(request),
+        kind_(KindOf(request.mode)),
+        view_(view),
+        unscramble_(list.Text()),
+        gather_(!kind_.verdicts && request.sort != SortOrder::List),
+        points_(request.mode, request.input) {}
 
-template <class Matcher>
-std::size_t ScanWith(std::string_view input, const WordList& list, SearchView& view) {
-  const Matcher matcher(input, ScrambleKey);
-  const char* text_end = list.Text().data() + list.Text().size();
-  return Scan(
-      [&](std::string_view line) {
-        // Lines lie inside the text, so a matcher that reads whole blocks may
-        // read on past a line up to the end of the text.
-        if constexpr (requires { matcher.Test(line, std::size_t{}); })
-          return matcher.Test(line, static_cast<std::size_t>(text_end - line.data()));
+  void Accept(std::size_t, std::string_view line) override {
+    ++found_;
+    const std::string_view word = unscramble_(line);
+    if (kind_.verdicts) {
+      found_words_.emplace_back(word);
+    } else if (gather_) {
+      gathered_.push_back({std::string(word), points_(word)});
+    } else if (request_.points) {
+      view_.AppendScoredResult(word, points_(word));
+    } else {
+      view_.AppendResult(word);
+    }
+  }
+
+  void Progress() override {
+    view_.ProcessPendingEvents();
+    view_.SetStatusText(0, FoundCountText(found_));
+  }
+
+  // Appends what was held back and reports the final count.
+  std::size_t Finish() {
+    if (kind_.verdicts) {
+      found_ = 0;
+      std::sort(found_words_.begin(), found_words_.end());
+      for (const std::string_view word : CheckedWords(request_.input)) {
+        const bool in_list = std::binary_search(found_words_.begin(), found_words_.end(), word);
+        view_.AppendVerdict(word, in_list);
+        found_ += in_list ? 1 : 0;
+      }
+    } else if (gather_) {
+      SortResults(gathered_, request_.sort);
+      for (const ScoredWord& result : gathered_) {
+        if (request_.points)
+          view_.AppendScoredResult(result.word, result.points);
         else
-          return matcher.Test(line);
-      },
-      list, view);
+          view_.AppendResult(result.word);
+      }
+    }
+    view_.SetStatusText(0, FoundCountText(found_));
+    return found_;
+  }
+
+ private:
+  const SearchRequest& request_;
+  const SearchKind& kind_;
+  SearchView& view_;
+  LineUnscrambler unscramble_;
+  bool gather_;
+  ResultPoints points_;
+  std::size_t found_ = 0;
+  std::vector<ScoredWord> gathered_;
+  std::vector<std::string> found_words_;
+};
+
+SearchRequest Request(SearchMode mode, std::string_view input) {
+  SearchRequest request;
+  request.mode = mode;
+  request.input = input;
+  return request;
 }
 
 std::int64_t Elapsed(const MillisecondClock& clock, std::int64_t start) { return clock() - start; }
+
+void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexes, SearchView& view,
+         const MillisecondClock& clock) {
+  view.SetStatusText(1, "");
+  const auto refusal = RefusalOf(request.mode, request.input);
+  // A warning refuses before anything changes.
+  if (refusal && !refusal->plain_message) {
+    view.ShowWarning(refusal->text);
+    return;
+  }
+  const std::int64_t start = clock();
+  view.DisableCommands();
+  view.ClearResults();
+  // A plain message refuses only after the results were emptied: the list
+  // is left empty, with the previous count.
+  if (refusal) {
+    view.ShowPlainMessage(refusal->text);
+  } else {
+    SearchWords(request, list, indexes, view);
+    view.SetStatusText(1, ElapsedTimeText(Elapsed(clock, start)));
+  }
+  view.EnableCommands();
+}
 
 }  // namespace
 
@@ -109,47 +167,40 @@ std::string ElapsedTimeText(std::int64_t milliseconds) {
 
 std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
                          SearchView& view) {
-  switch (mode) {
-    case SearchMode::Pattern: return ScanWith<MatchPattern>(input, list, view);
-    case SearchMode::Anagram: return ScanWith<MatchAnagram>(input, list, view);
-    case SearchMode::Root: return ScanWith<MatchRoot>(input, list, view);
-    case SearchMode::Ending: return ScanWith<MatchEnding>(input, list, view);
-    case SearchMode::LetterGroupPattern: return ScanWith<MatchLetterGroups>(input, list, view);
-  }
-  return 0;
+  return SearchWords(Request(mode, input), list, nullptr, view);
+}
+
+std::size_t SearchWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
+                        SearchView& view) {
+  const SearchKind& kind = KindOf(request.mode);
+  Delivery delivery(request, list, view);
+  // A word check answers every word it was given, whatever its length.
+  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
+  if (indexes && kind.prepared)
+    kind.prepared(request.input, length, *indexes, delivery);
+  else
+    kind.scan(request.input, length, list, delivery);
+  return delivery.Finish();
 }
 
 void RunPatternSearch(std::string_view input, const WordList& list, SearchView& view,
                       const MillisecondClock& clock) {
-  view.SetStatusText(1, "");
-  const std::int64_t start = clock();
-  view.DisableCommands();
-  view.ClearResults();
-  // The input is checked only after the list was emptied: a refused pattern
-  // leaves an empty list and the previous count.
-  if (input.find('?') != std::string_view::npos) {
-    ScanWordList(SearchMode::Pattern, input, list, view);
-    view.SetStatusText(1, ElapsedTimeText(Elapsed(clock, start)));
-  } else {
-    view.ShowPlainMessage("W polu musi być znak zapytania"_cp1250);
-  }
-  view.EnableCommands();
+  Run(Request(SearchMode::Pattern, input), list, nullptr, view, clock);
 }
 
 void RunSearch(SearchMode mode, std::string_view input, const WordList& list, SearchView& view,
                const MillisecondClock& clock) {
-  if (mode == SearchMode::Pattern) return RunPatternSearch(input, list, view, clock);
-  view.SetStatusText(1, "");
-  if (input.empty()) {
-    view.ShowWarning("Wprowadź odpowieni tekst do pola!"_cp1250);
-    return;
-  }
-  const std::int64_t start = clock();
-  view.DisableCommands();
-  view.ClearResults();
-  ScanWordList(mode, input, list, view);
-  view.SetStatusText(1, ElapsedTimeText(Elapsed(clock, start)));
-  view.EnableCommands();
+  Run(Request(mode, input), list, nullptr, view, clock);
+}
+
+void RunSearch(const SearchRequest& request, const WordList& list, SearchView& view,
+               const MillisecondClock& clock) {
+  Run(request, list, nullptr, view, clock);
+}
+
+void RunSearch(const SearchRequest& request, ListIndexes& indexes, SearchView& view,
+               const MillisecondClock& clock) {
+  Run(request, indexes.List(), &indexes, view, clock);
 }
 
 }  // namespace literak

@@ -7,6 +7,7 @@
 // lock) do nothing by default.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace literak {
@@ -21,6 +22,19 @@ class SearchView {
   virtual void ClearResults() {}
   // Adds one word at the end of the results; the view copies what it keeps.
   virtual void AppendResult(std::string_view word) = 0;
+  // The same, for a search that asked for points: the word's points, or
+  // nothing for a word with a letter outside the tile set. A view that shows
+  // no points shows the word alone.
+  virtual void AppendScoredResult(std::string_view word, std::optional<int> points) {
+    (void)points;
+    AppendResult(word);
+  }
+  // A word check's answer for one of the input's words, in input order:
+  // whether the list holds it. Nothing is shown by default.
+  virtual void AppendVerdict(std::string_view word, bool found) {
+    (void)word;
+    (void)found;
+  }
   // The run pauses at its progress points so that the user can still act.
   virtual void ProcessPendingEvents() {}
   // Between these two calls no second run may start and the word list may

@@ -44,8 +44,7 @@ std::vector<std::pair<std::size_t, LetterSet>> PlainConditions(SearchMode mode,
         // Same distinct letters: every letter of the word is one of the input's.
         conditions.emplace_back(p, input_letters);
         break;
-      case SearchMode::Root:
-      case SearchMode::Ending:
+      default:  // kinds the index does not serve
         break;
     }
   }
@@ -143,10 +142,7 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
   for (std::size_t length = 0; length < groups_.size(); ++length) flush(length);
 }
 
-bool FixedLengthIndex::Serves(SearchMode mode) {
-  return mode == SearchMode::Pattern || mode == SearchMode::LetterGroupPattern ||
-         mode == SearchMode::Anagram;
-}
+bool FixedLengthIndex::Serves(SearchMode mode) { return KindOf(mode).fixed_length_index; }
 
 std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
                                      const std::function<void(std::string_view)>& found) const {
@@ -157,8 +153,7 @@ std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
       return SearchWith<MatchLetterGroups>(mode, input, found);
     case SearchMode::Anagram:
       return SearchWith<MatchAnagram>(mode, input, found);
-    case SearchMode::Root:
-    case SearchMode::Ending:
+    default:
       break;
   }
   throw std::invalid_argument("the fixed-length index does not answer this kind of search");

@@ -1,13 +1,30 @@
 #include "SearchButtons.h"
 
+#include <array>
+#include <utility>
+
+#include "search_kinds.h"
+
 using literak::SearchMode;
 
+namespace {
+
+// Each button by its component name, and the kind it starts by the kind's
+// name in the engine's table.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kButtons = {{
+    {"btnSzukaj", "pattern"},
+    {"btnAnagram", "anagram"},
+    {"btnRdzen", "root"},
+    {"btnKoncowka", "ending"},
+    {"btnUluzSam", "groups"},
+}};
+
+}  // namespace
+
 std::optional<SearchMode> SearchModeOfButton(std::string_view component_name) {
-  if (component_name == "btnSzukaj") return SearchMode::Pattern;
-  if (component_name == "btnAnagram") return SearchMode::Anagram;
-  if (component_name == "btnRdzen") return SearchMode::Root;
-  if (component_name == "btnKoncowka") return SearchMode::Ending;
-  if (component_name == "btnUluzSam") return SearchMode::LetterGroupPattern;
+  for (const auto& [button, kind_name] : kButtons)
+    if (button == component_name)
+      if (const literak::SearchKind* kind = literak::KindNamed(kind_name)) return kind->mode;
   return std::nullopt;
 }
 

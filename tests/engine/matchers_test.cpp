@@ -20,6 +20,8 @@ bool Matches(SearchMode mode, std::string_view input, std::string_view word, con
     case SearchMode::Root: return MatchRoot(input, key).Test(word);
     case SearchMode::Ending: return MatchEnding(input, key).Test(word);
     case SearchMode::LetterGroupPattern: return MatchLetterGroups(input, key).Test(word);
+    case SearchMode::Rack: return MatchRack(input, key).Test(word);
+    case SearchMode::Check: return MatchWords(input, key).Test(word);
   }
   return false;
 }
@@ -52,6 +54,8 @@ constexpr auto G = SearchMode::LetterGroupPattern;
 constexpr auto A = SearchMode::Anagram;
 constexpr auto R = SearchMode::Root;
 constexpr auto E = SearchMode::Ending;
+constexpr auto T = SearchMode::Rack;
+constexpr auto C = SearchMode::Check;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Matcher,
@@ -123,7 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"EndingEveryPhase1", E, "ab", "xab", true},
         MatchCase{"EndingEveryPhase2", E, "ab", "xxab", true},
         MatchCase{"EndingEveryPhase3", E, "ab", "xxxab", true},
-        MatchCase{"EndingEmptyInputAll", E, "", "kot", true}),
+        MatchCase{"EndingEmptyInputAll", E, "", "kot", true},
+        // tiles
+        MatchCase{"RackSameLetters", T, "kot", "tok", true},
+        MatchCase{"RackFewerLetters", T, "kot", "ok", true},
+        MatchCase{"RackLetterTwiceFromOneTile", T, "kot", "kok", false},
+        MatchCase{"RackRepeatedTiles", T, "aa", "aa", true},
+        MatchCase{"RackThreeFromTwo", T, "aa", "aaa", false},
+        MatchCase{"RackBlankForMissingLetter", T, "ko?", "koc", true},
+        MatchCase{"RackBlankForSecondCopy", T, "ko?", "oko", true},
+        MatchCase{"RackOneBlankOneLetter", T, "ko?", "kac", false},
+        MatchCase{"RackOnlyBlanks", T, "??", "źź", true},
+        MatchCase{"RackLongerThanTiles", T, "??", "kot", false},
+        MatchCase{"RackFoldsCapitals", T, "KĄT", "kąt", true},
+        MatchCase{"RackAccentIsOtherLetter", T, "kat", "kąt", false},
+        MatchCase{"RackWordWithCapital", T, "???", "Kot", false},
+        MatchCase{"RackWordWithV", T, "???", "vat", false},
+        MatchCase{"RackWordWithHyphen", T, "????", "a-b", false},
+        MatchCase{"RackRefusedInputLaysNothing", T, "ko5", "ko", false},
+        MatchCase{"RackPolishLetters", T, "żółw", "żółw", true},
+        // word check
+        MatchCase{"CheckOneWord", C, "kot", "kot", true},
+        MatchCase{"CheckAnyOfSeveral", C, "pies  kot ", "kot", true},
+        MatchCase{"CheckCaseCounts", C, "kot", "Kot", false},
+        MatchCase{"CheckWholeWordOnly", C, "kot", "kotek", false},
+        MatchCase{"CheckNoEmptyWord", C, "kot  pies", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MatchRoot, MoreThanSixtyFourDistinctInputBytes) {

@@ -15,6 +15,14 @@ void RecordingView::AppendResult(std::string_view word) {
   results_.push_back(cp1250::ToUtf8(word));
   if (record_results) lines_.push_back("append " + results_.back());
 }
+void RecordingView::AppendScoredResult(std::string_view word, std::optional<int> points) {
+  results_.push_back(cp1250::ToUtf8(word) + "\t" + (points ? std::to_string(*points) : "-"));
+  if (record_results) lines_.push_back("append " + results_.back());
+}
+void RecordingView::AppendVerdict(std::string_view word, bool found) {
+  results_.push_back(cp1250::ToUtf8(word) + (found ? "\ttak" : "\tnie"));
+  if (record_results) lines_.push_back("verdict " + results_.back());
+}
 void RecordingView::ProcessPendingEvents() {
   lines_.push_back("events");
   if (on_events) on_events();

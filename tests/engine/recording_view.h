@@ -16,6 +16,8 @@ class RecordingView : public SearchView {
   void SetStatusText(int panel, std::string_view text) override;
   void ClearResults() override;
   void AppendResult(std::string_view word) override;
+  void AppendScoredResult(std::string_view word, std::optional<int> points) override;
+  void AppendVerdict(std::string_view word, bool found) override;
   void ProcessPendingEvents() override;
   void DisableCommands() override;
   void EnableCommands() override;
@@ -23,7 +25,9 @@ class RecordingView : public SearchView {
   void ShowPlainMessage(std::string_view text) override;
 
   std::string Transcript() const;
-  // The words appended since the last ClearResults, as UTF-8.
+  // The words appended since the last ClearResults, as UTF-8; a scored
+  // word as "word<TAB>points" ("-" for none), a verdict as
+  // "word<TAB>tak" or "word<TAB>nie".
   const std::vector<std::string>& Results() const { return results_; }
   // Runs at every ProcessPendingEvents, e.g. to act like a user meanwhile.
   std::function<void()> on_events;

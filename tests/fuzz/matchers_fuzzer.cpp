@@ -1,4 +1,4 @@
-// Arbitrary patterns and words through the five matchers: each answer must
+// Arbitrary patterns and words through the matchers: each answer must
 // be the answer of a slow, literal reading of the matcher's rule, for the
 // plain word (PlainKey), for its stored line (ScrambleKey) and for a line
 // scrambled with any other key. A scan of a small word list built from the
@@ -80,6 +80,48 @@ bool ReferenceEnding(std::string_view input, std::string_view word) {
   return word.size() >= input.size() && word.substr(word.size() - input.size()) == input;
 }
 
+// Tiles: the input folded to lower case must be tile letters and '?'; each
+// letter of the word takes a tile of its own or a blank.
+bool ReferenceRack(std::string_view input, std::string_view word) {
+  const std::string_view tiles = "aąbcćdeęfghijklłmnńoóprsśtuwyzźż"_cp1250;
+  const std::string_view upper = "AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ"_cp1250;
+  std::multiset<char> rack;
+  std::size_t blanks = 0;
+  for (const char c : input) {
+    if (c == '?') {
+      ++blanks;
+    } else if (tiles.find(c) != std::string_view::npos) {
+      rack.insert(c);
+    } else if (upper.find(c) != std::string_view::npos) {
+      rack.insert(tiles[upper.find(c)]);
+    } else {
+      return false;
+    }
+  }
+  if (word.empty()) return false;  // an empty line is no word
+  for (const char c : word) {
+    if (tiles.find(c) == std::string_view::npos) return false;
+    if (const auto at = rack.find(c); at != rack.end())
+      rack.erase(at);
+    else if (blanks > 0)
+      --blanks;
+    else
+      return false;
+  }
+  return true;
+}
+
+// Check: the word is one of the input's space-separated words.
+bool ReferenceCheck(std::string_view input, std::string_view word) {
+  std::size_t start = 0;
+  while (start <= input.size()) {
+    const std::size_t end = std::min(input.find(' ', start), input.size());
+    if (end > start && input.substr(start, end - start) == word) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
   switch (mode) {
     case SearchMode::Pattern: return ReferencePattern(input, word);
@@ -87,12 +129,15 @@ bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
     case SearchMode::Root: return ReferenceRoot(input, word);
     case SearchMode::Ending: return ReferenceEnding(input, word);
     case SearchMode::LetterGroupPattern: return ReferenceLetterGroups(input, word);
+    case SearchMode::Rack: return ReferenceRack(input, word);
+    case SearchMode::Check: return ReferenceCheck(input, word);
   }
   return false;
 }
 
 constexpr SearchMode kModes[] = {SearchMode::Pattern, SearchMode::Anagram, SearchMode::Root,
-                                 SearchMode::Ending, SearchMode::LetterGroupPattern};
+                                 SearchMode::Ending, SearchMode::LetterGroupPattern,
+                                 SearchMode::Rack, SearchMode::Check};
 
 // --- The matchers under test -----------------------------------------------
 
@@ -101,7 +146,8 @@ constexpr SearchMode kModes[] = {SearchMode::Pattern, SearchMode::Anagram, Searc
 class Matchers {
  public:
   Matchers(std::string_view input, const KeyBytes& key)
-      : pattern(input, key), groups(input, key), anagram(input, key), root(input, key), ending(input, key) {}
+      : pattern(input, key), groups(input, key), anagram(input, key), root(input, key), ending(input, key),
+        rack(input, key), check(input, key) {}
 
   bool Test(SearchMode mode, std::string_view line) const {
     switch (mode) {
@@ -110,6 +156,8 @@ class Matchers {
       case SearchMode::Root: return root.Test(line);
       case SearchMode::Ending: return ending.Test(line);
       case SearchMode::LetterGroupPattern: return groups.Test(line);
+      case SearchMode::Rack: return rack.Test(line);
+      case SearchMode::Check: return check.Test(line);
     }
     return false;
   }
@@ -119,6 +167,8 @@ class Matchers {
   const literak::MatchAnagram anagram;
   const literak::MatchRoot root;
   const literak::MatchEnding ending;
+  const literak::MatchRack rack;
+  const literak::MatchWords check;
 };
 
 // Every word through every matcher prepared with each of three keys: none
@@ -162,6 +212,8 @@ void CheckScan(std::string_view input, const std::vector<std::string>& words) {
   literak::WordList list;
   list.Take(literak::StoredText::Borrowed(stored));
   for (const SearchMode mode : kModes) {
+    // A word check answers with verdicts, not a list of words.
+    if (literak::KindOf(mode).verdicts) continue;
     std::vector<std::string> expected;
     for (const std::string& word : kept)
       if (Reference(mode, input, word)) expected.push_back(word);

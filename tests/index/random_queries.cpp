@@ -5,6 +5,7 @@
 
 #include "matchers.h"
 #include "scramble.h"
+#include "tiles.h"
 
 namespace literak::testing {
 namespace {
@@ -62,6 +63,28 @@ std::string FromWord(std::string word, SearchMode mode, Random& random) {
     }
     case SearchMode::Ending:
       word = word.substr(word.size() - std::min(word.size(), 1 + Below(random, 4)));
+      break;
+    case SearchMode::Rack: {
+      // Up to 8 of the word's letters, some of them blanks, a tile or two
+      // more, shuffled; now and then in capitals, as tiles are.
+      std::shuffle(word.begin(), word.end(), random);
+      word.resize(std::min<std::size_t>(word.size(), 1 + Below(random, 8)));
+      for (char& c : word)
+        if (Chance(random, 0.15)) c = '?';
+      for (std::size_t n = Below(random, 3); n > 0; --n)
+        word += static_cast<char>(kTileLetterBytes[Below(random, kTileLetters)]);
+      std::shuffle(word.begin(), word.end(), random);
+      if (Chance(random, 0.2))
+        for (char& c : word) c = static_cast<char>(UpperCaseCp1250(static_cast<std::uint8_t>(c)));
+      break;
+    }
+    case SearchMode::Check:
+      // The word itself, beside a copy with a letter changed, and spaces.
+      if (!word.empty() && Chance(random, 0.5)) {
+        std::string other = word;
+        other[Below(random, other.size())] = static_cast<char>(kTileLetterBytes[Below(random, kTileLetters)]);
+        word = Chance(random, 0.5) ? word + "  " + other : " " + other + " " + word;
+      }
       break;
   }
   // A letter changed at random: most such inputs find nothing.

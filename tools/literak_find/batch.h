@@ -1,5 +1,5 @@
 // literak-find --batch: many searches in one process, for crossword
-// construction and programs that talk to it through a pipe.
+// construction, word games and programs that talk to it through a pipe.
 //
 // Queries come from standard input, one a line (UTF-8, LF or CR LF; the last
 // line may lack its break; an empty line is an input like any other). Each
@@ -7,19 +7,24 @@
 // flushed at once, so that a program can wait for each answer:
 //   {"input":"k?t","mode":"pattern","count":6,"words":["kat","kąt",...]}
 //   {"input":"kot","mode":"pattern","error":"W polu musi być znak zapytania"}
-// A refused or undecodable line gets an "error" and the batch goes on; a
-// write error on standard output ends it (std::system_error, exit 2).
+//   {"input":"kot?","mode":"rack","count":2,"words":["kota","kot"],"points":[6,5]}   (--points)
+//   {"input":"kot xyz","mode":"check","count":1,"words":["kot","xyz"],"found":[true,false]}
+// "points" (with --points) is parallel to "words", null for a word with a
+// letter outside the tile set. A refused or undecodable line gets an
+// "error" and the batch goes on; a write error on standard output ends it
+// (std::system_error, exit 2).
 #pragma once
 
 #include <cstdio>
 
-#include "search_run.h"
+#include "options.h"
 #include "word_list.h"
 
 namespace literak::find {
 
-// Answers every line of `in` in the search `mode` over `list`; without
-// "words" when `count_only`. Throws when standard output or `in` fails.
-void RunBatch(SearchMode mode, bool count_only, const WordList& list, std::FILE* in);
+// Answers every line of `in` over `list` as `options` ask (mode, length,
+// order, points; without "words" when count_only). Throws when standard
+// output or `in` fails.
+void RunBatch(const Options& options, const WordList& list, std::FILE* in);
 
 }  // namespace literak::find

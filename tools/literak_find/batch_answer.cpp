@@ -2,25 +2,16 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "cp1250.h"
 #include "encoding_problem.h"
+#include "tiles.h"
 
 namespace literak::find {
 namespace {
 
-// Keeps the run's refusal, if it gives one.
-class RefusalView : public SearchView {
- public:
-  void SetStatusText(int, std::string_view) override {}
-  void AppendResult(std::string_view) override {}
-  void ShowWarning(std::string_view text) override { refusal = text; }
-  void ShowPlainMessage(std::string_view text) override { refusal = text; }
-
-  std::optional<std::string> refusal;  // Windows-1250
-};
-
-// Hands each word of a scan on.
+// Hands each word found on, and keeps a word check's verdicts.
 class ForwardingView : public SearchView {
  public:
   explicit ForwardingView(const std::function<void(std::string_view)>& found) : found_(found) {}
@@ -28,26 +19,24 @@ class ForwardingView : public SearchView {
   void AppendResult(std::string_view word) override {
     if (found_) found_(word);
   }
+  void AppendVerdict(std::string_view word, bool found) override {
+    checked.emplace_back(word);
+    in_list.push_back(found);
+  }
   void ShowWarning(std::string_view) override {}
   void ShowPlainMessage(std::string_view) override {}
+
+  std::vector<std::string> checked;
+  std::vector<bool> in_list;
 
  private:
   const std::function<void(std::string_view)>& found_;
 };
 
-// What the window would say to `input`, if it refuses it. The run checks
-// its input before it scans, so running it over an empty list gives the
-// refusal, in the window's own words, and costs nothing.
-std::optional<std::string> Refusal(SearchMode mode, std::string_view input) {
-  static const WordList empty;
-  RefusalView view;
-  RunSearch(mode, input, empty, view);
-  return view.refusal;
-}
-
 }  // namespace
 
-BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list) : mode_(mode), list_(list) {}
+BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length)
+    : mode_(mode), list_(list), length_(length), prepared_(list) {}
 
 BatchAnswerer::~BatchAnswerer() = default;
 
@@ -60,15 +49,30 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
     return answer;
   }
   const std::string& input = encoded.bytes;
-  if (auto refusal = Refusal(mode_, input)) {
-    answer.error = cp1250::ToUtf8(*refusal);
+  if (auto refusal = RefusalOf(mode_, input)) {
+    answer.error = cp1250::ToUtf8(refusal->text);
+    return answer;
+  }
+  // A count of tiles needs the index's line numbers only: no line is read.
+  if (!found && mode_ == SearchMode::Rack) {
+    std::vector<std::uint32_t> lines;
+    prepared_.Tiles().Find(*Rack::Parse(input), length_, lines);
+    answer.count = lines.size();
     return answer;
   }
   if (!FixedLengthIndex::Serves(mode_)) {
+    SearchRequest request;
+    request.mode = mode_;
+    request.input = input;
+    request.length = length_;
     ForwardingView view(found);
-    answer.count = ScanWordList(mode_, input, list_, view);
+    answer.count = SearchWords(request, list_, &prepared_, view);
+    answer.checked = std::move(view.checked);
+    answer.in_list = std::move(view.in_list);
     return answer;
   }
+  // The index's words are all as long as the input.
+  if (!length_.Contains(input.size())) return answer;
   if (!index_) {
     const auto start = std::chrono::steady_clock::now();
     index_ = std::make_unique<FixedLengthIndex>(list_);

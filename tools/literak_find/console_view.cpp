@@ -16,7 +16,30 @@ void ConsoleView::AppendResult(std::string_view word) {
   if (!print_words_) return;
   cp1250::AppendUtf8(out_, word);
   out_ += '\n';
-  // Written in large pieces: a root search can find millions of words.
+  WriteWhenFull();
+}
+
+void ConsoleView::AppendScoredResult(std::string_view word, std::optional<int> points) {
+  ++found_;
+  if (!print_words_) return;
+  cp1250::AppendUtf8(out_, word);
+  out_ += '\t';
+  out_ += points ? std::to_string(*points) : "-";
+  out_ += '\n';
+  WriteWhenFull();
+}
+
+void ConsoleView::AppendVerdict(std::string_view word, bool found) {
+  found_ += found ? 1 : 0;
+  missing_ = missing_ || !found;
+  if (!print_words_) return;
+  cp1250::AppendUtf8(out_, word);
+  out_ += found ? "\ttak\n" : "\tnie\n";
+  WriteWhenFull();
+}
+
+// Written in large pieces: a root search can find millions of words.
+void ConsoleView::WriteWhenFull() {
   if (out_.size() >= (1u << 20)) Flush();
 }
 

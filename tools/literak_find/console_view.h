@@ -1,5 +1,6 @@
 // The console's SearchView: found words to standard output as UTF-8, one a
-// line; the status texts and messages to standard error.
+// line (with a tab and the points when asked; a word check's words with a
+// tab and "tak" or "nie"); the status texts and messages to standard error.
 #pragma once
 
 #include <string>
@@ -14,11 +15,16 @@ class ConsoleView : public SearchView {
 
   void SetStatusText(int panel, std::string_view text) override;
   void AppendResult(std::string_view word) override;
+  void AppendScoredResult(std::string_view word, std::optional<int> points) override;
+  void AppendVerdict(std::string_view word, bool found) override;
   void ShowWarning(std::string_view text) override { Refuse(text); }
   void ShowPlainMessage(std::string_view text) override { Refuse(text); }
 
   bool refused() const { return refused_; }
+  // Words found; for a word check, the words the list holds.
   std::size_t found() const { return found_; }
+  // A word check met a word the list does not hold.
+  bool missing() const { return missing_; }
   // The last texts of the two status panels.
   const std::string& status(int panel) const { return status_[panel == 0 ? 0 : 1]; }
   // Writes out the words still held; throws when standard output fails.
@@ -26,9 +32,12 @@ class ConsoleView : public SearchView {
 
  private:
   void Refuse(std::string_view text);
+  // Writes out what has gathered, once it is large.
+  void WriteWhenFull();
 
   bool print_words_;
   bool refused_ = false;
+  bool missing_ = false;
   std::size_t found_ = 0;
   std::string status_[2];
   std::string out_;

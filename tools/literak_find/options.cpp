@@ -4,58 +4,93 @@
 #include <charconv>
 #include <set>
 
+#include "search_kinds.h"
 #include "usage_error.h"
 
 namespace literak::find {
-
-const char* const kUsage =
-    "usage: literak-find [--dict standard|extended|PATH | --list FILE] "
-    "[--mode pattern|anagram|root|ending|groups] [--count] [--bench N] [--] [INPUT]\n"
-    "       literak-find [--dict ... | --list FILE] [--mode ...] [--count] --batch < INPUTS\n"
-    "       literak-find [--dict ... | --list FILE] --dump\n"
-    "       literak-find --help | --version\n"
-    "--dict: a built-in dictionary or a file in the stored form; --list: your own list of words,\n"
-    "one a line, in UTF-8 or Windows-1250, or a Hunspell .dic file\n";
-
 namespace {
 
 SearchMode ModeNamed(const std::string& name) {
-  if (name == "pattern") return SearchMode::Pattern;
-  if (name == "anagram") return SearchMode::Anagram;
-  if (name == "root") return SearchMode::Root;
-  if (name == "ending") return SearchMode::Ending;
-  if (name == "groups") return SearchMode::LetterGroupPattern;
+  if (const SearchKind* kind = KindNamed(name)) return kind->mode;
   throw UsageError("unknown mode: " + name);
 }
 
-// A plain positive decimal: digits only, no sign, no blanks, fits an int.
-int BenchRuns(const std::string& value) {
-  int runs = 0;
+SortOrder SortNamed(const std::string& name) {
+  if (name == "list") return SortOrder::List;
+  if (name == "points") return SortOrder::Points;
+  if (name == "length") return SortOrder::Length;
+  throw UsageError("unknown order: " + name + " (list, points or length)");
+}
+
+// A plain positive decimal: digits only, no sign, no blanks, fits the type.
+template <class Number>
+std::optional<Number> Positive(std::string_view value) {
+  Number number = 0;
   const char* end = value.data() + value.size();
   const bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
                                                     [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits || std::from_chars(value.data(), end, runs).ptr != end || runs < 1)
-    throw UsageError("--bench needs a positive number, not " + value);
-  return runs;
+  if (!digits || std::from_chars(value.data(), end, number).ptr != end || number < 1)
+    return std::nullopt;
+  return number;
+}
+
+int BenchRuns(const std::string& value) {
+  if (const auto runs = Positive<int>(value)) return *runs;
+  throw UsageError("--bench needs a positive number, not " + value);
+}
+
+std::string ModeNames() {
+  std::string names;
+  for (const SearchKind& kind : SearchKinds()) {
+    if (!names.empty()) names += '|';
+    names += kind.name;
+  }
+  return names;
 }
 
 }  // namespace
 
-const char* ModeName(SearchMode mode) {
-  switch (mode) {
-    case SearchMode::Pattern:
-      return "pattern";
-    case SearchMode::Anagram:
-      return "anagram";
-    case SearchMode::Root:
-      return "root";
-    case SearchMode::Ending:
-      return "ending";
-    case SearchMode::LetterGroupPattern:
-      return "groups";
-  }
-  return "pattern";
+LengthRange ParseLength(const std::string& value) {
+  const std::size_t dash = value.find('-');
+  const auto min = Positive<std::size_t>(std::string_view(value).substr(0, dash));
+  const auto max =
+      dash == std::string::npos ? min : Positive<std::size_t>(std::string_view(value).substr(dash + 1));
+  if (!min || !max || *min > *max)
+    throw UsageError("--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not " +
+                     value);
+  return {*min, *max};
 }
+
+std::string Usage() {
+  std::string usage =
+      "usage: literak-find [--dict standard|extended|PATH | --list FILE] [--mode " + ModeNames() +
+      "]\n"
+      "                    [--points] [--sort list|points|length] [--length N|MIN-MAX] [--count] [--bench N]\n"
+      "                    [--] [INPUT]\n"
+      "       literak-find [--dict ... | --list FILE] [--mode ...] [--points] [--sort ...] [--length ...]\n"
+      "                    [--count] --batch < INPUTS\n"
+      "       literak-find [--dict ... | --list FILE] --dump\n"
+      "       literak-find --help | --version\n"
+      "--dict: a built-in dictionary or a file in the stored form; --list: your own list of words,\n"
+      "one a line, in UTF-8 or Windows-1250, or a Hunspell .dic file\n"
+      "--mode:\n";
+  for (const SearchKind& kind : SearchKinds()) {
+    usage += "  ";
+    usage += kind.name;
+    usage.append(10 - std::min<std::size_t>(kind.name.size(), 9), ' ');
+    usage += kind.help;
+    usage += '\n';
+  }
+  usage +=
+      "--points: each word, a tab, its points (Polish tile values; '-' for a word with other letters)\n"
+      "--sort: list order (the default), points (highest first) or length (longest first)\n"
+      "--length: only words of N letters, or of MIN to MAX letters\n"
+      "Exit status: 0 found (for check: every word is in the list), 1 input refused, 2 error,\n"
+      "3 (check) some word is not in the list\n";
+  return usage;
+}
+
+const char* ModeName(SearchMode mode) { return KindOf(mode).name.data(); }
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
@@ -75,7 +110,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     const std::string name = arg == "-h" ? "--help" : arg;
     if (!seen.insert(name).second) throw UsageError(arg + " may be given only once");
-    if (name == "--dict" || name == "--list" || name == "--mode" || name == "--bench") {
+    if (name == "--dict" || name == "--list" || name == "--mode" || name == "--bench" ||
+        name == "--sort" || name == "--length") {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       const std::string& value = args[++i];
       if (name == "--dict")
@@ -84,10 +120,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
         options.list = value;
       else if (name == "--mode")
         options.mode = ModeNamed(value);
+      else if (name == "--sort")
+        options.sort = SortNamed(value);
+      else if (name == "--length")
+        options.length = ParseLength(value);
       else
         options.bench_runs = BenchRuns(value);
     } else if (name == "--count") {
       options.count_only = true;
+    } else if (name == "--points") {
+      options.points = true;
     } else if (name == "--dump") {
       options.dump = true;
     } else if (name == "--batch") {
@@ -101,12 +143,22 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.dump && options.input) throw UsageError("--dump takes no INPUT");
+  if (options.dump)
+    for (const char* search_option : {"--mode", "--count", "--points", "--sort", "--length"})
+      if (seen.count(search_option))
+        throw UsageError(std::string(search_option) + " cannot be combined with --dump, which searches nothing");
   if (options.list && seen.count("--dict"))
     throw UsageError("--dict and --list cannot both be given");
   if (options.batch && options.input)
     throw UsageError("--batch reads its inputs from standard input and takes no INPUT");
   if (options.batch && (options.dump || options.bench_runs > 0))
     throw UsageError("--batch cannot be combined with --dump or --bench");
+  // A word check answers the words it is given, in their order.
+  if (KindOf(options.mode).verdicts)
+    for (const char* result_option : {"--points", "--sort", "--length"})
+      if (seen.count(result_option))
+        throw UsageError(std::string(result_option) + " does not apply to --mode " + ModeName(options.mode) +
+                         ", which answers each word of INPUT in its order");
   return options;
 }
 

@@ -1,11 +1,13 @@
-// The command line of literak-find.
+// The command line of literak-find. The kinds of search, their --mode names
+// and what --help says of them come from the engine's table of kinds.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "search_run.h"
+#include "search_mode.h"
+#include "search_request.h"
 
 namespace literak::find {
 
@@ -14,6 +16,9 @@ struct Options {
   std::optional<std::string> list;  // an own list in plain text, instead of dict
   SearchMode mode = SearchMode::Pattern;
   bool count_only = false;
+  bool points = false;  // each word with its points
+  SortOrder sort = SortOrder::List;
+  LengthRange length;  // any unless --length
   bool dump = false;
   bool batch = false;  // inputs from standard input, one a line
   bool help = false;
@@ -24,13 +29,18 @@ struct Options {
 
 // Parses argv as grep does: options may stand anywhere, "--" ends them, and
 // an argument that starts with '-' before it is an option. Throws
-// UsageError on a mistake.
+// UsageError on a mistake, an option that does not apply included.
 Options ParseOptions(const std::vector<std::string>& args);
 
 // The name --mode takes for `mode`: "pattern", "anagram", "root",
-// "ending" or "groups".
+// "ending", "groups", "rack" or "check".
 const char* ModeName(SearchMode mode);
 
-extern const char* const kUsage;
+// "N" or "MIN-MAX", positive decimal numbers with MIN <= MAX; throws
+// UsageError for anything else.
+LengthRange ParseLength(const std::string& value);
+
+// The usage text, with every kind of the table.
+std::string Usage();
 
 }  // namespace literak::find

@@ -1,11 +1,14 @@
 // Every batch answer is the answer of a single search: for random inputs of
-// all five kinds on both built-in lists and a small list of our own, the
-// batch gives the words, their order and count that RunSearch gives, or the
-// same refusal.
+// every kind on both built-in lists and a small list of our own, the batch
+// gives the words, their order and count that RunSearch gives, or the same
+// refusal. The single search scans; the batch answers from its indexes (the
+// fixed-length index, the tile index, the word lookup), so this compares
+// each index with the scan.
 #include "batch_answer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -110,19 +113,32 @@ TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
     });
     answer.refusal = given.error;
     answer.count = given.count;
-    const Answer single = SingleSearch(GetParam().mode, input, list);
+    // A word check's verdicts, as the single search's view shows them.
+    for (std::size_t i = 0; i < given.checked.size(); ++i)
+      answer.words.push_back(cp1250::ToUtf8(given.checked[i]) + (given.in_list[i] ? "\ttak" : "\tnie"));
+    Answer single = SingleSearch(GetParam().mode, input, list);
+    if (GetParam().mode == SearchMode::Check)
+      single.count = static_cast<std::size_t>(std::count_if(
+          single.words.begin(), single.words.end(), [](const std::string& w) { return w.ends_with("\ttak"); }));
     ASSERT_EQ(answer, single) << "input " << cp1250::ToUtf8(input);
+    // Counted only, as --count asks, the same number.
+    ASSERT_EQ(batch.Answer(cp1250::ToUtf8(input), nullptr).count, single.count) << cp1250::ToUtf8(input);
     found_something += single.count > 0;
   }
-  EXPECT_GT(found_something, GetParam().queries / 2);
+  // Half the own list's words hold capitals or signs, which no tiles lay.
+  const bool few_tile_words = GetParam().mode == SearchMode::Rack && GetParam().list == ListName::Own;
+  EXPECT_GT(found_something, GetParam().queries / (few_tile_words ? 3 : 2)) << found_something;
 }
 
 #define ROWS(list, queries, big_queries)                                                     \
   RandomCase{#list "Patterns", ListName::list, SearchMode::Pattern, queries},                \
       RandomCase{#list "Groups", ListName::list, SearchMode::LetterGroupPattern, queries},   \
       RandomCase{#list "Anagrams", ListName::list, SearchMode::Anagram, queries},            \
-      RandomCase{#list "Roots", ListName::list, SearchMode::Root, big_queries}, RandomCase { \
-#list "Endings", ListName::list, SearchMode::Ending, big_queries                         \
+      RandomCase{#list "Roots", ListName::list, SearchMode::Root, big_queries},               \
+      RandomCase{#list "Endings", ListName::list, SearchMode::Ending, big_queries},           \
+      RandomCase{#list "Racks", ListName::list, SearchMode::Rack, big_queries},               \
+      RandomCase {                                                                           \
+#list "Checks", ListName::list, SearchMode::Check, big_queries                           \
   }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BatchOnRandomInputs,

@@ -141,6 +141,45 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--mode", "groups"},
                  "d5m\n",
                  R"({"input":"d5m","mode":"groups","count":1,"words":["dom"]})"
+                 "\n"},
+        LineCase{"TilesWithPointsByPoints",
+                 {"--mode", "rack", "--points", "--sort", "points"},
+                 "kot?\n",
+                 R"({"input":"kot?","mode":"rack","count":4,"words":["kot","tok","kąt","kit"],"points":[5,5,4,4]})"
+                 "\n"},
+        LineCase{"TilesRefusedInline",
+                 {"--mode", "rack"},
+                 "ko t\nKOT\n",
+                 R"({"input":"ko t","mode":"rack","error":"Spacja nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank."})"
+                 "\n"
+                 R"({"input":"KOT","mode":"rack","count":2,"words":["kot","tok"]})"
+                 "\n"},
+        LineCase{"CheckGivesWordsAndVerdicts",
+                 {"--mode", "check"},
+                 "kot KOT dom\n",
+                 R"({"input":"kot KOT dom","mode":"check","count":2,"words":["kot","KOT","dom"],"found":[true,false,true]})"
+                 "\n"},
+        LineCase{"CheckCountOnly",
+                 {"--mode", "check", "--count"},
+                 "kot xyz\n",
+                 R"({"input":"kot xyz","mode":"check","count":1})"
+                 "\n"},
+        LineCase{"LengthFilter",
+                 {"--mode", "root", "--length", "3"},
+                 "o\n",
+                 R"({"input":"o","mode":"root","count":3,"words":["kot","tok","dom"]})"
+                 "\n"},
+        LineCase{"LengthOutsideAPatternsLength",
+                 {"--length", "4-9"},
+                 "k?t\n",
+                 R"({"input":"k?t","mode":"pattern","count":0,"words":[]})"
+                 "\n"},
+        LineCase{"PointsNullOutsideTheTileSet",
+                 {"--points"},
+                 "a?b\nk?t\n",
+                 R"({"input":"a?b","mode":"pattern","count":2,"words":["a\"b","a\\b"],"points":[null,null]})"
+                 "\n"
+                 R"({"input":"k?t","mode":"pattern","count":3,"words":["kot","kąt","kit"],"points":[5,9,5]})"
                  "\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -55,6 +55,72 @@ TEST_F(LiterakFind, EveryModeReachesItsMatcher) {
   EXPECT_EQ(Find({"--mode", "groups", "d5m"}).out, "dom\n");
 }
 
+TEST_F(LiterakFind, TilesWithBlanksAndPointsHighestFirst) {
+  const auto r = Find({"--mode", "rack", "--points", "--sort", "points", "KOT?"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "kot\t5\ntok\t5\nkąt\t4\nkit\t4\n");
+  EXPECT_EQ(Find({"--mode", "rack", "--sort", "length", "--length", "3-6", "??????"}).out,
+            "źdźbło\nradość\nkot\nkąt\ntok\ndom\nkit\n");
+}
+
+TEST_F(LiterakFind, WordCheckExitsWith3ForAWordNotInTheList) {
+  const auto all = Find({"--mode", "check", "kot dom"});
+  EXPECT_EQ(all.exit_code, 0);
+  EXPECT_EQ(all.out, "kot\ttak\ndom\ttak\n");
+  const auto some = Find({"--mode", "check", "kot  Kot"});
+  EXPECT_EQ(some.exit_code, 3);
+  EXPECT_EQ(some.out, "kot\ttak\nKot\tnie\n");
+  const auto counted = Find({"--mode", "check", "--count", "kot Kot"});
+  EXPECT_EQ(counted.exit_code, 3);
+  EXPECT_EQ(counted.out, "1\n");
+}
+
+TEST_F(LiterakFind, LengthKeepsWordsOfThatManyLetters) {
+  EXPECT_EQ(Find({"--length", "6", "--mode", "root", "o"}).out, "źdźbło\nradość\n");
+  EXPECT_EQ(Find({"--length", "1-3", "--mode", "root", "o"}).out, "kot\ntok\ndom\n");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exit_code;
+  std::string err_start;
+};
+void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
+
+class Refused : public LiterakFind, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(Refused, ExitsWithItsCodeAndSaysWhy) {
+  const auto r = Find(GetParam().args);
+  EXPECT_EQ(r.exit_code, GetParam().exit_code);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind(GetParam().err_start, 0), 0u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Refused,
+    ::testing::Values(
+        RefusedCase{"RackDigit", {"--mode", "rack", "ko5"}, 1,
+                    "Znak „5” nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank.\n"},
+        RefusedCase{"RackEmpty", {"--mode", "rack", ""}, 1, "Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"CheckEmpty", {"--mode", "check", " "}, 1, "Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"CheckControl", {"--mode", "check", "kot\tdom"}, 1,
+                    "Znak o kodzie 9 nie może stać w wyrazie.\n"},
+        RefusedCase{"LengthWord", {"--length", "x", "k?t"}, 2,
+                    "literak-find: --length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), "
+                    "not x\nusage: "},
+        RefusedCase{"LengthZero", {"--length", "0", "k?t"}, 2, "literak-find: --length needs a number"},
+        RefusedCase{"LengthBackwards", {"--length", "5-3", "k?t"}, 2, "literak-find: --length needs a number"},
+        RefusedCase{"PointsWithDump", {"--dump", "--points"}, 2,
+                    "literak-find: --points cannot be combined with --dump, which searches nothing\n"},
+        RefusedCase{"CountWithDump", {"--count", "--dump"}, 2,
+                    "literak-find: --count cannot be combined with --dump"},
+        RefusedCase{"ModeWithDump", {"--dump", "--mode", "root"}, 2,
+                    "literak-find: --mode cannot be combined with --dump"},
+        RefusedCase{"SortForCheck", {"--mode", "check", "--sort", "points", "kot"}, 2,
+                    "literak-find: --sort does not apply to --mode check"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(LiterakFind, CountPrintsOnlyTheNumber) {
   const auto r = Find({"--count", "???"});
   EXPECT_EQ(r.exit_code, 0);
@@ -159,10 +225,55 @@ TEST(LiterakFindOwnList, IsSearchedInTheOrderOfItsFile) {
   EXPECT_EQ(RunFind({"--list", path.string(), "--dump"}).out, "zebra\nkąt\nkot\nkit\n");
   const auto batch = RunFind({"--list", path.string(), "--count", "--batch"}, {.input = "k?t\n"});
   EXPECT_EQ(batch.out, "{\"input\":\"k?t\",\"mode\":\"pattern\",\"count\":3}\n");
+  EXPECT_EQ(RunFind({"--list", path.string(), "--mode", "rack", "--points", "KTO?"}).out, "kąt\t4\nkot\t5\nkit\t4\n");
+  const auto check = RunFind({"--list", path.string(), "--mode", "check", "zebra kat"});
+  EXPECT_EQ(check.exit_code, 3);
+  EXPECT_EQ(check.out, "zebra\ttak\nkat\tnie\n");
+  const auto checks = RunFind({"--list", path.string(), "--mode", "check", "--batch"}, {.input = "kot zebra\n"});
+  EXPECT_EQ(checks.out, "{\"input\":\"kot zebra\",\"mode\":\"check\",\"count\":2,\"words\":[\"kot\",\"zebra\"],"
+                        "\"found\":[true,true]}\n");
   const auto missing = RunFind({"--list", path.string() + ".brak", "k?t"});
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_EQ(missing.err, "literak-find: cannot read dictionary " + path.string() + ".brak: No such file or directory\n");
   std::filesystem::remove(path);
+}
+
+// On a built-in list, the tiles search and the word check give what the
+// rules give when read the slow way over the list's own dump.
+TEST(LiterakFindBuiltIn, TilesAndCheckAsTheRulesSayOnTheStandardList) {
+  const std::string dump = RunFind({"--dict", "standard", "--dump"}).out;
+  std::vector<std::string> words;  // Windows-1250
+  for (std::size_t start = 0, end; start < dump.size(); start = end + 1) {
+    end = dump.find('\n', start);
+    words.push_back(cp1250::FromUtf8(dump.substr(start, end - start)).bytes);
+  }
+  const std::string tiles = cp1250::FromUtf8("aąbcćdeęfghijklłmnńoóprsśtuwyzźż").bytes;
+  for (const char* rack : {"kotara??", "żółw", "ą?"}) {
+    const std::string bytes = cp1250::FromUtf8(rack).bytes;
+    std::string expected;
+    for (const std::string& word : words) {
+      std::string left = bytes;
+      bool laid = word.size() <= left.size();
+      for (std::size_t i = 0; laid && i < word.size(); ++i) {
+        std::size_t at = tiles.find(word[i]) == std::string::npos ? std::string::npos : left.find(word[i]);
+        if (at == std::string::npos && tiles.find(word[i]) != std::string::npos) at = left.find('?');
+        if (at == std::string::npos) laid = false;
+        else left.erase(at, 1);
+      }
+      if (laid) expected += cp1250::ToUtf8(word) + "\n";
+    }
+    EXPECT_EQ(RunFind({"--dict", "standard", "--mode", "rack", rack}).out, expected) << rack;
+  }
+  std::string input, verdicts;
+  for (const char* word : {"kot", "Kot", "żółw", "xyzzy", "Kraków"}) {
+    const bool in_list =
+        std::find(words.begin(), words.end(), cp1250::FromUtf8(word).bytes) != words.end();
+    input += std::string(word) + " ";
+    verdicts += std::string(word) + (in_list ? "\ttak\n" : "\tnie\n");
+  }
+  const auto check = RunFind({"--dict", "standard", "--mode", "check", input});
+  EXPECT_EQ(check.out, verdicts);
+  EXPECT_EQ(check.exit_code, 3);
 }
 
 TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {

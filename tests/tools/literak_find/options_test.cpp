@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search_kinds.h"
 #include "usage_error.h"
 
 namespace literak::find {
@@ -33,6 +34,27 @@ TEST(ParseOptions, BatchTakesTheModeForEveryLine) {
   EXPECT_EQ(options.mode, SearchMode::Anagram);
   EXPECT_FALSE(options.input);
   EXPECT_STREQ(ModeName(options.mode), "anagram");
+}
+
+TEST(ParseOptions, ReadsTheWordGameOptions) {
+  const auto options = ParseOptions({"--mode", "rack", "--points", "--sort", "points", "--length", "2-7", "kot??"});
+  EXPECT_EQ(options.mode, SearchMode::Rack);
+  EXPECT_TRUE(options.points);
+  EXPECT_EQ(options.sort, SortOrder::Points);
+  EXPECT_EQ(options.length, (LengthRange{2, 7}));
+  EXPECT_EQ(ParseOptions({"--sort", "length", "k?t"}).sort, SortOrder::Length);
+  EXPECT_EQ(ParseOptions({"--sort", "list", "k?t"}).sort, SortOrder::List);
+  EXPECT_EQ(ParseOptions({"--length", "7", "k?t"}).length, (LengthRange{7, 7}));
+  EXPECT_TRUE(ParseOptions({"k?t"}).length.IsAny());
+  EXPECT_EQ(ParseOptions({"--mode", "check", "kot"}).mode, SearchMode::Check);
+}
+
+// Every kind of the engine's table has its --mode, and --help names it.
+TEST(ParseOptions, EveryKindOfTheTableIsAMode) {
+  for (const SearchKind& kind : SearchKinds()) {
+    EXPECT_EQ(ParseOptions({"--mode", std::string(kind.name), "x"}).mode, kind.mode);
+    EXPECT_NE(Usage().find("  " + std::string(kind.name) + " "), std::string::npos) << kind.name;
+  }
 }
 
 TEST(ParseOptions, HelpAndVersion) {
@@ -91,7 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"BatchWithDump", {"--batch", "--dump"},
                               "--batch cannot be combined with --dump or --bench"},
                       BadCase{"BatchWithBench", {"--bench", "2", "--batch"},
-                              "--batch cannot be combined with --dump or --bench"}),
+                              "--batch cannot be combined with --dump or --bench"},
+                      BadCase{"UnknownOrder", {"--sort", "alpha", "k?t"}, "unknown order: alpha (list, points or length)"},
+                      BadCase{"LengthMissingMax", {"--length", "3-", "k?t"},
+                              "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not 3-"},
+                      BadCase{"LengthNegative", {"--length", "-3", "k?t"},
+                              "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not -3"},
+                      BadCase{"LengthHuge", {"--length", "99999999999999999999999", "k?t"},
+                              "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not "
+                              "99999999999999999999999"},
+                      BadCase{"SortWithDump", {"--dump", "--sort", "points"},
+                              "--sort cannot be combined with --dump, which searches nothing"},
+                      BadCase{"LengthWithDump", {"--length", "3", "--dump"},
+                              "--length cannot be combined with --dump, which searches nothing"},
+                      BadCase{"PointsForCheck", {"--mode", "check", "--points", "kot"},
+                              "--points does not apply to --mode check, which answers each word of INPUT in its order"},
+                      BadCase{"LengthForCheck", {"--mode", "check", "--length", "3", "kot"},
+                              "--length does not apply to --mode check, which answers each word of INPUT in its order"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

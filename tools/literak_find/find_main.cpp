@@ -1,0 +1,221 @@
+#include "find_main.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <locale>
+#include <new>
+
+#include "batch.h"
+#include "console_view.h"
+#include "cp1250.h"
+#include "dictionary.h"
+#include "embedded_resources.h"
+#include "encoding_problem.h"
+#include "error.h"
+#include "list_check.h"
+#include "list_indexes.h"
+#include "loading.h"
+#include "options.h"
+#include "scramble.h"
+#include "search_run.h"
+#include "standard_output.h"
+#include "usage_error.h"
+
+namespace literak::find {
+namespace {
+
+constexpr int kFound = 0;
+constexpr int kRefused = 1;
+constexpr int kFailed = 2;
+constexpr int kNotInList = 3;
+
+// Runs `load`, and gives what stops it the name of the list that was to be
+// loaded; the list is then untouched.
+template <class Load>
+void Loading(const std::string& name, Load&& load) {
+  try {
+    load();
+  } catch (const StorageError& e) {
+    throw std::runtime_error(std::string("cannot read dictionary ") + e.what());
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("cannot read dictionary " + name + ": " + std::strerror(ENOMEM));
+  } catch (const Error& e) {
+    throw std::runtime_error("cannot read dictionary " + name + ": " + cp1250::ToUtf8(e.what()));
+  }
+}
+
+// Fills `list` from a built-in dictionary or a file in the stored form.
+void LoadNamedDictionary(const std::string& dict, WordList& list) {
+  if (dict == "standard" || dict == "extended") {
+    // The built-in lists were checked when they were prepared: a second
+    // look at millions of lines would only slow every search down.
+    Loading(dict, [&] {
+      LoadDictionary(list, dict == "standard" ? DictionaryKind::Standard : DictionaryKind::Extended,
+                     EmbeddedResources());
+    });
+    return;
+  }
+  Loading(dict, [&] { list.Take(ReadWordListFile(dict)); });
+  if (const auto line = FirstLineWithControlCharacter(list))
+    std::fprintf(stderr,
+                 "literak-find: warning: %s: line %zu holds control characters; "
+                 "the file does not look like a stored word list\n",
+                 dict.c_str(), *line);
+}
+
+// Fills `list` from an own list in plain text; says how many lines no
+// search could find.
+void LoadOwnList(const std::string& path, WordList& list) {
+  PlainListResult report;
+  Loading(path, [&] {
+    PlainWordList own = ReadPlainWordListFile(path);
+    report = own.report;
+    list.Take(std::move(own.text));
+  });
+  if (report.skipped > 0)
+    std::fprintf(stderr,
+                 "literak-find: warning: %s: lines left out: %zu, the first is line %zu (they hold "
+                 "characters that Windows-1250 has no byte for, or control characters)\n",
+                 path.c_str(), report.skipped, report.first_skipped);
+}
+
+void Dump(const WordList& list) {
+  std::string out;
+  std::string word;
+  list.ForEachLine([&](std::size_t, std::string_view line) {
+    UnscrambleInto(line, word);
+    cp1250::AppendUtf8(out, word);
+    out += '\n';
+    if (out.size() >= (1u << 20)) {
+      WriteOut(out);
+      out.clear();
+    }
+  });
+  WriteOut(out);
+}
+
+// Times the search alone, `runs` times, and prints the fastest and the
+// median: the scan, or for a kind with a prepared structure (tiles, word
+// check) the answer from it, built before.
+void Bench(const Options& options, const SearchRequest& request, ListIndexes& indexes) {
+  const WordList& list = indexes.List();
+  std::vector<double> ms;
+  std::size_t found = 0;
+  // The prepared structures are built before the clock runs.
+  if (KindOf(request.mode).prepared) {
+    ConsoleView warm_up(false);
+    SearchWords(request, list, &indexes, warm_up);
+  }
+  for (int i = 0; i < options.bench_runs; ++i) {
+    ConsoleView view(false);
+    const auto start = std::chrono::steady_clock::now();
+    SearchWords(request, list, &indexes, view);
+    const auto end = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    found = view.found();
+  }
+  std::sort(ms.begin(), ms.end());
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "found %zu; %s %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
+                KindOf(request.mode).prepared ? "index of" : "scan of", list.Count(), ms.front(),
+                ms[ms.size() / 2], options.bench_runs);
+  WriteOut(line);
+}
+
+// The input in Windows-1250; throws when it has no such form.
+std::string EncodedInput(const std::string& utf8) {
+  const auto encoded = cp1250::FromUtf8(utf8);
+  if (auto problem = EncodingProblem(encoded, "INPUT")) throw std::runtime_error(*problem);
+  return encoded.bytes;
+}
+
+int Run(const std::vector<std::string>& args) {
+  const Options options = ParseOptions(args);
+  if (options.help) {
+    WriteOut(Usage());
+    FlushOut();
+    return kFound;
+  }
+  if (options.version) {
+    WriteOut("literak-find " LITERAK_VERSION "\n");
+    FlushOut();
+    return kFound;
+  }
+  const std::string input = EncodedInput(options.input.value_or(""));
+
+  WordList list;
+  if (options.list)
+    LoadOwnList(*options.list, list);
+  else
+    LoadNamedDictionary(options.dict, list);
+
+  if (options.dump) {
+    Dump(list);
+    FlushOut();
+    return kFound;
+  }
+  if (options.batch) {
+    RunBatch(options, list, stdin);
+    return kFound;
+  }
+
+  SearchRequest request;
+  request.mode = options.mode;
+  request.input = input;
+  request.length = options.length;
+  request.sort = options.sort;
+  request.points = options.points;
+  ListIndexes indexes(list);
+  ConsoleView view(!options.count_only && options.bench_runs == 0);
+  // One search in a process: a tiles search scans (some 15 ms on the
+  // extended list) rather than build the tile index (some 300 ms) for one
+  // use; a word check looks its words up, which it does not scan for.
+  if (KindOf(request.mode).verdicts)
+    RunSearch(request, indexes, view);
+  else
+    RunSearch(request, list, view);
+  view.Flush();
+  if (view.refused()) return kRefused;
+  if (options.bench_runs > 0) {
+    Bench(options, request, indexes);
+  } else {
+    if (options.count_only) WriteOut(std::to_string(view.found()) + "\n");
+    // The status speaks of words that have arrived.
+    FlushOut();
+    std::fprintf(stderr, "%s\n%s\n", cp1250::ToUtf8(view.status(0)).c_str(),
+                 cp1250::ToUtf8(view.status(1)).c_str());
+  }
+  FlushOut();
+  return view.missing() ? kNotInList : kFound;
+}
+
+// Every error reaches this one place, which says what failed and picks the
+// exit code.
+int Report(const char* message) {
+  std::fprintf(stderr, "literak-find: %s\n", message);
+  return kFailed;
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args) {
+  try {
+    return Run(args);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "literak-find: %s\n%s", error.what(), Usage().c_str());
+    return kFailed;
+  } catch (const Error& error) {
+    // The engine's messages are Windows-1250, as the window shows them.
+    return Report(cp1250::ToUtf8(error.what()).c_str());
+  } catch (const std::bad_alloc&) {
+    return Report("out of memory");
+  } catch (const std::exception& error) {
+    return Report(error.what());
+  }
+}
+
+}  // namespace literak::find
