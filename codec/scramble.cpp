@@ -24,6 +24,33 @@ std::string UnscrambleWord(std::string_view line, const KeyBytes& key) {
   return word;
 }
 
+bool ReadsAsPlainText(std::string_view text, const KeyBytes& key) {
+  // ASCII letters and the letters of Windows-1250's upper half.
+  static const std::array<bool, 256> letter = [] {
+    std::array<bool, 256> table{};
+    for (int b = 'A'; b <= 'Z'; ++b) table[static_cast<std::size_t>(b)] = table[static_cast<std::size_t>(b + 32)] = true;
+    for (const std::size_t b : {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xA3, 0xA5, 0xAA,
+                                 0xAF, 0xB3, 0xB9, 0xBA, 0xBC, 0xBE, 0xBF})
+      table[b] = true;
+    for (int b = 0xC0; b < 0x100; ++b) table[static_cast<std::size_t>(b)] = b != 0xD7 && b != 0xF7;
+    return table;
+  }();
+  text = text.substr(0, std::size_t{1} << 16);
+  std::size_t as_stored = 0, as_plain = 0;
+  std::size_t phase = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte == '\n' || byte == '\r') {
+      phase = 0;
+      continue;
+    }
+    as_plain += letter[byte];
+    as_stored += letter[static_cast<std::uint8_t>(byte ^ key[phase])];
+    phase = phase == 2 ? 0 : phase + 1;
+  }
+  return as_plain > as_stored;
+}
+
 std::array<std::uint8_t, 16> KeyBlock(const KeyBytes& key, std::size_t phase) {
   std::array<std::uint8_t, 16> block{};
   for (std::size_t j = 0; j < 16; ++j) block[j] = key[(phase + j) % 3];

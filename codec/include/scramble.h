@@ -33,6 +33,13 @@ std::string UnscrambleWord(std::string_view line, const KeyBytes& key = Scramble
 // must not allocate per word.
 void UnscrambleInto(std::string_view line, std::string& word, const KeyBytes& key = ScrambleKey);
 
+// Whether `text`, given as a stored list, is plain text instead: its lines
+// read as words as they stand rather than once unscrambled. A stored list's
+// lines unscramble to letters; a plain list's letters, unscrambled, become
+// other bytes, many of them signs. Looks at the first 64 KiB only; an empty
+// text or one without letters is not plain.
+bool ReadsAsPlainText(std::string_view text, const KeyBytes& key = ScrambleKey);
+
 // The key as it lies over 16 bytes of a line that start at key phase
 // `phase` (0 to 2). Code that works on whole 16-byte blocks of a line uses
 // it; block k of a line starts at phase k mod 3, since 16 mod 3 is 1.
