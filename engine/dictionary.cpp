@@ -3,8 +3,12 @@
 #include <new>
 #include <string>
 
+#include "cp1250.h"
 #include "error.h"
 #include "loading.h"
+#include "scramble.h"
+
+using namespace cp1250::literals;
 
 namespace literak {
 
@@ -17,6 +21,12 @@ void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& s
   const std::string_view name = ResourceName(kind);
   const auto data = source.Find(name);
   if (!data) throw Error("Resource " + std::string(name) + " not found");
+  // Taken as stored, a plain list's words would come out as garbage. The
+  // first lines tell, and cost next to nothing to look at.
+  if (ReadsAsPlainText(data->substr(0, 4096)))
+    throw Error(std::string("Zasób "_cp1250) + std::string(name) +
+                std::string(" to zwykła lista wyrazów, nie słownik programu; taką listę otwiera polecenie "
+                            "„Własna lista...” w menu „Słownik”."_cp1250));
   list.Clear();
   if (after_clear) after_clear();
   try {

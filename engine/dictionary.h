@@ -29,8 +29,10 @@ class ResourceSource {
 
 // Replaces the contents of `list` with the lines of the dictionary of `kind`.
 // Throws Error("Resource <name> not found") before touching the list when the
-// source has no such resource, and Error("Out of memory") when there is no
-// memory for the lines; the list is then empty. `after_clear` runs between
+// source has no such resource, an Error that points to the own-list command
+// when the resource is a plain word list rather than a stored one, and
+// Error("Out of memory") when there is no memory for the lines; the list is
+// then empty. `after_clear` runs between
 // emptying the list and filling it (the window shows its wait text there).
 void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& source,
                     const std::function<void()>& after_clear = {});

@@ -11,6 +11,7 @@
 
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
+#include "OwnListMessages.h"
 #include "application.h"
 #include "cp1250.h"
 #include "dialogs.h"
@@ -30,16 +31,6 @@ namespace {
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 265;
 constexpr int kPanel0Width = 200;
-
-// The error box's text for an own list that cannot be loaded: the file as
-// the file system spells it, and why.
-platform::TextError OwnListError(const QString& path, const literak::StorageError& error) {
-  std::string cause = error.what();
-  const std::string named = error.path() + ": ";
-  if (cause.rfind(named, 0) == 0) cause.erase(0, named.size());
-  return platform::TextError(platform::FromCp1250("Nie można wczytać listy wyrazów "_cp1250) + path +
-                             QStringLiteral(": ") + QString::fromLocal8Bit(cause));
-}
 
 }  // namespace
 
@@ -281,11 +272,7 @@ void TfrmMain::mnuWlasnaListaClick() {
       throw OwnListError(*path, literak::StorageError(ENOMEM, file));
     }
   });
-  if (report.skipped > 0)
-    ShowWarning(std::string("Pominięto wiersze, w których są znaki spoza strony kodowej Windows-1250 "
-                            "albo znaki sterujące: "_cp1250) +
-                std::to_string(report.skipped) + std::string(" (pierwszy z nich to wiersz "_cp1250) +
-                std::to_string(report.first_skipped) + ").");
+  if (const std::string warning = OwnListWarning(report); !warning.empty()) ShowWarning(warning);
 }
 
 // --- Info menu -----------------------------------------------------------------

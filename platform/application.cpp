@@ -4,16 +4,30 @@
 #include <QWidget>
 
 #include "dialogs.h"
+#include "display_guard.h"
 #include "modal_focus.h"
 #include "text.h"
 #include "text_error.h"
 
 namespace platform {
 
+namespace {
+
+// The arguments, after Qt's messages are held back for the connection to
+// the display (display_guard.h).
+int& HoldingQtMessages(int& argc, char** argv) {
+  HoldQtMessagesWhileConnecting(argc > 0 ? argv[0] : nullptr);
+  return argc;
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
+    : QApplication(HoldingQtMessages(argc, argv), argv),
       title_(ToCp1250(applicationName())),
-      modal_focus_return_(new TModalFocusReturn(this)) {}
+      modal_focus_return_(new TModalFocusReturn(this)) {
+  ConnectedToDisplay();
+}
 
 TApplication::~TApplication() = default;
 

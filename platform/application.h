@@ -32,6 +32,8 @@ class TApplication : public QApplication {
 
  public:
   // The arguments are Qt's own (-platform, -style ...); the programs read none.
+  // Without a display it ends the program with one line and exit code 1
+  // (display_guard.h).
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 

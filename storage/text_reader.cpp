@@ -101,7 +101,7 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
         const std::size_t n =
             std::min(source.ReadAt(into, step - got, plan.offset + done + got), step - got);
         if (n == 0)
-          throw StorageError(source.Name(), "the file ended after " + std::to_string(done + got) +
+          throw StorageError(source.Name(), StorageProblem::CutShort, "the file ended after " + std::to_string(done + got) +
                                                 " of " + std::to_string(plan.size) +
                                                 " bytes (it was cut short while being read)");
         got += n;

@@ -33,6 +33,15 @@ std::string UnscrambleWord(std::string_view line, const KeyBytes& key = Scramble
 // must not allocate per word.
 void UnscrambleInto(std::string_view line, std::string& word, const KeyBytes& key = ScrambleKey);
 
+// Whether `text`, given as a stored list, is plain text instead: its lines
+// read as words as they stand rather than once unscrambled. A plain list in
+// UTF-8 with Polish letters is valid UTF-8, which no stored list is; any
+// other is told by which reading, the bytes as they stand or unscrambled,
+// looks more like Polish by its letter frequencies. Looks at the first
+// 64 KiB only; a list of a few words may be too short to tell, and is then
+// taken as stored.
+bool ReadsAsPlainText(std::string_view text, const KeyBytes& key = ScrambleKey);
+
 // The key as it lies over 16 bytes of a line that start at key phase
 // `phase` (0 to 2). Code that works on whole 16-byte blocks of a line uses
 // it; block k of a line starts at phase k mod 3, since 16 mod 3 is 1.

@@ -36,7 +36,9 @@ struct LoadChoice {
 // The bytes of the word-list file at `path`, read on a thread of their own.
 // Throws StorageError, before reading anything, when the file cannot be
 // opened, is not a regular file (a FIFO, a device, a folder: refused
-// without waiting for a writer) or is larger than kMaxTextBytes; the text's
+// without waiting for a writer) or is larger than kMaxTextBytes. A file
+// whose size reads 0 (in /proc) is read to its end, up to the same limit,
+// here and now. The text's
 // Finish() throws it when the file is cut short while being read. Throws
 // std::bad_alloc when there is no memory for the text.
 StoredText ReadWordListFile(const std::string& path,
@@ -44,7 +46,8 @@ StoredText ReadWordListFile(const std::string& path,
 
 // A user's own list of words in plain text (see plain_list.h), read like a
 // stored one and converted into the stored form where it lies, so that it
-// costs no more memory than its file. Throws as ReadWordListFile does.
+// costs no more memory than its file. Throws as ReadWordListFile does, and
+// a StorageError for a text in an encoding that cannot be read (UTF-32).
 struct PlainWordList {
   StoredText text;
   PlainListResult report;  // the lines left out

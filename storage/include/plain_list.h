@@ -8,16 +8,21 @@
 // lists, and lines end in LF. The stored form is never longer than the
 // file, so the list costs the file's size and nothing besides.
 //
-// The text is UTF-8 (a byte-order mark is dropped) unless it is not valid
-// UTF-8, in which case its bytes are taken as Windows-1250 already. Lines
-// keep the file's order and nothing is sorted or removed, except lines that
-// no search could find: those holding a character that Windows-1250 has no
-// byte for, or a control character. They are counted so that the user can
-// be told.
+// The text is UTF-16 when it starts with UTF-16's byte-order mark, UTF-8
+// (a byte-order mark is dropped) when it is valid UTF-8, and otherwise
+// single-byte: in the encoding a Hunspell affix file names, or else
+// Windows-1250 or ISO-8859-2 as its bytes tell (codec/encoding_guess.h).
+// Lines keep the file's order and nothing is sorted or removed, except lines
+// that no search could find: those holding a character that Windows-1250
+// has no byte for or a control character (C0, DEL or C1), and those longer
+// than any word. They are counted so that the user can be told.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "text_encoding.h"
 
 namespace literak {
 
@@ -26,24 +31,34 @@ enum class PlainListSyntax {
   Hunspell,  // a count first, then word/FLAGS (flags and any fields after a tab dropped)
 };
 
-// Hunspell's when the file is called *.dic and its first line is a number.
+// Hunspell's when the file is called *.dic, or when most of its first lines
+// end in /FLAGS.
 PlainListSyntax SyntaxOf(std::string_view file_name, std::string_view text);
+
+// The longest line kept, in characters: longer than any word, short enough
+// for the result list to show.
+inline constexpr std::size_t kMaxPlainLineLength = 1000;
 
 struct PlainListResult {
   std::size_t size = 0;           // bytes of stored text, from the start of the buffer
   std::size_t skipped = 0;        // lines left out
   std::size_t first_skipped = 0;  // the number (from 1) of the first of them in the file
-  bool utf8 = false;              // the text was read as UTF-8
+  codec::TextEncoding encoding = codec::TextEncoding::Utf8;  // how the text was read
+  // Nothing named the encoding and the text's bytes chose it: a Hunspell
+  // dictionary whose affix file does not say, or a plain list that reads
+  // as ISO-8859-2 rather than Windows-1250.
+  bool encoding_guessed = false;
+  bool count_missing = false;  // a Hunspell dictionary without its count line
 };
 
-// Whether a Hunspell affix file (.aff) says its dictionary is ISO-8859-2
-// ("SET ISO8859-2"), as Debian's Polish one does.
-bool DeclaresIso8859_2(std::string_view affix_text);
+// The encoding a Hunspell affix file's SET line names, wherever the line
+// stands, when it names one that can be read.
+std::optional<codec::TextEncoding> DeclaredEncoding(std::string_view affix_text);
 
-// Converts the `size` bytes at `data` in place into stored lines. A text
-// that is not UTF-8 is Windows-1250, or ISO-8859-2 when `iso8859_2` says so
-// (the two differ in ą, ś, ź and their capitals).
+// Converts the `size` bytes at `data` in place into stored lines. A
+// `declared` single-byte encoding is taken as it is; UTF-8 when the text is
+// valid UTF-8.
 PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syntax,
-                               bool iso8859_2 = false);
+                               std::optional<codec::TextEncoding> declared = std::nullopt);
 
 }  // namespace literak

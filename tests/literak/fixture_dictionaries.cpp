@@ -21,6 +21,8 @@ void FixtureDictionaries::Add(const std::string& name, const std::vector<std::st
   data_[Lower(name)] = std::move(text);
 }
 
+void FixtureDictionaries::AddBytes(const std::string& name, const std::string& bytes) { data_[Lower(name)] = bytes; }
+
 std::optional<std::string_view> FixtureDictionaries::Find(std::string_view name) const {
   const auto it = data_.find(Lower(name));
   if (it == data_.end()) return std::nullopt;

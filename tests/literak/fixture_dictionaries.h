@@ -14,6 +14,9 @@ class FixtureDictionaries : public ResourceSource {
  public:
   // Stores `words` (UTF-8) under `name`, scrambled, one a line.
   void Add(const std::string& name, const std::vector<std::string>& words);
+  // Puts `bytes` under `name` as they are: a plain list where a stored one
+  // belongs.
+  void AddBytes(const std::string& name, const std::string& bytes);
   std::optional<std::string_view> Find(std::string_view name) const override;
 
  private:

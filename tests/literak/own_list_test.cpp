@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <functional>
+
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include "MainWindow.h"
+#include "OwnListMessages.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
 #include "forms.h"
@@ -101,7 +105,8 @@ TEST_F(OwnList, ReplacesTheDictionaryAndSaysWhatItLeftOut) {
   QTRY_VERIFY(!box.text.isEmpty());
   EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
   EXPECT_EQ(box.text, QString::fromUtf8("Pominięto wiersze, w których są znaki spoza strony kodowej "
-                                        "Windows-1250 albo znaki sterujące: 1 (pierwszy z nich to wiersz 3)."));
+                                        "Windows-1250 albo znaki sterujące, i wiersze dłuższe niż 1000 znaków: "
+                                        "1 (pierwszy z nich to wiersz 3)."));
   const auto ui = FormOf(*window_);
   EXPECT_TRUE(ui.mnuWlasnaLista->isChecked());
   EXPECT_FALSE(ui.mnuStandard->isChecked());
@@ -138,12 +143,120 @@ TEST_F(OwnList, AListThatCannotBeReadKeepsTheOneInUse) {
   QTRY_VERIFY(!box.text.isEmpty());
   EXPECT_EQ(box.caption, "Literak");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.text, QString::fromUtf8("Nie można wczytać listy wyrazów ") + fifo + ": not a regular file");
+  // The cause was the system's English in a Polish sentence.
+  EXPECT_EQ(box.text, QString::fromUtf8("Nie można wczytać listy wyrazów ") + fifo +
+                          QString::fromUtf8(": to nie jest zwykły plik"));
   const auto ui = FormOf(*window_);
   EXPECT_TRUE(ui.mnuStandard->isChecked());
   EXPECT_FALSE(ui.mnuWlasnaLista->isChecked());
   EXPECT_EQ(window_->WordList()->Count(), 2u);
   EXPECT_EQ(window_->StatusText(0), "");
 }
+
+// What the load had to guess or could not keep is said, one sentence a line.
+TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
+  const QString path = Write(QStringLiteral("slowa.dic"), "k\xB1t/A\n\xB6wiat\n" + QByteArray(1200, 'a') + "\n");
+  Box box;
+  Choose([&](QFileDialog& dialog) {
+    Open(dialog, path);
+    CaptureNextBox(box);
+  });
+  QTRY_VERIFY(!box.text.isEmpty());
+  EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
+  EXPECT_EQ(box.text, QString::fromUtf8("Pominięto wiersze, w których są znaki spoza strony kodowej Windows-1250 "
+                                        "albo znaki sterujące, i wiersze dłuższe niż 1000 znaków: 1 (pierwszy z "
+                                        "nich to wiersz 3).\n"
+                                        "Słownikowi Hunspella brak liczby wyrazów w pierwszym wierszu; ten wiersz "
+                                        "wczytano jako wyraz.\n"
+                                        "Plik nie podaje swojego kodowania; wczytano go jako ISO-8859-2, na co "
+                                        "wskazują jego znaki."));
+  EXPECT_EQ(window_->StatusText(0), QString::fromUtf8("Załadowano 2 wyrazów."));
+  Search("?wiat");
+  EXPECT_EQ(Results(), QStringList({QString::fromUtf8("świat")}));
+}
+
+// A plain list where a stored dictionary belongs is refused, and the
+// dictionary in use stays; its words came out as garbage.
+TEST(DictionarySwitch, APlainListIsRefusedAndPointsToTheOwnListCommand) {
+  TestApplication().SetTitle("Literak");
+  platform::SetDialogTexts(platform::PolishDialogTexts());
+  literak::testing::FixtureDictionaries dictionaries;
+  dictionaries.Add("slownik", {"kot", "kit"});
+  dictionaries.AddBytes("scrabble", "kot\nkąt\nlas\n");
+  TfrmMain window(dictionaries);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Box box;
+  CaptureNextBox(box);
+  QTimer::singleShot(0, [&] { FormOf(window).mnuRozszerzony1->trigger(); });
+  QTRY_VERIFY(!box.text.isEmpty());
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.text, QString::fromUtf8("Zasób scrabble to zwykła lista wyrazów, nie słownik programu; taką listę "
+                                        "otwiera polecenie „Własna lista...” w menu „Słownik”."));
+  EXPECT_TRUE(FormOf(window).mnuStandard->isChecked());
+  EXPECT_EQ(window.WordList()->Count(), 2u);
+}
+
+// The causes a user meets, in Polish; literak-find keeps the system's words.
+struct CauseCase {
+  const char* name;
+  std::function<literak::StorageError(const std::string& dir)> error;
+  const char* polish;
+};
+
+void PrintTo(const CauseCase& row, std::ostream* out) { *out << row.name; }
+
+// The error that loading `path` gives.
+literak::StorageError LoadError(const std::string& path) {
+  try {
+    literak::ReadPlainWordListFile(path).text.Finish();
+  } catch (const literak::StorageError& error) {
+    return error;
+  }
+  ADD_FAILURE() << path << " was read";
+  return literak::StorageError(0, path);
+}
+
+class OwnListCause : public ::testing::TestWithParam<CauseCase> {};
+
+TEST_P(OwnListCause, IsSaidInPolish) {
+  QTemporaryDir dir;
+  const literak::StorageError error = GetParam().error(QFile::encodeName(dir.path()).toStdString());
+  EXPECT_EQ(PolishCause(error), QString::fromUtf8(GetParam().polish)) << error.what();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, OwnListCause,
+    ::testing::Values(
+        CauseCase{"NoSuchFile", [](const std::string& dir) { return LoadError(dir + "/brak.txt"); },
+                  "nie ma takiego pliku"},
+        CauseCase{"PermissionDenied", [](const std::string& dir) { return literak::StorageError(EACCES, dir); },
+                  "brak uprawnień do odczytu pliku"},
+        CauseCase{"NotARegularFile", [](const std::string&) { return LoadError("/dev/null"); },
+                  "to nie jest zwykły plik"},
+        CauseCase{"AFolder", [](const std::string& dir) { return LoadError(dir); }, "to jest folder"},
+        CauseCase{"TooLarge",
+                  [](const std::string& dir) {
+                    const std::string big = dir + "/duza.txt";
+                    QFile file(QString::fromStdString(big));
+                    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                    EXPECT_TRUE(file.resize(qint64{1} << 32));
+                    file.close();
+                    return LoadError(big);
+                  },
+                  "plik jest za duży; lista może mieć najwyżej 4294967295 bajtów"},
+        CauseCase{"OutOfMemory", [](const std::string& dir) { return literak::StorageError(ENOMEM, dir); },
+                  "za mało pamięci"},
+        CauseCase{"AnEncodingThatCannotBeRead",
+                  [](const std::string& dir) {
+                    const std::string path = dir + "/utf32.txt";
+                    QFile file(QString::fromStdString(path));
+                    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write(QByteArray("\xFF\xFE\0\0k\0\0\0", 8));
+                    file.close();
+                    return LoadError(path);
+                  },
+                  "tekst jest w kodowaniu UTF-32, którego program nie odczyta; zapisz go jako UTF-8"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

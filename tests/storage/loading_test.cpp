@@ -168,16 +168,19 @@ std::vector<std::string> PlainWords(StoredText& text) {
 }
 
 TEST_F(WordListFile, AnOwnListIsReadWholeAndConvertedWhereItLies) {
+  std::string many;  // 2 MB of lines, past the first read step
+  for (int i = 0; i < 200000; ++i) many += "abcdefghi\n";
   for (const bool huge_pages : {false, true}) {
     const std::string path = Path("slowa.dic");
-    const std::string file = std::string("3\r\nkot/A\r\nk\0t\r\nlas/B\r\n", 22) + std::string(2 << 20, 'x');
+    const std::string file = std::string("3\r\nkot/A\r\nk\0t\r\nlas/B\r\n", 22) + many;
     std::ofstream(path, std::ios::binary) << file;
     PlainWordList list = ReadPlainWordListFile(path, LoadChoice{huge_pages});
     const std::vector<std::string> words = PlainWords(list.text);
-    ASSERT_EQ(words.size(), 3u);
+    ASSERT_EQ(words.size(), 200002u);
     EXPECT_EQ(words[0], "kot");
     EXPECT_EQ(words[1], "las");
-    EXPECT_EQ(words[2], std::string(2 << 20, 'x'));
+    EXPECT_EQ(words[2], "abcdefghi");
+    EXPECT_EQ(words.back(), "abcdefghi");
     EXPECT_EQ(list.report.skipped, 1u);
     EXPECT_EQ(list.report.first_skipped, 3u);
   }
@@ -189,6 +192,92 @@ TEST_F(WordListFile, AHunspellDictionaryIsReadInTheEncodingItsAffixFileNames) {
   std::ofstream(Path("pl_PL.aff"), std::ios::binary) << "SET ISO8859-2\n";
   PlainWordList list = ReadPlainWordListFile(dic);
   EXPECT_EQ(PlainWords(list.text), (std::vector<std::string>{"k\xB9t", "k\x9C\xE6"}));  // kąt, kść
+}
+
+// Without its affix file (missing, or naming an encoding that cannot be
+// read) Debian's ISO-8859-2 dictionary came out as Windows-1250: ą ś ź as
+// ± ¶ Ľ. The bytes tell, and the guess is reported.
+struct AffixCase {
+  const char* name;
+  const char* affix;  // nullptr: no affix file
+  bool guessed;
+};
+
+void PrintTo(const AffixCase& row, std::ostream* out) { *out << row.name; }
+
+const std::string kLongAffix = "# " + std::string(5000, '#') + "\nSET ISO8859-2\n";
+
+class HunspellBesideItsAffixFile : public WordListFile, public ::testing::WithParamInterface<AffixCase> {};
+
+TEST_P(HunspellBesideItsAffixFile, ReadsAnIso8859_2DictionaryRight) {
+  const std::string dic = Path("pl_PL.dic");
+  std::ofstream(dic, std::ios::binary) << "4\nk\xB1t/AB\n\xB6\xE6/C\n\xBCle\n\xA6wiat/X\n";
+  if (GetParam().affix) std::ofstream(Path("pl_PL.aff"), std::ios::binary) << GetParam().affix;
+  PlainWordList list = ReadPlainWordListFile(dic);
+  EXPECT_EQ(PlainWords(list.text), (std::vector<std::string>{"k\xB9t", "\x9C\xE6", "\x9Fle", "\x8Cwiat"}));
+  EXPECT_EQ(list.report.encoding, codec::TextEncoding::Iso8859_2);
+  EXPECT_EQ(list.report.encoding_guessed, GetParam().guessed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Affixes, HunspellBesideItsAffixFile,
+    ::testing::Values(AffixCase{"Named", "SET ISO8859-2\n", false},
+                      AffixCase{"NamedPastTheFirstFourKilobytes", kLongAffix.c_str(), false},
+                      AffixCase{"Missing", nullptr, true}, AffixCase{"Koi8R", "SET KOI8-R\n", true},
+                      AffixCase{"Latin1", "SET ISO8859-1\n", true}, AffixCase{"Empty", "", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// After a byte-order mark, with a tab, CR LF breaks, 300 KB in.
+TEST_F(WordListFile, TheSetLineIsFoundAnywhereInTheAffixFile) {
+  const std::string dic = Path("pl.dic");
+  std::ofstream(dic, std::ios::binary) << "1\n\xB1\n";
+  std::ofstream(Path("pl.aff"), std::ios::binary) << "\xEF\xBB\xBF# " << std::string(300000, '#')
+                                                  << "\r\nSET\tISO8859-2\r\n";
+  PlainWordList list = ReadPlainWordListFile(dic);
+  EXPECT_EQ(PlainWords(list.text), std::vector<std::string>{"\xB9"});
+  EXPECT_FALSE(list.report.encoding_guessed);
+}
+
+// Debian's own, where the system has it: copied alone, it gives the same
+// words as beside its affix file.
+TEST_F(WordListFile, DebiansPolishDictionaryAloneGivesTheWordsItGivesWithItsAffixFile) {
+  const std::filesystem::path debian = "/usr/share/hunspell/pl_PL.dic";
+  if (!std::filesystem::exists(debian))
+    GTEST_SKIP() << debian << " is missing: install Debian's hunspell-pl (scripts/setup does)";
+  const std::string alone = Path("pl_PL.dic");
+  std::filesystem::copy_file(debian, alone);
+  PlainWordList with_affix = ReadPlainWordListFile(debian.string());
+  PlainWordList without = ReadPlainWordListFile(alone);
+  const std::vector<std::string> words = PlainWords(with_affix.text);
+  EXPECT_GT(words.size(), 300000u);
+  EXPECT_TRUE(PlainWords(without.text) == words);
+  EXPECT_FALSE(with_affix.report.encoding_guessed);
+  EXPECT_TRUE(without.report.encoding_guessed);
+}
+
+// Files in /proc say their size is 0: they were read as empty.
+TEST_F(WordListFile, AFileWhoseSizeReadsZeroIsReadToItsEnd) {
+  const std::string comm = "/proc/self/comm";
+  std::ifstream in(comm);
+  std::string name;
+  std::getline(in, name);
+  ASSERT_FALSE(name.empty());
+  PlainWordList list = ReadPlainWordListFile(comm);
+  EXPECT_EQ(PlainWords(list.text), std::vector<std::string>{name});
+  StoredText stored = ReadWordListFile(comm);
+  EXPECT_EQ(std::string_view(stored.data(), stored.Finish()), name + "\n");
+}
+
+TEST_F(WordListFile, Utf32IsRefusedAsAnEncodingThatCannotBeRead) {
+  const std::string path = Path("utf32.txt");
+  std::ofstream(path, std::ios::binary) << std::string("\xFF\xFE\0\0k\0\0\0", 8);
+  try {
+    ReadPlainWordListFile(path);
+    FAIL() << "read";
+  } catch (const StorageError& e) {
+    EXPECT_EQ(e.problem(), StorageProblem::UnreadableEncoding);
+    EXPECT_EQ(std::string(e.what()), path + ": UTF-32 text, an encoding that cannot be read (save it as UTF-8)");
+  }
 }
 
 TEST_F(WordListFile, AnEmptyOwnListHasNoWordsAndAFolderIsRefused) {

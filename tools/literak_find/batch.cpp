@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "batch_answer.h"
 #include "cp1250.h"
@@ -28,19 +29,56 @@ std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Reads the next line of `in` without its LF; false at the end of the
-// input. The last line counts also without a break.
-bool ReadLine(std::FILE* in, std::string& line) {
-  line.clear();
-  errno = 0;
-  for (int c; (c = std::getc(in)) != EOF;) {
-    if (c == '\n') return true;
-    line += static_cast<char>(c);
+// The longest input line searched; a longer one is answered with an error.
+// Only this much of a line is ever held, so memory stays bounded whatever
+// the input.
+constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
+
+// The input lines of `in`. CR LF, CR and LF each end a line, as in own
+// lists; an LF that follows a CR is skipped when it arrives, so that the
+// answer to a line ended by CR never waits for the next byte.
+class InputLines {
+ public:
+  explicit InputLines(std::FILE* in) : in_(in) {}
+
+  // Reads the next line into `line` (its first kMaxLineBytes bytes at most)
+  // and its whole length into `length`; false at the end of the input. The
+  // last line counts also without a break.
+  bool Next(std::string& line, std::size_t& length) {
+    line.clear();
+    length = 0;
+    errno = 0;
+    for (int c; (c = std::getc(in_)) != EOF;) {
+      const bool after_cr = std::exchange(after_cr_, false);
+      if (c == '\n' && after_cr) continue;
+      if (c == '\n') return true;
+      if (c == '\r') {
+        after_cr_ = true;
+        return true;
+      }
+      if (length++ < kMaxLineBytes) line += static_cast<char>(c);
+    }
+    if (std::ferror(in_))
+      throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
+                              "cannot read standard input");
+    return length > 0;
   }
-  if (std::ferror(in))
-    throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
-                            "cannot read standard input");
-  return !line.empty();
+
+ private:
+  std::FILE* in_;
+  bool after_cr_ = false;
+};
+
+// The start of a line cut at kMaxLineBytes, without a character cut in two.
+std::string WholeCharacters(std::string start) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(start[i]); };
+  std::size_t lead = start.size();
+  for (int k = 0; k < 3 && lead > 0 && (byte(lead - 1) & 0xC0) == 0x80; ++k) --lead;
+  if (lead == 0 || byte(lead - 1) < 0xC0) return start;
+  --lead;
+  const std::size_t length = byte(lead) >= 0xF0 ? 4 : byte(lead) >= 0xE0 ? 3 : 2;
+  if (lead + length > start.size()) start.resize(lead);
+  return start;
 }
 
 // The words of an answer that is sorted or scored: gathered, sorted, and
@@ -94,6 +132,8 @@ void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
   const bool count_first = FixedLengthIndex::Serves(mode) && !gathered;
   constexpr std::size_t kPiece = std::size_t{1} << 16;
   std::string line;
+  std::size_t length = 0;
+  InputLines lines(in);
   JsonWords words;
   std::vector<ScoredWord> scored;
   std::optional<ResultPoints> points;
@@ -109,8 +149,17 @@ void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
       words.HandedOn();
     }
   };
-  while (ReadLine(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (lines.Next(line, length)) {
+    if (length > kMaxLineBytes) {
+      Json refused;
+      refused["input"] = WholeCharacters(line);
+      refused["mode"] = ModeName(mode);
+      refused["error"] = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes (" +
+                         std::to_string(length) + " bytes); it was not searched";
+      WriteOut(Dump(refused) + '\n');
+      FlushOut();
+      continue;
+    }
     words.StartList();
     scored.clear();
     // Points are counted on the line's own tiles; a line that is no rack

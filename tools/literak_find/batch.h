@@ -1,8 +1,9 @@
 // literak-find --batch: many searches in one process, for crossword
 // construction, word games and programs that talk to it through a pipe.
 //
-// Queries come from standard input, one a line (UTF-8, LF or CR LF; the last
-// line may lack its break; an empty line is an input like any other). Each
+// Queries come from standard input, one a line (UTF-8; CR LF, CR or LF; the
+// last line may lack its break; an empty line is an input like any other; a
+// line over 64 KiB is answered with an error, not searched). Each
 // is answered with one line of JSON on standard output, in input order and
 // flushed at once, so that a program can wait for each answer:
 //   {"input":"k?t","mode":"pattern","count":6,"words":["kat","kąt",...]}

@@ -51,7 +51,7 @@ void ConsoleView::Flush() {
 
 void ConsoleView::Refuse(std::string_view text) {
   refused_ = true;
-  std::fprintf(stderr, "%s\n", cp1250::ToUtf8(text).c_str());
+  std::fprintf(stderr, "literak-find: %s\n", cp1250::ToUtf8(text).c_str());
 }
 
 }  // namespace literak::find

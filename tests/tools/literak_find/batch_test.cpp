@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n"},
         LineCase{"LastLineWithoutBreak", {}, "k?t\nd?m", kKot + kDom},
         LineCase{"CrLfBreaks", {}, "k?t\r\nd?m\r\n", kKot + kDom},
+        // A CR alone merged the lines into one input.
+        LineCase{"CrBreaks", {}, "k?t\rd?m\r", kKot + kDom},
+        LineCase{"EveryBreakMixed", {}, "k?t\r\nd?m\rk?t\nd?m", kKot + kDom + kKot + kDom},
+        LineCase{"CrCrLfHasAnEmptyLineBetween", {}, "k?t\r\r\nd?m", kKot + R"({"input":"")" + kNoQuestionMark + kDom},
         LineCase{"NoInputNoAnswer", {}, "", ""},
         LineCase{"NothingFound",
                  {},
@@ -217,6 +221,27 @@ TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
     EXPECT_EQ(answer["count"], words.size()) << mode;
     EXPECT_EQ(answer["words"].get<std::vector<std::string>>(), words) << mode;
   }
+}
+
+// A 50 MB line took 21 s and 746 MB. A line over 64 KiB is answered with
+// an error, read through without being held, and the batch goes on; the
+// input echoed is the line's start, cut before a character split in two.
+TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
+  const BatchDictionary dict;
+  const auto path = std::filesystem::temp_directory_path() / ("literak-batch-long-" + std::to_string(getpid()));
+  {
+    std::ofstream input(path, std::ios::binary);
+    input << std::string(65535, 'a') << "ą" << std::string(50 << 20, 'b') << "\nk?t\n";
+    input << std::string(65536, '?') << "\r";
+  }
+  const auto r = RunFind({"--dict", dict.path(), "--batch", "--count"},
+                         {.stdin_path = path.c_str(), .address_space = 200 << 20});
+  std::filesystem::remove(path);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const std::string error = R"(","mode":"pattern","error":"the line is longer than 65536 bytes ()";
+  EXPECT_EQ(r.out, R"({"input":")" + std::string(65535, 'a') + error + std::to_string(65537 + (50 << 20)) +
+                       " bytes); it was not searched\"}\n" + R"({"input":"k?t","mode":"pattern","count":3})" +
+                       "\n" + R"({"input":")" + std::string(65536, '?') + R"(","mode":"pattern","count":0})" + "\n");
 }
 
 TEST(Batch, UnreadableInputIsAnError) {

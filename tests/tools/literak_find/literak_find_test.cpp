@@ -141,11 +141,11 @@ TEST_F(LiterakFind, BenchReportsScanTimes) {
 TEST_F(LiterakFind, RefusedInputsShowTheWindowsMessages) {
   const auto pattern = Find({"kot"});
   EXPECT_EQ(pattern.exit_code, 1);
-  EXPECT_EQ(pattern.err, "W polu musi być znak zapytania\n");
+  EXPECT_EQ(pattern.err, "literak-find: W polu musi być znak zapytania\n");
   EXPECT_EQ(pattern.out, "");
   const auto empty = Find({"--mode", "root", ""});
   EXPECT_EQ(empty.exit_code, 1);
-  EXPECT_EQ(empty.err, "Wprowadź odpowieni tekst do pola!\n");
+  EXPECT_EQ(empty.err, "literak-find: Wprowadź odpowieni tekst do pola!\n");
 }
 
 TEST_F(LiterakFind, InputWithoutAWindows1250ByteIsAnError) {
@@ -221,7 +221,7 @@ TEST(LiterakFindOwnList, IsSearchedInTheOrderOfItsFile) {
   EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
             "literak-find: warning: " + path.string() +
                 ": lines left out: 2, the first is line 3 (they hold characters that Windows-1250 has no byte "
-                "for, or control characters)\n");
+                "for, or control characters, or are longer than 1000 characters)\n");
   EXPECT_EQ(RunFind({"--list", path.string(), "--dump"}).out, "zebra\nkąt\nkot\nkit\n");
   const auto batch = RunFind({"--list", path.string(), "--count", "--batch"}, {.input = "k?t\n"});
   EXPECT_EQ(batch.out, "{\"input\":\"k?t\",\"mode\":\"pattern\",\"count\":3}\n");
@@ -274,6 +274,109 @@ TEST(LiterakFindBuiltIn, TilesAndCheckAsTheRulesSayOnTheStandardList) {
   const auto check = RunFind({"--dict", "standard", "--mode", "check", input});
   EXPECT_EQ(check.out, verdicts);
   EXPECT_EQ(check.exit_code, 3);
+}
+
+// Own lists as real machines hold them. Each row was once read without a
+// word of warning into wrong words, or none.
+struct OwnListCase {
+  const char* name;
+  const char* file_name;
+  std::string bytes;
+  std::string words;     // --dump, as UTF-8
+  std::string warnings;  // standard error, after "literak-find: warning: PATH: "
+};
+
+void PrintTo(const OwnListCase& row, std::ostream* out) { *out << row.name; }
+
+std::string Utf16LittleEndian(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+class OwnListFile : public ::testing::TestWithParam<OwnListCase> {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("literak-find-own-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_P(OwnListFile, GivesItsWordsOrSaysWhy) {
+  const OwnListCase& row = GetParam();
+  const std::string path = (dir_ / row.file_name).string();
+  std::ofstream(path, std::ios::binary) << row.bytes;
+  const auto r = RunFind({"--list", path, "--dump"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, row.words);
+  std::string expected;
+  for (std::size_t start = 0, end; (end = row.warnings.find('\n', start)) != std::string::npos; start = end + 1)
+    expected += "literak-find: warning: " + path + ": " + row.warnings.substr(start, end + 1 - start);
+  EXPECT_EQ(r.err, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OwnListFile,
+    ::testing::Values(
+        OwnListCase{"Iso8859_2DictionaryWithoutItsAffixFile", "x.dic",
+                    "4\nk\xB1t/AB\n\xBCle\n\xA6wiat/X\nkot\n", "kąt\nźle\nŚwiat\nkot\n",
+                    "nothing names its encoding; read as ISO-8859-2, as its bytes suggest\n"},
+        OwnListCase{"DictionaryWithoutItsCountLine", "x.dic", "kot/AB\nlas/C\n", "kot\nlas\n",
+                    "the Hunspell dictionary has no count on its first line; that line is read as a word\n"},
+        OwnListCase{"Utf16FromNotepad", "x.txt", Utf16LittleEndian(u"kot\r\nkąt\r\nźdźbło\r\n"),
+                    "kot\nkąt\nźdźbło\n", ""},
+        OwnListCase{"DelAndC1Controls", "x.txt", "kot\nk\x7Ft\nk\xC2\x81t\nlas\n", "kot\nlas\n",
+                    "lines left out: 2, the first is line 2 (they hold characters that Windows-1250 has no "
+                    "byte for, or control characters, or are longer than 1000 characters)\n"},
+        OwnListCase{"LineLongerThanAnyWord", "x.txt", "kot\n" + std::string(1001, 'a') + "\nlas", "kot\nlas\n",
+                    "lines left out: 1, the first is line 2 (they hold characters that Windows-1250 has no "
+                    "byte for, or control characters, or are longer than 1000 characters)\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The copy of pl_PL.dic alone counted 0 words with ą in them; with its
+// affix file 32,961.
+TEST(LiterakFindOwnList, DebiansPolishDictionaryCopiedAloneFindsWhatItFindsWithItsAffixFile) {
+  const std::filesystem::path debian = "/usr/share/hunspell/pl_PL.dic";
+  if (!std::filesystem::exists(debian))
+    GTEST_SKIP() << debian << " is missing: install Debian's hunspell-pl (scripts/setup does)";
+  const auto copy = std::filesystem::temp_directory_path() / ("literak-find-pl-" + std::to_string(getpid()) + ".dic");
+  std::filesystem::copy_file(debian, copy, std::filesystem::copy_options::overwrite_existing);
+  const auto alone = RunFind({"--list", copy.string(), "--count", "--mode", "root", "ą"});
+  const auto beside = RunFind({"--list", debian.string(), "--count", "--mode", "root", "ą"});
+  std::filesystem::remove(copy);
+  EXPECT_EQ(beside.err.find("warning"), std::string::npos) << beside.err;
+  EXPECT_GT(std::stoul(beside.out), 30000u);
+  EXPECT_EQ(alone.out, beside.out);
+}
+
+// /proc's files say their size is 0; they were read as empty lists.
+TEST(LiterakFindOwnList, AFileWhoseSizeReadsZeroIsReadToItsEnd) {
+  const auto r = RunFind({"--list", "/proc/self/comm", "--dump"});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "literak-find\n");
+}
+
+// Unscrambled as if stored, a plain list's words came out as garbage.
+TEST(LiterakFindErrors, APlainListGivenAsADictionaryPointsToList) {
+  const auto path = std::filesystem::temp_directory_path() / ("literak-plain-" + std::to_string(getpid()) + ".txt");
+  for (const std::string& bytes : {std::string("kot\nkąt\nlas\n"),                  // UTF-8
+                                   std::string("kot\nk\xB9t\nlas\npies\nzebra\nmysz\n"),  // Windows-1250
+                                   std::string("kot\r\nlas\r\npies\r\nzebra\r\nmysz\r\ndom\r\n")}) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    const auto r = RunFind({"--dict", path.string(), "k?t"});
+    EXPECT_EQ(r.exit_code, 2) << bytes;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + path.string() +
+                         ": it is a plain word list, not one in the stored form; give it with --list\n");
+  }
+  std::filesystem::remove(path);
+  // The stored lists themselves are not taken for plain ones.
+  EXPECT_EQ(RunFind({"--dict", LITERAK_EXTENDED_FILE, "--count", "k?t"}).exit_code, 0);
 }
 
 TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {
