@@ -3,7 +3,7 @@
 // The table reserves address space for the most offsets the text could need
 // and has its memory mapped in huge-page steps as the fill reaches it, then
 // gives back the rest: one pass over the text, no copy, and memory for
-// exactly one offset per line. The memory comes from storage (PageMemory);
+// exactly one offset per line. The memory comes from memory/ (PageMemory);
 // the table itself asks the system for nothing.
 #pragma once
 

@@ -60,15 +60,48 @@ LetterSet Scrambled(const LetterSet& plain, std::size_t position, const KeyBytes
   return stored;
 }
 
+// Per length, the next kBlock words, column by column, and how many of them
+// are there; a full block goes into the columns in one piece, and marks its
+// bytes in the block maps.
+struct Staging {
+  std::vector<std::uint8_t> bytes;
+  std::size_t words = 0;
+  std::size_t written = 0;  // words already in the columns
+};
+
+// Marks in `bits` (a block map's word for this block) each distinct byte of
+// a staged column once: a block of 64 words holds about 20 at a position.
+void MarkBytes(const std::uint8_t* bytes, std::size_t words, const std::uint32_t* maps,
+               std::uint64_t* bits, std::size_t map_words, std::uint64_t bit) {
+  std::uint64_t present[4] = {0, 0, 0, 0};
+  for (std::size_t j = 0; j < words; ++j)
+    present[bytes[j] >> 6] |= std::uint64_t{1} << (bytes[j] & 63);
+  for (std::size_t q = 0; q < 4; ++q)
+    for (std::uint64_t set = present[q]; set != 0; set &= set - 1)
+      bits[maps[q * 64 + static_cast<std::size_t>(std::countr_zero(set))] * map_words] |= bit;
+}
+
 }  // namespace
+
+// The index's one shape of query on a group: its column conditions, each
+// with the number of blocks it accepts, rarest first; and the first word of
+// each block that every condition leaves, in list order.
+struct FixedLengthIndex::Query {
+  std::vector<std::pair<std::size_t, ColumnCondition>> conditions;
+  std::vector<std::size_t> blocks;
+};
 
 FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     : list_(list), key_(key), groups_(kLongestColumnWord + 1) {
-  // Per length, position and byte: whether any word holds it there.
-  std::vector<std::vector<std::uint8_t>> occurs(groups_.size());
+  LayOutGroups(CountWords());
+  FillColumns();
+}
+
+FixedLengthIndex::Occurrences FixedLengthIndex::CountWords() {
+  Occurrences occurs(groups_.size());
   for (std::size_t length = 0; length < groups_.size(); ++length)
     occurs[length].resize(length * 256);
-  list.ForEachLine([&](std::size_t i, std::string_view line) {
+  list_.ForEachLine([&](std::size_t i, std::string_view line) {
     const std::size_t length = line.size();
     if (length > kLongestColumnWord) {
       long_lines_.push_back(i);
@@ -79,6 +112,10 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     std::uint8_t* seen = occurs[length].data();
     for (std::size_t p = 0; p < length; ++p) seen[p * 256 + static_cast<std::uint8_t>(line[p])] = 1;
   });
+  return occurs;
+}
+
+void FixedLengthIndex::LayOutGroups(const Occurrences& occurs) {
   for (std::size_t length = 0; length < groups_.size(); ++length) {
     Group& group = groups_[length];
     if (group.count == 0) continue;
@@ -94,15 +131,9 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
       if (occurs[length][k] != 0) group.block_map[k] = static_cast<std::uint32_t>(maps++);
     group.block_bits.assign(maps * group.map_words, 0);
   }
+}
 
-  // Per length, the next kBlock words, column by column, and how many of
-  // them are there; a full block goes into the columns in one piece, and
-  // marks its bytes in the block maps.
-  struct Staging {
-    std::vector<std::uint8_t> bytes;
-    std::size_t words = 0;
-    std::size_t written = 0;  // words already in the columns
-  };
+void FixedLengthIndex::FillColumns() {
   std::vector<Staging> staging(groups_.size());
   for (std::size_t length = 0; length < groups_.size(); ++length)
     staging[length].bytes.resize(length * kBlock);
@@ -113,25 +144,15 @@ FixedLengthIndex::FixedLengthIndex(const WordList& list, const KeyBytes& key)
     const std::size_t index = block.written / kBlock;
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
     std::uint64_t* bits = group.block_bits.data() + index / 64;
-    const std::size_t words = block.words;
     for (std::size_t p = 0; p < length; ++p) {
       const std::uint8_t* bytes = block.bytes.data() + p * kBlock;
-      std::copy_n(bytes, words, group.columns.get() + p * group.count + block.written);
-      // Each distinct byte of the block once: a block of 64 words holds
-      // about 20 at a position.
-      std::uint64_t present[4] = {0, 0, 0, 0};
-      for (std::size_t j = 0; j < words; ++j)
-        present[bytes[j] >> 6] |= std::uint64_t{1} << (bytes[j] & 63);
-      const std::uint32_t* maps = group.block_map.data() + p * 256;
-      for (std::size_t q = 0; q < 4; ++q)
-        for (std::uint64_t set = present[q]; set != 0; set &= set - 1)
-          bits[maps[q * 64 + static_cast<std::size_t>(std::countr_zero(set))] * group.map_words] |=
-              bit;
+      std::copy_n(bytes, block.words, group.columns.get() + p * group.count + block.written);
+      MarkBytes(bytes, block.words, group.block_map.data() + p * 256, bits, group.map_words, bit);
     }
     block.written += block.words;
     block.words = 0;
   };
-  list.ForEachLine([&](std::size_t, std::string_view line) {
+  list_.ForEachLine([&](std::size_t, std::string_view line) {
     const std::size_t length = line.size();
     if (length > kLongestColumnWord) return;
     Staging& block = staging[length];
@@ -159,115 +180,128 @@ std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
   throw std::invalid_argument("the fixed-length index does not answer this kind of search");
 }
 
-template <class Matcher>
-std::size_t FixedLengthIndex::SearchWith(SearchMode mode, std::string_view input,
-                                         const std::function<void(std::string_view)>& found) const {
-  const Matcher matcher(input, key_);
-  const std::size_t length = input.size();
-  std::size_t count = 0;
-  std::string plain;
+namespace {
 
-  if (length > kLongestColumnWord) {
-    for (const std::size_t line : long_lines_) {
-      const std::string_view stored = list_.Line(line);
-      if (stored.size() != length || !matcher.Test(stored)) continue;
-      ++count;
-      if (found) found(UnscrambleWord(stored, key_));
-    }
-    return count;
+using Found = std::function<void(std::string_view)>;
+using Conditions = std::vector<std::pair<std::size_t, ColumnCondition>>;
+
+// The blocks of a group that hold, at `position`, a byte of `accepted`: the
+// OR of those bytes' block maps, into `accepting`.
+void AcceptingBlocks(const std::vector<std::uint32_t>& block_map,
+                     const std::vector<std::uint64_t>& block_bits, std::size_t map_words,
+                     std::size_t position, const LetterSet& accepted,
+                     std::vector<std::uint64_t>& accepting) {
+  std::fill(accepting.begin(), accepting.end(), 0);
+  for (int b = 0; b < 256; ++b) {
+    if (!accepted.Contains(static_cast<std::uint8_t>(b))) continue;
+    const std::uint32_t map = block_map[position * 256 + static_cast<std::size_t>(b)];
+    if (map == ~std::uint32_t{0}) continue;
+    const std::uint64_t* bits = block_bits.data() + map * map_words;
+    for (std::size_t w = 0; w < map_words; ++w) accepting[w] |= bits[w];
   }
+}
 
-  const Group& group = groups_[length];
-  if (group.count == 0) return 0;
-  // Per condition, the blocks that hold an accepted byte at its position;
-  // a query goes on only in the blocks that every condition leaves.
-  std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
-  std::vector<std::uint64_t> accepted_blocks(group.map_words);
-  std::vector<std::pair<std::size_t, ColumnCondition>> conditions;
-  for (const auto& [position, plain_set] : PlainConditions(mode, input)) {
-    const LetterSet accepted = Scrambled(plain_set, position, key_);
-    std::fill(accepted_blocks.begin(), accepted_blocks.end(), 0);
-    for (int b = 0; b < 256; ++b) {
-      if (!accepted.Contains(static_cast<std::uint8_t>(b))) continue;
-      const std::uint32_t map = group.block_map[position * 256 + b];
-      if (map == kNoMap) continue;
-      const std::uint64_t* bits = group.block_bits.data() + map * group.map_words;
-      for (std::size_t w = 0; w < group.map_words; ++w) accepted_blocks[w] |= bits[w];
-    }
-    std::size_t accepting = 0;
-    for (std::size_t w = 0; w < group.map_words; ++w) {
-      blocks[w] &= accepted_blocks[w];
-      accepting += static_cast<std::size_t>(std::popcount(accepted_blocks[w]));
-    }
-    if (accepting == 0) return 0;
-    conditions.emplace_back(accepting, ColumnCondition(position, accepted));
-  }
-  // The rarest condition first: most blocks then end after one column.
-  std::stable_sort(conditions.begin(), conditions.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Patterns and letter groups are decided by the columns alone.
-  const bool columns_decide = mode != SearchMode::Anagram;
-
-  // The blocks every condition leaves, in order, so that the next one is
-  // known while this one is read.
-  std::vector<std::size_t> todo;
-  for (std::size_t w = 0; w < group.map_words; ++w)
+// The first word of each block whose bit is set in `blocks`, in order, up to
+// the group's `count` words.
+std::vector<std::size_t> BlockStarts(const std::vector<std::uint64_t>& blocks, std::size_t count) {
+  std::vector<std::size_t> starts;
+  for (std::size_t w = 0; w < blocks.size(); ++w)
     for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
       const std::size_t first =
           (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
-      if (first >= group.count) break;
-      todo.push_back(first);
+      if (first >= count) return starts;
+      starts.push_back(first);
     }
+  return starts;
+}
 
-  std::string rows(kBlock * length, '\0');
-  const std::uint8_t* columns = group.columns.get();
+// Asks for the cache lines of the block at `block` (its first word in
+// `columns`) before it is read: every column of it when its words are
+// gathered, the conditions' columns when it is only counted. The columns lie
+// `stride` (a group's size) apart, and a block's 64 bytes of a column may
+// straddle two cache lines.
+void Prefetch(const std::uint8_t* block, std::size_t stride, std::size_t length,
+              const Conditions& conditions, bool gathering) {
+  const auto fetch = [&](std::size_t position) {
+    __builtin_prefetch(block + position * stride);
+    __builtin_prefetch(block + position * stride + kBlock - 1);
+  };
+  if (gathering) {
+    for (std::size_t p = 0; p < length; ++p) fetch(p);
+  } else {
+    for (const auto& [_, condition] : conditions) fetch(condition.position());
+  }
+}
+
+// The words of the `words`-word block at `first` that every condition
+// accepts, one bit each.
+std::uint64_t Candidates(const std::uint8_t* columns, std::size_t stride, std::size_t first,
+                         std::size_t words, const Conditions& conditions) {
+  std::uint64_t candidates = words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+  for (const auto& [_, condition] : conditions) {
+    candidates &= condition.Block(columns + condition.position() * stride + first);
+    if (candidates == 0) break;
+  }
+  return candidates;
+}
+
+// Copies the `candidates` of the block at `block` into `rows`, one row of
+// `length` bytes each, column by column, so that each column's cache line is
+// read once for all of them; XORs each byte with `key` at its position
+// (plain words) or with none (stored ones). Returns how many rows.
+std::size_t GatherRows(const std::uint8_t* block, std::size_t stride, std::size_t length,
+                       std::uint64_t candidates, const KeyBytes* key, std::string& rows) {
+  std::size_t picked[kBlock];
+  std::size_t n = 0;
+  for (; candidates != 0; candidates &= candidates - 1)
+    picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
+  for (std::size_t p = 0; p < length; ++p) {
+    const std::uint8_t* column = block + p * stride;
+    const std::uint8_t k = key != nullptr ? (*key)[p % 3] : 0;
+    for (std::size_t i = 0; i < n; ++i)
+      rows[i * length + p] = static_cast<char>(column[picked[i]] ^ k);
+  }
+  return n;
+}
+
+}  // namespace
+
+template <class Matcher>
+std::size_t FixedLengthIndex::SearchWith(SearchMode mode, std::string_view input,
+                                         const Found& found) const {
+  const Matcher matcher(input, key_);
+  const std::size_t length = input.size();
+  if (length > kLongestColumnWord) return SearchLongWords(matcher, length, found);
+
+  const Group& group = groups_[length];
+  Query query;
+  if (group.count == 0 || !PlanQuery(group, mode, input, query)) return 0;
+  // Patterns and letter groups are decided by the columns alone; anagrams
+  // are narrowed by them, and the matcher decides.
+  const bool columns_decide = mode != SearchMode::Anagram;
   // Only the conditions' columns are read to count; every column to gather.
   const bool gathering = found || !columns_decide;
-  for (std::size_t t = 0; t < todo.size(); ++t) {
-    const std::size_t first = todo[t];
-    // The columns of a block lie a group's size apart: asked for ahead, their
-    // cache lines arrive while this block is read instead of one by one.
-    // A block that is only counted takes a few nanoseconds, so the lines
-    // are asked for several blocks ahead; a block of words, one ahead. A
-    // block's 64 bytes of a column may straddle two cache lines.
-    const std::size_t ahead = t + (gathering ? 1 : 4);
-    if (ahead < todo.size()) {
-      const std::uint8_t* next = columns + todo[ahead];
-      const auto fetch = [&](std::size_t position) {
-        __builtin_prefetch(next + position * group.count);
-        __builtin_prefetch(next + position * group.count + kBlock - 1);
-      };
-      if (gathering) {
-        for (std::size_t p = 0; p < length; ++p) fetch(p);
-      } else {
-        for (const auto& [_, condition] : conditions) fetch(condition.position());
-      }
-    }
-    const std::size_t words = std::min(kBlock, group.count - first);
-    std::uint64_t candidates =
-        words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-    for (const auto& [_, condition] : conditions) {
-      candidates &= condition.Block(columns + condition.position() * group.count + first);
-      if (candidates == 0) break;
-    }
+  // A block that is only counted takes a few nanoseconds, so its lines are
+  // asked for several blocks ahead; a block of words, one ahead.
+  const std::size_t ahead = gathering ? 1 : 4;
+
+  const std::uint8_t* columns = group.columns.get();
+  const std::size_t stride = group.count;
+  std::string rows(kBlock * length, '\0');
+  std::string plain;
+  std::size_t count = 0;
+  for (std::size_t t = 0; t < query.blocks.size(); ++t) {
+    const std::size_t first = query.blocks[t];
+    if (t + ahead < query.blocks.size())
+      Prefetch(columns + query.blocks[t + ahead], stride, length, query.conditions, gathering);
+    const std::uint64_t candidates =
+        Candidates(columns, stride, first, std::min(kBlock, group.count - first), query.conditions);
     if (!gathering) {
-      count += std::popcount(candidates);
+      count += static_cast<std::size_t>(std::popcount(candidates));
       continue;
     }
-    // The block's candidates are gathered column by column, so that each
-    // column's cache line is read once for all of them. Patterns and
-    // groups gather plain words; anagrams gather stored ones for the
-    // matcher.
-    std::size_t picked[kBlock];
-    std::size_t n = 0;
-    for (; candidates != 0; candidates &= candidates - 1)
-      picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
-    for (std::size_t p = 0; p < length; ++p) {
-      const std::uint8_t* column = columns + p * group.count + first;
-      const std::uint8_t key = columns_decide ? key_[p % 3] : 0;
-      for (std::size_t i = 0; i < n; ++i)
-        rows[i * length + p] = static_cast<char>(column[picked[i]] ^ key);
-    }
+    const std::size_t n = GatherRows(columns + first, stride, length, candidates,
+                                     columns_decide ? &key_ : nullptr, rows);
     for (std::size_t i = 0; i < n; ++i) {
       const std::string_view row(rows.data() + i * length, length);
       if (columns_decide) {
@@ -281,6 +315,45 @@ std::size_t FixedLengthIndex::SearchWith(SearchMode mode, std::string_view input
     }
   }
   return count;
+}
+
+template <class Matcher>
+std::size_t FixedLengthIndex::SearchLongWords(const Matcher& matcher, std::size_t length,
+                                              const Found& found) const {
+  std::size_t count = 0;
+  for (const std::size_t line : long_lines_) {
+    const std::string_view stored = list_.Line(line);
+    if (stored.size() != length || !matcher.Test(stored)) continue;
+    ++count;
+    if (found) found(UnscrambleWord(stored, key_));
+  }
+  return count;
+}
+
+// Turns the query's plain conditions into column conditions on `group`,
+// rarest first, and keeps the blocks that all of them leave. False when a
+// condition accepts no block: nothing can be found.
+bool FixedLengthIndex::PlanQuery(const Group& group, SearchMode mode, std::string_view input,
+                                 Query& query) const {
+  std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
+  std::vector<std::uint64_t> accepting_blocks(group.map_words);
+  for (const auto& [position, plain_set] : PlainConditions(mode, input)) {
+    const LetterSet accepted = Scrambled(plain_set, position, key_);
+    AcceptingBlocks(group.block_map, group.block_bits, group.map_words, position, accepted,
+                    accepting_blocks);
+    std::size_t accepting = 0;
+    for (std::size_t w = 0; w < group.map_words; ++w) {
+      blocks[w] &= accepting_blocks[w];
+      accepting += static_cast<std::size_t>(std::popcount(accepting_blocks[w]));
+    }
+    if (accepting == 0) return false;
+    query.conditions.emplace_back(accepting, ColumnCondition(position, accepted));
+  }
+  // The rarest condition first: most blocks then end after one column.
+  std::stable_sort(query.conditions.begin(), query.conditions.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  query.blocks = BlockStarts(blocks, group.count);
+  return true;
 }
 
 std::size_t FixedLengthIndex::MemoryBytes() const {

@@ -77,7 +77,7 @@ class FixedLengthIndex {
   // unchecked, so an input the search run would refuse still gets the
   // scan's answer. `mode` must be one that Serves.
   std::size_t Search(SearchMode mode, std::string_view input,
-                      const std::function<void(std::string_view)>& found) const;
+                     const std::function<void(std::string_view)>& found) const;
 
   // Bytes held by the index (columns, block maps and long-word lines).
   std::size_t MemoryBytes() const;
@@ -97,9 +97,26 @@ class FixedLengthIndex {
   };
   static constexpr std::uint32_t kNoMap = ~std::uint32_t{0};
 
+  // Building, in three steps: the first pass counts the words of each length
+  // and notes which bytes stand where (per length, one flag per position and
+  // byte); then each group gets its columns and block maps; the second pass
+  // fills them.
+  using Occurrences = std::vector<std::vector<std::uint8_t>>;
+  Occurrences CountWords();
+  void LayOutGroups(const Occurrences& occurs);
+  void FillColumns();
+
+  // Searching, in steps: a word too long for the columns is tested line by
+  // line; otherwise the query's column conditions pick the blocks of its
+  // group to read, and each of those blocks is counted or gathered.
+  struct Query;
   template <class Matcher>
   std::size_t SearchWith(SearchMode mode, std::string_view input,
-                          const std::function<void(std::string_view)>& found) const;
+                         const std::function<void(std::string_view)>& found) const;
+  template <class Matcher>
+  std::size_t SearchLongWords(const Matcher& matcher, std::size_t length,
+                              const std::function<void(std::string_view)>& found) const;
+  bool PlanQuery(const Group& group, SearchMode mode, std::string_view input, Query& query) const;
 
   const WordList& list_;
   KeyBytes key_;

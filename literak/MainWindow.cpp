@@ -178,8 +178,6 @@ void TfrmMain::SetStatusText(int panel, std::string_view text) {
   panels_[panel == 0 ? 0 : 1]->setText(platform::FromCp1250(text));
 }
 
-QString TfrmMain::StatusText(int panel) const { return panels_[panel == 0 ? 0 : 1]->text(); }
-
 void TfrmMain::ClearResults() { results_.Clear(); }
 
 void TfrmMain::AppendResult(std::string_view word) { results_.Append(word); }

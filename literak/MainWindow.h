@@ -53,12 +53,6 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void ShowWarning(std::string_view text) override;
   void ShowPlainMessage(std::string_view text) override;
 
-  // What the window shows, for the export commands and for tests.
-  const TResultList& Results() const { return results_; }
-  QString StatusText(int panel) const;
-  bool SearchRunning() const { return running_; }
-  const literak::WordList* WordList() const { return word_list_.get(); }
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Centres the window once its frame exists, so the frame is counted too.
@@ -66,6 +60,10 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The tests' one way in (tests/literak/forms.cpp): the list that no
+  // widget shows.
+  friend const literak::WordList* LoadedWordList(const TfrmMain& window);
+
   void FormCreate();
   void FormClose();
   void btnSzukajClick();

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "page_memory.h"
+#include "byte_source.h"
 #include "stored_text.h"
-#include "text_reader.h"
 
 namespace literak {
 

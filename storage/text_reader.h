@@ -6,24 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
+#include "byte_source.h"
 #include "stored_text.h"
 
 namespace literak {
-
-// Where the bytes come from: a file, or, in the tests and the fuzzer, a
-// source that cuts its reads short or ends early on purpose.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // Reads up to `size` bytes at `offset` into `into`; returns how many, 0 at
-  // the end. Throws StorageError on a failure.
-  virtual std::size_t ReadAt(char* into, std::size_t size, std::uint64_t offset) = 0;
-  // Names the source in messages.
-  virtual const std::string& Name() const = 0;
-};
 
 struct ReadPlan {
   std::uint64_t offset = 0;  // where the text starts in the source

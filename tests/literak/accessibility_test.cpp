@@ -51,7 +51,7 @@ TEST(MainWindowAccessibility, TheTreeHoldsWhatAScreenReaderNeeds) {
   for (const char* word : {"kot", "kąt", "kit"})
     EXPECT_TRUE(Has(found, QAccessible::ListItem, QString::fromUtf8(word))) << word;
   EXPECT_TRUE(Has(found, QAccessible::StaticText, "Znaleziono 3 wyrazy"));
-  EXPECT_TRUE(Has(found, QAccessible::StaticText, window.StatusText(1)));
+  EXPECT_TRUE(Has(found, QAccessible::StaticText, StatusText(window, 1)));
 
   // Pressing "Koniec" through its action ends the window as a click does.
   QAccessibleInterface* koniec = QAccessible::queryAccessibleInterface(FormOf(window).btnKoniec);

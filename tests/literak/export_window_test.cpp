@@ -148,7 +148,7 @@ TEST_P(ClipboardLimit, CopiesUpTo2000WordsAndKeepsTheClipboardOtherwise) {
               "Wybierz eksport do pliku lub zawęż kryteria wyszukiwania");
     EXPECT_EQ(box.buttons, std::vector<QString>{"OK"});
   }
-  EXPECT_EQ(window_->Results().Count(), static_cast<std::size_t>(GetParam().count));
+  EXPECT_EQ(Results(*window_).Count(), static_cast<std::size_t>(GetParam().count));
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, ClipboardLimit,

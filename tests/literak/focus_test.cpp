@@ -67,7 +67,7 @@ TEST_F(Focus, TypingRightAfterStartGoesIntoTheField) {
   Type("k?t");
   EXPECT_EQ(ui.edText->text(), "k?t");
   Key(Qt::Key_Return);
-  EXPECT_EQ(window_->Results().Count(), 3u);
+  EXPECT_EQ(Results(*window_).Count(), 3u);
 }
 
 TEST_F(Focus, EnterRightAfterStartShowsThePlainMessage) {

@@ -4,6 +4,7 @@
 #include "AboutProgramDialog.h"
 #include "MainWindow.h"
 #include "named_widget.h"
+#include "status_panel.h"
 
 using platform::testing::Named;
 
@@ -58,3 +59,13 @@ AboutAuthorForm::AboutAuthorForm(const QObject& root)
 MainWindowForm FormOf(const TfrmMain& window) { return MainWindowForm(window); }
 AboutProgramForm FormOf(const TOprogramie& dialog) { return AboutProgramForm(dialog); }
 AboutAuthorForm FormOf(const TOautorze& dialog) { return AboutAuthorForm(dialog); }
+
+QString StatusText(const TfrmMain& window, int panel) {
+  return Named<platform::TStatusPanel>(window, panel == 0 ? "sBar1Panel0" : "sBar1Panel1")->text();
+}
+
+const TResultList& Results(const TfrmMain& window) {
+  return *qobject_cast<const TResultList*>(FormOf(window).lstLista->model());
+}
+
+const literak::WordList* LoadedWordList(const TfrmMain& window) { return window.word_list_.get(); }

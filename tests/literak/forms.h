@@ -9,12 +9,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QString>
 
 #include "IEButton.h"
 #include "edit.h"
 #include "list_box.h"
 
 class TfrmMain;
+class TResultList;
+namespace literak {
+class WordList;
+}
 class TOprogramie;
 class TOautorze;
 
@@ -71,5 +76,12 @@ struct AboutAuthorForm {
 };
 
 MainWindowForm FormOf(const TfrmMain& window);
+
+// What the main window shows: the text of status panel 0 or 1, and the list
+// of words found (the result list's model).
+QString StatusText(const TfrmMain& window, int panel);
+const TResultList& Results(const TfrmMain& window);
+// The word list the window searches, null once it has closed.
+const literak::WordList* LoadedWordList(const TfrmMain& window);
 AboutProgramForm FormOf(const TOprogramie& dialog);
 AboutAuthorForm FormOf(const TOautorze& dialog);

@@ -109,9 +109,9 @@ TEST_F(MainWindow, OpensAsDescribed) {
   EXPECT_EQ(ui.btnSzukaj->TransparentColor(), QColor(Qt::black));
   EXPECT_TRUE(ui.mnuStandard->isChecked());
   EXPECT_FALSE(ui.mnuRozszerzony1->isChecked());
-  EXPECT_EQ(window.StatusText(0), "");
-  EXPECT_EQ(window.StatusText(1), "");
-  EXPECT_EQ(window.WordList()->Count(), 8u);
+  EXPECT_EQ(StatusText(window, 0), "");
+  EXPECT_EQ(StatusText(window, 1), "");
+  EXPECT_EQ(LoadedWordList(window)->Count(), 8u);
   EXPECT_EQ(CommandStates(), kAllEnabled);
   QStringList menus;
   for (QAction* action : ui.mnuMainMenu1->actions()) menus << action->text();
@@ -152,9 +152,9 @@ TEST_F(MainWindow, EnterRunsThePatternSearchWithPolishLetters) {
   Type("ź?źbło");
   QTest::keyClick(FormOf(window).edText, Qt::Key_Enter);
   EXPECT_EQ(ShownWords(), std::vector<QString>{"źdźbło"});
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 1 wyraz");
-  EXPECT_TRUE(window.StatusText(1).startsWith("Czas: 0,")) << window.StatusText(1).toStdString();
-  EXPECT_TRUE(window.StatusText(1).endsWith(" sekundy"));
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 1 wyraz");
+  EXPECT_TRUE(StatusText(window, 1).startsWith("Czas: 0,")) << StatusText(window, 1).toStdString();
+  EXPECT_TRUE(StatusText(window, 1).endsWith(" sekundy"));
 }
 
 TEST_F(MainWindow, InputInDecomposedFormMatchesComposedWords) {
@@ -169,7 +169,7 @@ TEST_F(MainWindow, CharacterWithoutAByteMatchesNothing) {
   FormOf(window).edText->setText(QStringLiteral("k?\u00E6"));  // æ: not in the code page
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_TRUE(ShownWords().empty());
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 0 wyrazów");
 }
 
 // The words the engine itself finds on the window's list, as literak-find
@@ -206,7 +206,7 @@ TEST_F(MainWindow, PastedTextLongerThanQtsLimitIsSearchedWhole) {
   PasteInto(FormOf(window).edText, QString(39'999, QChar('a')) + QStringLiteral("ź"));
   QTest::mouseClick(FormOf(window).btnRdzen, Qt::LeftButton);
   const std::vector<QString> expected =
-      EngineFinds(literak::SearchMode::Root, "aź", *window.WordList());
+      EngineFinds(literak::SearchMode::Root, "aź", *LoadedWordList(window));
   EXPECT_EQ(expected, (std::vector<QString>{"źrebak", "paź", "gałąź"}));
   EXPECT_EQ(ShownWords(), expected);
 }
@@ -232,7 +232,7 @@ TEST_F(MainWindow, PasteOfAnyContentKeepsTheTypedTextAndSearches) {
   EXPECT_EQ(FormOf(window).edText->text(), "k?" + pasted);
   QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
   EXPECT_TRUE(ShownWords().empty());
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 0 wyrazów");
 }
 
 struct ButtonCase {
@@ -252,7 +252,7 @@ TEST_P(SearchButtons, RunTheirSearch) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(ShownWords(), GetParam().found);
-  EXPECT_EQ(window.StatusText(0), QString::fromUtf8(GetParam().count));
+  EXPECT_EQ(StatusText(window, 0), QString::fromUtf8(GetParam().count));
   EXPECT_EQ(CommandStates(), kAllEnabled);
 }
 
@@ -278,8 +278,8 @@ TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
   EXPECT_EQ(box.icon, QMessageBox::Warning);
   EXPECT_EQ(box.buttons, std::vector<QString>{"OK"});
   EXPECT_EQ(ShownWords().size(), 3u);
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 3 wyrazy");
-  EXPECT_EQ(window.StatusText(1), "");
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(StatusText(window, 1), "");
 }
 
 TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListButKeepsTheCount) {
@@ -292,8 +292,8 @@ TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListButKeepsTheCount) {
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_EQ(box.text, "W polu musi być znak zapytania");
   EXPECT_TRUE(ShownWords().empty());
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 3 wyrazy");
-  EXPECT_EQ(window.StatusText(1), "");
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(StatusText(window, 1), "");
   EXPECT_EQ(CommandStates(), kAllEnabled);
 }
 
@@ -322,7 +322,7 @@ TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
   EXPECT_EQ(rows_seen[0], 1u);  // line 0 matched before the first progress point
   EXPECT_EQ(about_opened, 1);
   EXPECT_EQ(ShownWords().size(), 10u);
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 10 wyrazów");
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
   EXPECT_EQ(CommandStates(), kAllEnabled);
 }
 
@@ -333,13 +333,13 @@ TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {
   bool still_open_after_request = false;
   QTimer::singleShot(0, [&] {
     window.close();
-    still_open_after_request = window.isVisible() && window.WordList() != nullptr;
+    still_open_after_request = window.isVisible() && LoadedWordList(window) != nullptr;
   });
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_TRUE(still_open_after_request);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.WordList(), nullptr);
-  EXPECT_EQ(window.StatusText(0), "Proszę czekać. Dane są usuwane...");
+  EXPECT_EQ(LoadedWordList(window), nullptr);
+  EXPECT_EQ(StatusText(window, 0), "Proszę czekać. Dane są usuwane...");
   EXPECT_EQ(ShownWords().size(), 10u);  // the run went on to the last line
 }
 
@@ -347,8 +347,8 @@ TEST_F(MainWindow, KoniecClosesTheWindowAndFreesTheList) {
   TfrmMain& window = Open();
   QTest::mouseClick(FormOf(window).btnKoniec, Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.WordList(), nullptr);
-  EXPECT_EQ(window.StatusText(0), "Proszę czekać. Dane są usuwane...");
+  EXPECT_EQ(LoadedWordList(window), nullptr);
+  EXPECT_EQ(StatusText(window, 0), "Proszę czekać. Dane są usuwane...");
 }
 
 TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
@@ -371,7 +371,7 @@ TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
   ui.mnuRozszerzony1->trigger();
   panel0->removeEventFilter(&spy);
   EXPECT_EQ(painted_during_load, "Proszę czekać, trwa pobieranie danych.");
-  EXPECT_EQ(window.StatusText(0), "Załadowano 6 wyrazów.");
+  EXPECT_EQ(StatusText(window, 0), "Załadowano 6 wyrazów.");
   EXPECT_TRUE(ui.mnuRozszerzony1->isChecked());
   EXPECT_FALSE(ui.mnuStandard->isChecked());
   EXPECT_EQ(ShownWords().size(), 3u);  // the old results stay until the next run
@@ -379,9 +379,9 @@ TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
   EXPECT_EQ(ShownWords(), std::vector<QString>{"kot"});
 
   ui.mnuStandard->trigger();
-  EXPECT_EQ(window.StatusText(0), "Załadowano 8 wyrazów.");
+  EXPECT_EQ(StatusText(window, 0), "Załadowano 8 wyrazów.");
   ui.mnuStandard->trigger();  // choosing the checked item reloads it
-  EXPECT_EQ(window.StatusText(0), "Załadowano 8 wyrazów.");
+  EXPECT_EQ(StatusText(window, 0), "Załadowano 8 wyrazów.");
   EXPECT_TRUE(ui.mnuStandard->isChecked());
 }
 
@@ -394,10 +394,10 @@ TEST_F(MainWindow, MissingDictionaryAtStartOpensWithAnEmptyList) {
   EXPECT_EQ(box.text, "Resource slownik not found");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.WordList()->Count(), 0u);
+  EXPECT_EQ(LoadedWordList(window)->Count(), 0u);
   Type("???");
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
-  EXPECT_EQ(window.StatusText(0), "Znaleziono 0 wyrazów");
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 0 wyrazów");
 }
 
 TEST_F(MainWindow, MissingDictionaryFromTheMenuKeepsTheOldOne) {
@@ -414,8 +414,8 @@ TEST_F(MainWindow, MissingDictionaryFromTheMenuKeepsTheOldOne) {
   EXPECT_EQ(box.caption, "Literak");
   EXPECT_TRUE(ui.mnuStandard->isChecked());
   EXPECT_FALSE(ui.mnuRozszerzony1->isChecked());
-  EXPECT_EQ(window.WordList()->Count(), 1u);
-  EXPECT_EQ(window.StatusText(0), "");
+  EXPECT_EQ(LoadedWordList(window)->Count(), 1u);
+  EXPECT_EQ(StatusText(window, 0), "");
 }
 
 }  // namespace

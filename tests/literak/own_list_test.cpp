@@ -110,7 +110,7 @@ TEST_F(OwnList, ReplacesTheDictionaryAndSaysWhatItLeftOut) {
   const auto ui = FormOf(*window_);
   EXPECT_TRUE(ui.mnuWlasnaLista->isChecked());
   EXPECT_FALSE(ui.mnuStandard->isChecked());
-  EXPECT_EQ(window_->StatusText(0), QString::fromUtf8("Załadowano 3 wyrazów."));
+  EXPECT_EQ(StatusText(*window_, 0), QString::fromUtf8("Załadowano 3 wyrazów."));
   EXPECT_EQ(Results(), QStringList({"kot", "kit"}));  // the results stay until the next search
   Search("k?t");
   EXPECT_EQ(Results(), QStringList({QString::fromUtf8("kąt"), "kat"}));  // in the file's order
@@ -128,8 +128,8 @@ TEST_F(OwnList, CancelChangesNothing) {
   const auto ui = FormOf(*window_);
   EXPECT_TRUE(ui.mnuStandard->isChecked());
   EXPECT_FALSE(ui.mnuWlasnaLista->isChecked());
-  EXPECT_EQ(window_->WordList()->Count(), 2u);
-  EXPECT_EQ(window_->StatusText(0), "");
+  EXPECT_EQ(LoadedWordList(*window_)->Count(), 2u);
+  EXPECT_EQ(StatusText(*window_, 0), "");
 }
 
 TEST_F(OwnList, AListThatCannotBeReadKeepsTheOneInUse) {
@@ -149,8 +149,8 @@ TEST_F(OwnList, AListThatCannotBeReadKeepsTheOneInUse) {
   const auto ui = FormOf(*window_);
   EXPECT_TRUE(ui.mnuStandard->isChecked());
   EXPECT_FALSE(ui.mnuWlasnaLista->isChecked());
-  EXPECT_EQ(window_->WordList()->Count(), 2u);
-  EXPECT_EQ(window_->StatusText(0), "");
+  EXPECT_EQ(LoadedWordList(*window_)->Count(), 2u);
+  EXPECT_EQ(StatusText(*window_, 0), "");
 }
 
 // What the load had to guess or could not keep is said, one sentence a line.

@@ -105,7 +105,7 @@ class ResourceUse : public ::testing::Test {
     QTest::keyClick(field, Qt::Key_Return);
   }
 
-  std::size_t Found() const { return window_->Results().Count(); }
+  std::size_t Found() const { return Results(*window_).Count(); }
 
   void Switch(QAction* item) {
     item->trigger();
@@ -161,7 +161,7 @@ TEST_F(ResourceUse, SwitchingTenTimesAndClosingLeaveMemoryAsItWas) {
 
   // Closing frees the list; destroying the window frees the rest of it.
   window_->close();
-  EXPECT_EQ(window_->WordList(), nullptr);
+  EXPECT_EQ(LoadedWordList(*window_), nullptr);
   window_.reset();
   QCoreApplication::processEvents();
   EXPECT_FALSE(LeaksNow());

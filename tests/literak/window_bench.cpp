@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     ui.mnuRozszerzony1->trigger();
     switches.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
   }
-  std::printf("switch to the extended list (%zu words): median %.1f ms\n", window.WordList()->Count(),
+  std::printf("switch to the extended list (%zu words): median %.1f ms\n", LoadedWordList(window)->Count(),
               Median(switches));
 
   struct Case {
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
       auto start = std::chrono::steady_clock::now();
       QTest::mouseClick(c.button, Qt::LeftButton);
       // Done when the final count is on the screen, not just in the panel.
-      while (spy.painted != window.StatusText(0) &&
+      while (spy.painted != StatusText(window, 0) &&
              std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
       window_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
@@ -125,9 +125,9 @@ int main(int argc, char** argv) {
       CountingView view;
       start = std::chrono::steady_clock::now();
       if (c.button == ui.btnSzukaj)
-        literak::RunPatternSearch(c.input, *window.WordList(), view);
+        literak::RunPatternSearch(c.input, *LoadedWordList(window), view);
       else
-        RunButtonSearch(c.button->objectName().toStdString(), c.input, *window.WordList(), view);
+        RunButtonSearch(c.button->objectName().toStdString(), c.input, *LoadedWordList(window), view);
       engine_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
       found = view.found;
 
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     const double w = Median(window_ms), e = Median(engine_ms), p = Median(process_ms);
     std::printf("%-12s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
                 "literak-find process %6.1f ms (window/process %.2f); panel 0 \"%s\"\n",
-                c.label, found, w, e, w / e, p, w / p, window.StatusText(0).toUtf8().constData());
+                c.label, found, w, e, w / e, p, w / p, StatusText(window, 0).toUtf8().constData());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
