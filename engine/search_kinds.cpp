@@ -7,6 +7,7 @@
 #include "cp1250.h"
 #include "list_indexes.h"
 #include "matchers.h"
+#include "result_delivery.h"
 #include "scramble.h"
 
 namespace literak {
@@ -20,7 +21,7 @@ constexpr std::size_t kProgressStep = 1000;
 // Runs `test` over every stored line and hands each match on, with a
 // progress point at every 1000th line, after that line's own match.
 template <class Test>
-void ScanLines(const Test& test, const WordList& list, LineSink& sink) {
+void ScanLines(const Test& test, const WordList& list, ResultDelivery& sink) {
   std::size_t next_progress = 0;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     if (test(line)) sink.Accept(i, line);
@@ -32,7 +33,8 @@ void ScanLines(const Test& test, const WordList& list, LineSink& sink) {
 }
 
 template <class Matcher>
-void ScanWith(std::string_view input, LengthRange length, const WordList& list, LineSink& sink) {
+void ScanWith(std::string_view input, LengthRange length, const WordList& list,
+              ResultDelivery& sink) {
   const Matcher matcher(input, ScrambleKey);
   const char* text_end = list.Text().data() + list.Text().size();
   const auto test = [&](std::string_view line) {
@@ -53,7 +55,7 @@ void ScanWith(std::string_view input, LengthRange length, const WordList& list, 
 }
 
 void TilesFromIndex(std::string_view input, LengthRange length, ListIndexes& indexes,
-                    LineSink& sink) {
+                    ResultDelivery& sink) {
   const auto rack = Rack::Parse(input);
   if (!rack) return;
   std::vector<std::uint32_t> lines;
@@ -62,7 +64,8 @@ void TilesFromIndex(std::string_view input, LengthRange length, ListIndexes& ind
   for (const std::uint32_t i : lines) sink.Accept(i, list.Line(i));
 }
 
-void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes, LineSink& sink) {
+void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes,
+                     ResultDelivery& sink) {
   std::vector<std::size_t> lines;
   const WordLookup& lookup = indexes.Lookup();
   for (const std::string_view word : CheckedWords(input))

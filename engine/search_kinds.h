@@ -19,6 +19,7 @@
 namespace literak {
 
 class ListIndexes;
+class ResultDelivery;
 
 // Why an input is refused, in the window's own words (Windows-1250).
 struct InputRefusal {
@@ -30,26 +31,17 @@ struct InputRefusal {
   bool operator==(const InputRefusal&) const = default;
 };
 
-// Where the lines a search accepts go, in list order, still scrambled.
-class LineSink {
- public:
-  virtual ~LineSink() = default;
-  virtual void Accept(std::size_t index, std::string_view stored_line) = 0;
-  // A scan's progress point: after lines 0, 1000, 2000..., after that
-  // line's own match. An answer from a prepared structure has none.
-  virtual void Progress() {}
-};
-
 struct SearchKind {
   SearchMode mode;
   std::string_view name;  // what --mode takes
   std::string_view help;  // one line for literak-find --help
   // The matcher, run over every line whose length is in `length`.
-  void (*scan)(std::string_view input, LengthRange length, const WordList& list, LineSink& sink);
+  void (*scan)(std::string_view input, LengthRange length, const WordList& list,
+               ResultDelivery& sink);
   // The same lines from a structure prepared from the list; nullptr when
   // the kind is always scanned.
   void (*prepared)(std::string_view input, LengthRange length, ListIndexes& indexes,
-                   LineSink& sink);
+                   ResultDelivery& sink);
   // FixedLengthIndex answers it: the kind accepts only words as long as
   // the input.
   bool fixed_length_index;

@@ -7,6 +7,7 @@
 
 #include "cp1250.h"
 #include "matchers.h"
+#include "result_delivery.h"
 #include "result_order.h"
 #include "scramble.h"
 
@@ -18,72 +19,6 @@ namespace {
 
 static_assert(std::numeric_limits<std::size_t>::max() >= kMaxTextBytes,
               "the found count holds a match on every line of the longest list");
-
-// Takes the accepted lines of a search and delivers them to the view as
-// the request asks.
-class Delivery : public LineSink {
- public:
-  Delivery(const SearchRequest& request, const WordList& list, SearchView& view)
-      : request_(request),
-        kind_(KindOf(request.mode)),
-        view_(view),
-        unscramble_(list.Text()),
-        gather_(!kind_.verdicts && request.sort != SortOrder::List),
-        points_(request.mode, request.input) {}
-
-  void Accept(std::size_t, std::string_view line) override {
-    ++found_;
-    const std::string_view word = unscramble_(line);
-    if (kind_.verdicts) {
-      found_words_.emplace_back(word);
-    } else if (gather_) {
-      gathered_.push_back({std::string(word), points_(word)});
-    } else if (request_.points) {
-      view_.AppendScoredResult(word, points_(word));
-    } else {
-      view_.AppendResult(word);
-    }
-  }
-
-  void Progress() override {
-    view_.ProcessPendingEvents();
-    view_.SetStatusText(0, FoundCountText(found_));
-  }
-
-  // Appends what was held back and reports the final count.
-  std::size_t Finish() {
-    if (kind_.verdicts) {
-      found_ = 0;
-      std::sort(found_words_.begin(), found_words_.end());
-      for (const std::string_view word : CheckedWords(request_.input)) {
-        const bool in_list = std::binary_search(found_words_.begin(), found_words_.end(), word);
-        view_.AppendVerdict(word, in_list);
-        found_ += in_list ? 1 : 0;
-      }
-    } else if (gather_) {
-      SortResults(gathered_, request_.sort);
-      for (const ScoredWord& result : gathered_) {
-        if (request_.points)
-          view_.AppendScoredResult(result.word, result.points);
-        else
-          view_.AppendResult(result.word);
-      }
-    }
-    view_.SetStatusText(0, FoundCountText(found_));
-    return found_;
-  }
-
- private:
-  const SearchRequest& request_;
-  const SearchKind& kind_;
-  SearchView& view_;
-  LineUnscrambler unscramble_;
-  bool gather_;
-  ResultPoints points_;
-  std::size_t found_ = 0;
-  std::vector<ScoredWord> gathered_;
-  std::vector<std::string> found_words_;
-};
 
 SearchRequest Request(SearchMode mode, std::string_view input) {
   SearchRequest request;
@@ -118,6 +53,47 @@ void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexe
 }
 
 }  // namespace
+
+ResultDelivery::ResultDelivery(const SearchRequest& request, const WordList& list, SearchView& view)
+    : request_(request),
+      kind_(KindOf(request.mode)),
+      view_(view),
+      unscramble_(list.Text()),
+      gather_(!kind_.verdicts && request.sort != SortOrder::List),
+      plain_(!kind_.verdicts && !gather_ && !request.points),
+      points_(request.mode, request.input) {}
+
+void ResultDelivery::AcceptOther(std::size_t, std::string_view line) {
+  const std::string_view word = unscramble_(line);
+  if (kind_.verdicts)
+    found_words_.emplace_back(word);
+  else if (gather_)
+    gathered_.push_back({std::string(word), points_(word)});
+  else
+    view_.AppendScoredResult(word, points_(word));
+}
+
+std::size_t ResultDelivery::Finish() {
+  if (kind_.verdicts) {
+    found_ = 0;
+    std::sort(found_words_.begin(), found_words_.end());
+    for (const std::string_view word : CheckedWords(request_.input)) {
+      const bool in_list = std::binary_search(found_words_.begin(), found_words_.end(), word);
+      view_.AppendVerdict(word, in_list);
+      found_ += in_list ? 1 : 0;
+    }
+  } else if (gather_) {
+    SortResults(gathered_, request_.sort);
+    for (const ScoredWord& result : gathered_) {
+      if (request_.points)
+        view_.AppendScoredResult(result.word, result.points);
+      else
+        view_.AppendResult(result.word);
+    }
+  }
+  view_.SetStatusText(0, FoundCountText(found_));
+  return found_;
+}
 
 std::int64_t SteadyMilliseconds() {
   using namespace std::chrono;
@@ -173,7 +149,7 @@ std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList
 std::size_t SearchWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
                         SearchView& view) {
   const SearchKind& kind = KindOf(request.mode);
-  Delivery delivery(request, list, view);
+  ResultDelivery delivery(request, list, view);
   // A word check answers every word it was given, whatever its length.
   const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
   if (indexes && kind.prepared)

@@ -1,0 +1,63 @@
+// ResultDelivery: where the lines a search accepts go, in list order, still
+// scrambled. It hands each word to the view as the request asks: at once,
+// with its points, gathered for sorting, or kept for a word check's
+// verdicts.
+//
+// The scans call Accept for every match, millions of times for a root
+// search of one letter, so the classic case (each word appended as it
+// comes) is inline and takes one call, the view's.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "result_order.h"
+#include "scramble.h"
+#include "search_kinds.h"
+#include "search_request.h"
+#include "search_run.h"
+#include "search_view.h"
+#include "word_list.h"
+
+namespace literak {
+
+class ResultDelivery {
+ public:
+  ResultDelivery(const SearchRequest& request, const WordList& list, SearchView& view);
+
+  void Accept(std::size_t index, std::string_view stored_line) {
+    ++found_;
+    if (plain_)
+      view_.AppendResult(unscramble_(stored_line));
+    else
+      AcceptOther(index, stored_line);
+  }
+
+  // A scan's progress point: after lines 0, 1000, 2000..., after that
+  // line's own match. An answer from a prepared structure has none.
+  void Progress() {
+    view_.ProcessPendingEvents();
+    view_.SetStatusText(0, FoundCountText(found_));
+  }
+
+  // Appends what was held back and reports the final count; returns it.
+  std::size_t Finish();
+
+ private:
+  void AcceptOther(std::size_t index, std::string_view stored_line);
+
+  const SearchRequest& request_;
+  const SearchKind& kind_;
+  SearchView& view_;
+  LineUnscrambler unscramble_;
+  bool gather_;
+  bool plain_;  // each word appended as it comes, without points
+  ResultPoints points_;
+  std::size_t found_ = 0;
+  std::vector<ScoredWord> gathered_;
+  std::vector<std::string> found_words_;
+};
+
+}  // namespace literak
