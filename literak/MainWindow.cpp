@@ -27,8 +27,9 @@ using literak::DictionaryKind;
 
 namespace {
 
+// The form's size: the window opens at it and never gets smaller.
 constexpr int kClientWidth = 322;
-constexpr int kClientHeight = 265;
+constexpr int kClientHeight = 351;
 constexpr int kPanel0Width = 200;
 
 // The error box's text for an own list that cannot be loaded: the file as
@@ -53,11 +54,14 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   // "list, then field" are the same two stops.)
   ui->setupUi(this);
   setFont(WindowFont());
-  // A fixed window with a close box and a minimise box, no maximise box.
+  // A window that grows: the list takes the extra room, while the field,
+  // the length filter and the buttons keep their size beside its right edge.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  ui->ClientArea->setMinimumSize(kClientWidth, kClientHeight);
+  AnchorControls();
+  AddSearchTips();
 
   // Labels take the width of their text, as they would with any face.
   for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany})
@@ -82,8 +86,10 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   ui->edText->installEventFilter(this);
   using platform::Handler;
   connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
-  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam})
+  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam,
+                            ui->btnZLiter, ui->btnSprawdz})
     connect(button, &TIEButton::clicked, this, Handler(this, &TfrmMain::PrzyciskClick));
+  ConnectSearchMenu();
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
@@ -92,7 +98,8 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   connect(ui->mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
   ConnectExportMenu();
 
-  setFixedSize(sizeHint());
+  setMinimumSize(sizeHint());
+  resize(sizeHint());
   FormCreate();
 }
 
@@ -203,8 +210,11 @@ void TfrmMain::ProcessPendingEvents() {
 
 void TfrmMain::DisableCommands() {
   for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnKoniec})
+                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
     button->setEnabled(false);
+  // The items themselves too: a shortcut reaches an item past its menu.
+  ui->mnuSzukaj->menuAction()->setEnabled(false);
+  for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(false);
   ui->mnuSownik1->menuAction()->setEnabled(false);
   ui->Wyeksportuj1->menuAction()->setEnabled(false);
 }
@@ -212,8 +222,11 @@ void TfrmMain::DisableCommands() {
 void TfrmMain::EnableCommands() {
   results_.Publish();
   for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnKoniec})
+                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
     button->setEnabled(true);
+  // The items themselves too: a shortcut reaches an item past its menu.
+  ui->mnuSzukaj->menuAction()->setEnabled(true);
+  for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(true);
   ui->mnuSownik1->menuAction()->setEnabled(true);
   ui->Wyeksportuj1->menuAction()->setEnabled(true);
 }

@@ -72,6 +72,11 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void PrzyciskClick();
   bool edTextKeyPress(QChar key);
   void btnKoniecClick();
+
+  // MainWindowLayout.cpp: the Szukaj menu, the search tips, the anchors.
+  void ConnectSearchMenu();
+  void AddSearchTips();
+  void AnchorControls();
   void mnuStandardClick();
   void mnuRozszerzony1Click();
   void mnuWlasnaListaClick();
