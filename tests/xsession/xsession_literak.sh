@@ -151,7 +151,8 @@ windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; 
 # --- Termilo -----------------------------------------------------------------
 
 if [ "$wm" = openbox ]; then
-  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$termilo" >"$work/termilo.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$termilo" >"$work/termilo.log" 2>&1 &
   program_pid=$!
   find_termilo() { xdotool search --onlyvisible --name '^Termilo$' 2>/dev/null | head -n1; }
   termilo_shown() { [ -n "$(find_termilo)" ]; }
@@ -160,6 +161,9 @@ if [ "$wm" = openbox ]; then
   termilo_window=$(find_termilo)
   wait_active "$termilo_window"
   step "Termilo's window is active"
+  timeout 60 /usr/bin/python3 "$here/atspi_termilo.py" "$program_pid" ||
+    fail "Termilo's slider or picture has no accessible name"
+  step "Termilo's slider and picture are named on the AT-SPI bus"
   before=$(visible_windows)
   xdotool key alt+r
   wait_for 20 more_windows_than "$before" || fail "Alt+R showed no report"
@@ -196,11 +200,10 @@ wait_active "$main"
 step "Literak's window $main is active"
 
 # The client area starts right under the menu bar, whose height is what the
-# window has beyond the form's 265 pixels.
+# window has beyond the form's 351 pixels.
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-menu_height=$((height - 265))
-koniec_x=248 koniec_y=$((menu_height + 228))   # the "Koniec" button
-eksport_x=22 eksport_y=$((menu_height / 2))    # "Eksport" in the menu bar
+menu_height=$((height - 351))
+koniec_x=248 koniec_y=$((menu_height + 314))   # the "Koniec" button
 
 # Enter at once, in the empty field: the plain message box, with the same
 # caption as the main window; Enter closes it.
@@ -220,14 +223,13 @@ if [ "$wm" = openbox ]; then
   step "the main window is active again"
 fi
 
-# Opens the "Eksport" menu with a click (it has no Alt letter). While a
-# search runs the menu is disabled and the click opens nothing: try again
-# until a popup shows.
+# Opens the "Eksport" menu with Alt+E. While a search runs the menu is
+# disabled and the key opens nothing: try again until a popup shows.
 open_eksport_menu() {
   local deadline=$((SECONDS + 120)) before
   while [ "$SECONDS" -lt "$deadline" ]; do
     before=$(visible_windows)
-    xdotool mousemove --window "$main" "$eksport_x" "$eksport_y" click 1
+    xdotool key alt+e
     if wait_for 3 more_windows_than "$before"; then return 0; fi
   done
   fail "the Eksport menu did not open"
@@ -242,11 +244,13 @@ type_pattern() {
 }
 
 # The words literak-find finds: in a built-in dictionary, or in an own list
-# named list:PATH.
+# named list:PATH; options after the input go to literak-find as they are.
 expected_words() {
-  case $1 in
-    list:*) "$literak_find" --list "${1#list:}" "$2" 2>/dev/null ;;
-    *) "$literak_find" --dict "$1" "$2" 2>/dev/null ;;
+  local dict=$1 input=$2
+  shift 2
+  case $dict in
+    list:*) "$literak_find" --list "${dict#list:}" "$@" -- "$input" 2>/dev/null ;;
+    *) "$literak_find" --dict "$dict" "$@" -- "$input" 2>/dev/null ;;
   esac
 }
 
@@ -281,14 +285,16 @@ clipboard_filled() { [ "$(clipboard)" != "no copy yet" ]; }
 # test's output open meanwhile.
 set_clipboard() { printf "$1" | xclip -selection clipboard >/dev/null 2>&1; }
 
-# "Eksport" → "Do schowka", and what the X clipboard then holds.
+# "Eksport" → "Do schowka", and what the X clipboard then holds: at most
+# its first 2000 words.
 check_clipboard_export() {
   local dict=$1 pattern=$2
+  shift 2
   set_clipboard 'no copy yet'
   open_eksport_menu
   xdotool key s
   wait_for 30 clipboard_filled || fail "the clipboard was not filled"
-  expected_words "$dict" "$pattern" | sed 's/$/\r/' >"$work/clipboard.expected"
+  expected_words "$dict" "$pattern" "$@" | head -n 2000 | sed 's/$/\r/' >"$work/clipboard.expected"
   [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
   cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
@@ -300,6 +306,22 @@ check_clipboard_export() {
 type_pattern 'k?t'
 check_clipboard_export standard 'k?t'
 shot "literak-$wm-results"
+
+# Every search from the keyboard: its Ctrl+digit from the Szukaj menu, with
+# the focus still in the field.
+search_by_shortcut() {
+  local key=$1 mode=$2 input=$3
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 40 "$input"
+  xdotool key "ctrl+$key"
+  check_clipboard_export standard "$input" --mode "$mode"
+  step "Ctrl+$key: the $mode search for $input, same words as literak-find"
+}
+search_by_shortcut 1 pattern 'k?t'
+search_by_shortcut 2 anagram 'kot'
+search_by_shortcut 3 root 'kotł'
+search_by_shortcut 4 ending 'ość'
+search_by_shortcut 5 groups 'd5m'
 
 # Words with ą ż, ź, ę ś ć; each finds some words in both dictionaries, and
 # fewer than the clipboard's limit of 2000.
@@ -332,6 +354,28 @@ if [ "$wm" = openbox ]; then
   step "accessible tree over AT-SPI:"
   timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" ||
     fail "the accessible tree lacks what a screen reader needs"
+fi
+
+if [ "$wm" = openbox ]; then
+  # A double click on the title bar maximises the window, as the user does
+  # it: the list takes the room and shows more rows, the field keeps the
+  # focus and the keyboard still searches.
+  list_height() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --list-height; }
+  rows_before=$(( $(list_height) / 13 ))
+  top_frame=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y - top_frame / 2)) click --repeat 2 --delay 80 1
+  maximised() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+  wait_for 20 maximised || fail "a double click on the title bar did not maximise the window"
+  wait_for 20 test "$(( $(list_height) / 13 ))" -gt "$rows_before" ||
+    fail "the maximised window shows no more rows than $rows_before"
+  step "maximised: the list shows $(( $(list_height) / 13 )) rows, was $rows_before"
+  shot "literak-$wm-maximised"
+  type_pattern '??ęść'
+  check_clipboard_export extended '??ęść'
+  xdotool mousemove $((X + WIDTH / 2)) $((Y - top_frame / 2)) click --repeat 2 --delay 80 1
+  wait_for 20 eval '! maximised' || fail "a second double click did not restore the window"
+  wait_active "$main"
 fi
 
 # A line copied with its line end from a text file, pasted with Ctrl+V: the
