@@ -85,6 +85,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
 
   // Eksport menu (MainWindowExport.cpp): the clipboard, a text file, the printer.
   void ConnectExportMenu();
+  bool ExportNotes() const;
   void Doschowka1Click();
   void Dopliku1Click();
   void Ustawieniadrukarki1Click();

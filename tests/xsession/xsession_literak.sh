@@ -261,6 +261,7 @@ save_dialog_gone() { ! save_dialog_shown; }
 # "Eksport" → "Do pliku", and the save dialog: a new name, Enter.
 check_file_export() {
   local dict=$1 pattern=$2 file=$3
+  shift 3
   open_eksport_menu
   xdotool key p
   wait_for 30 save_dialog_shown || fail "the save dialog did not open"
@@ -270,7 +271,7 @@ check_file_export() {
   xdotool key Return
   wait_for 30 test -f "$file" || fail "no file $file after the save dialog"
   wait_for 30 save_dialog_gone || fail "the save dialog stayed open"
-  expected_words "$dict" "$pattern" | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$file.expected"
+  expected_words "$dict" "$pattern" "$@" | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$file.expected"
   [ -s "$file.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   cmp "$file.expected" "$file" ||
     fail "file export of $pattern ($dict) differs from literak-find: $(od -c "$file" | head -n5)"
@@ -285,8 +286,7 @@ clipboard_filled() { [ "$(clipboard)" != "no copy yet" ]; }
 # test's output open meanwhile.
 set_clipboard() { printf "$1" | xclip -selection clipboard >/dev/null 2>&1; }
 
-# "Eksport" → "Do schowka", and what the X clipboard then holds: at most
-# its first 2000 words.
+# "Eksport" → "Do schowka", and what the X clipboard then holds.
 check_clipboard_export() {
   local dict=$1 pattern=$2
   shift 2
@@ -294,7 +294,7 @@ check_clipboard_export() {
   open_eksport_menu
   xdotool key s
   wait_for 30 clipboard_filled || fail "the clipboard was not filled"
-  expected_words "$dict" "$pattern" "$@" | head -n 2000 | sed 's/$/\r/' >"$work/clipboard.expected"
+  expected_words "$dict" "$pattern" "$@" | sed 's/$/\r/' >"$work/clipboard.expected"
   [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
   cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
