@@ -60,12 +60,13 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ui->ClientArea->setMinimumSize(kClientWidth, kClientHeight);
-  AnchorControls();
-  AddSearchTips();
 
   // Labels take the width of their text, as they would with any face.
-  for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany})
+  for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany, ui->lblDlugosc})
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  // The anchors take the controls' places as they now stand.
+  AnchorControls();
+  AddSearchTips();
 
   ui->lstLista->setModel(&results_);
 

@@ -6,11 +6,11 @@
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
 void TResultList::Append(std::string_view word, std::string_view note) {
-  if (!note.empty() && note_ends_.empty())
+  if (!note.empty() && note_ends_.size() == 0)
     for (std::size_t i = 0; i < ends_.size(); ++i) note_ends_.Append(0);
   text_.Append(word.data(), word.size());
   ends_.Append(static_cast<std::uint32_t>(text_.size()));
-  if (!note_ends_.empty()) {
+  if (note_ends_.size() != 0) {
     notes_.Append(note.data(), note.size());
     note_ends_.Append(static_cast<std::uint32_t>(notes_.size()));
   }
@@ -40,7 +40,7 @@ std::string_view TResultList::Word(std::size_t index) const {
 }
 
 std::string_view TResultList::Note(std::size_t index) const {
-  if (note_ends_.empty()) return {};
+  if (note_ends_.size() == 0) return {};
   const std::size_t start = index == 0 ? 0 : note_ends_[index - 1];
   return {notes_.data() + start, note_ends_[index] - start};
 }

@@ -35,7 +35,7 @@ class TResultList : public QAbstractListModel {
   std::string_view Word(std::size_t index) const;
   // The word's note, empty where it has none.
   std::string_view Note(std::size_t index) const;
-  bool HasNotes() const { return !note_ends_.empty(); }
+  bool HasNotes() const { return note_ends_.size() != 0; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -24,6 +24,7 @@ MainWindowForm::MainWindowForm(const QObject& root)
       LITERAK_NAMED(TIEButton, btnSprawdz),
       LITERAK_NAMED(TIEButton, btnKoniec),
       LITERAK_NAMED(QLabel, lblDlugosc),
+      LITERAK_NAMED(QLabel, lblDlugoscDo),
       LITERAK_NAMED(QLineEdit, edDlugoscOd),
       LITERAK_NAMED(QLineEdit, edDlugoscDo),
       LITERAK_NAMED(QStatusBar, sBar1),

@@ -37,6 +37,7 @@ struct MainWindowForm {
   TIEButton* btnSprawdz;
   TIEButton* btnKoniec;
   QLabel* lblDlugosc;
+  QLabel* lblDlugoscDo;
   QLineEdit* edDlugoscOd;
   QLineEdit* edDlugoscDo;
   QStatusBar* sBar1;

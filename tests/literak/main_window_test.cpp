@@ -137,6 +137,8 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
     EXPECT_LT(button->fontMetrics().horizontalAdvance(button->Caption()), button->width()) << button->objectName().toStdString();
   for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany, ui.lblDlugosc})
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+  EXPECT_LT(ui.lblDlugosc->geometry().right(), ui.edDlugoscOd->x()) << "the label overlaps its field";
+  EXPECT_LT(ui.lblDlugoscDo->geometry().right(), ui.edDlugoscDo->x());
 }
 
 // The buttons stay out of the Tab order: the Szukaj menu is the keyboard's
