@@ -67,6 +67,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   // The anchors take the controls' places as they now stand.
   AnchorControls();
   AddSearchTips();
+  SetUpLengthFilter();
 
   ui->lstLista->setModel(&results_);
 
@@ -110,12 +111,21 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
   word_list_ = std::make_unique<literak::WordList>();
+  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
   try {
-    literak::LoadDictionary(*word_list_, DictionaryKind::Standard, resources_);
+    literak::WordList standard;
+    literak::LoadDictionary(standard, DictionaryKind::Standard, resources_);
+    SetWordList(std::move(standard));
   } catch (const std::exception& error) {
     // The window still opens, with an empty list: every search finds nothing.
     platform::ShowException(error);
   }
+}
+
+void TfrmMain::SetWordList(literak::WordList list) {
+  indexes_.reset();
+  *word_list_ = std::move(list);
+  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -136,6 +146,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose() {
   SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
+  indexes_.reset();
   word_list_.reset();
 }
 
@@ -148,9 +159,10 @@ std::string TfrmMain::InputText() const { return platform::ToCp1250(ui->edText->
 template <class Run>
 void TfrmMain::RunSearch(Run&& run) {
   static const literak::WordList kNoWords;
+  static literak::ListIndexes no_indexes(kNoWords);
   running_ = true;
   try {
-    run(word_list_ ? *word_list_ : kNoWords);
+    run(indexes_ ? *indexes_ : no_indexes);
   } catch (...) {
     running_ = false;
     throw;
@@ -162,16 +174,38 @@ void TfrmMain::RunSearch(Run&& run) {
   }
 }
 
+std::optional<SearchChoices> TfrmMain::Choices() {
+  SearchChoices choices;
+  // The fields take digits only; an empty one leaves its end open.
+  if (!ui->edDlugoscOd->text().isEmpty()) choices.length.min = ui->edDlugoscOd->text().toUInt();
+  if (!ui->edDlugoscDo->text().isEmpty()) choices.length.max = ui->edDlugoscDo->text().toUInt();
+  if (choices.length.min > choices.length.max) {
+    ShowWarning("Długość „od” nie może być większa niż „do”."_cp1250);
+    return std::nullopt;
+  }
+  if (ui->mnuSortujLista->isChecked()) choices.order = literak::SortOrder::List;
+  if (ui->mnuSortujPunkty->isChecked()) choices.order = literak::SortOrder::Points;
+  if (ui->mnuSortujDlugosc->isChecked()) choices.order = literak::SortOrder::Length;
+  return choices;
+}
+
 void TfrmMain::btnSzukajClick() {
   const std::string input = InputText();
-  RunSearch([&](const literak::WordList& list) { literak::RunPatternSearch(input, list, *this); });
+  const std::optional<SearchChoices> choices = Choices();
+  if (!choices) return;
+  RunSearch([&](literak::ListIndexes& indexes) {
+    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes, *this);
+  });
 }
 
 void TfrmMain::PrzyciskClick() {
   const std::string name = sender() ? sender()->objectName().toStdString() : std::string();
   const std::string input = InputText();
-  RunSearch(
-      [&](const literak::WordList& list) { RunButtonSearch(name, input, list, *this); });
+  const std::optional<SearchChoices> choices = Choices();
+  if (!choices) return;
+  RunSearch([&](literak::ListIndexes& indexes) {
+    RunButtonSearch(name, input, *choices, indexes, *this);
+  });
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -200,6 +234,16 @@ QString TfrmMain::StatusText(int panel) const { return panels_[panel == 0 ? 0 : 
 void TfrmMain::ClearResults() { results_.Clear(); }
 
 void TfrmMain::AppendResult(std::string_view word) { results_.Append(word); }
+
+void TfrmMain::AppendScoredResult(std::string_view word, std::optional<int> points) {
+  // A word with a letter outside the tile set has no points.
+  results_.Append(word, points ? std::to_string(*points) : std::string("-"));
+}
+
+void TfrmMain::AppendVerdict(std::string_view word, bool found) {
+  // In words, not only by colour.
+  results_.Append(word, found ? "tak" : "nie");
+}
 
 void TfrmMain::ProcessPendingEvents() {
   results_.Publish();
@@ -258,7 +302,7 @@ void TfrmMain::ReplaceWordList(
     panels_[0]->setText(status);
     throw;
   }
-  *word_list_ = std::move(loaded);
+  SetWordList(std::move(loaded));
   SetStatusText(0, std::string("Załadowano "_cp1250) + std::to_string(word_list_->Count()) +
                        std::string(" wyrazów."_cp1250));
   item->setChecked(true);

@@ -7,10 +7,14 @@
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>
+#include <QRegularExpressionValidator>
 
 #include "SearchTips.h"
 #include "anchors.h"
+#include "cp1250.h"
 #include "text.h"
+
+using namespace cp1250::literals;
 
 namespace {
 
@@ -33,6 +37,16 @@ void TfrmMain::ConnectSearchMenu() {
   for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
                         ui->mnuSortujDlugosc})
     orders->addAction(item);
+}
+
+void TfrmMain::SetUpLengthFilter() {
+  // A word length from 1 to 99 letters; empty leaves that end open.
+  const QRegularExpression length(QStringLiteral("[1-9][0-9]?"));
+  for (QLineEdit* field : {ui->edDlugoscOd, ui->edDlugoscDo}) {
+    field->setValidator(new QRegularExpressionValidator(length, field));
+    field->setToolTip(platform::FromCp1250(
+        "Tylko wyrazy o tylu literach, od … do …; puste pole to dowolna długość"_cp1250));
+  }
 }
 
 void TfrmMain::AddSearchTips() {

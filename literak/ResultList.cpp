@@ -6,11 +6,13 @@
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
 void TResultList::Append(std::string_view word, std::string_view note) {
-  if (!note.empty() && note_ends_.size() == 0)
+  if (!note.empty() && !has_notes_) {
+    has_notes_ = true;
     for (std::size_t i = 0; i < ends_.size(); ++i) note_ends_.Append(0);
+  }
   text_.Append(word.data(), word.size());
   ends_.Append(static_cast<std::uint32_t>(text_.size()));
-  if (note_ends_.size() != 0) {
+  if (has_notes_) {
     notes_.Append(note.data(), note.size());
     note_ends_.Append(static_cast<std::uint32_t>(notes_.size()));
   }
@@ -22,6 +24,7 @@ void TResultList::Clear() {
   ends_.Clear();
   notes_.Clear();
   note_ends_.Clear();
+  has_notes_ = false;
   published_ = 0;
   endResetModel();
 }
@@ -40,7 +43,7 @@ std::string_view TResultList::Word(std::size_t index) const {
 }
 
 std::string_view TResultList::Note(std::size_t index) const {
-  if (note_ends_.size() == 0) return {};
+  if (!has_notes_) return {};
   const std::size_t start = index == 0 ? 0 : note_ends_[index - 1];
   return {notes_.data() + start, note_ends_[index] - start};
 }

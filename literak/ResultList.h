@@ -35,7 +35,7 @@ class TResultList : public QAbstractListModel {
   std::string_view Word(std::size_t index) const;
   // The word's note, empty where it has none.
   std::string_view Note(std::size_t index) const;
-  bool HasNotes() const { return note_ends_.size() != 0; }
+  bool HasNotes() const { return has_notes_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -45,5 +45,6 @@ class TResultList : public QAbstractListModel {
   literak::GrowableBuffer<std::uint32_t> ends_;
   literak::GrowableBuffer<char> notes_;
   literak::GrowableBuffer<std::uint32_t> note_ends_;  // empty until the first note
+  bool has_notes_ = false;
   int published_ = 0;
 };

@@ -54,6 +54,10 @@ TEST(WordListTextNotes, GoAlongOnlyWhenAskedFor) {
   list.Append("kot");
   EXPECT_FALSE(list.HasNotes()) << "a cleared list starts without notes";
   EXPECT_EQ(literak::WordListText(list, true), "kot\r\n");
+  list.Clear();
+  list.Append("kot", "tak");
+  list.Append("xyzzy", "nie");
+  EXPECT_EQ(literak::WordListText(list, true), "kot\ttak\r\nxyzzy\tnie\r\n") << "a note on the first word";
 }
 
 }  // namespace

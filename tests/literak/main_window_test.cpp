@@ -20,6 +20,7 @@
 #include "fixture_dictionaries.h"
 #include "message_box_capture.h"
 #include "search_run.h"
+#include "list_box.h"
 #include "status_panel.h"
 #include "test_application.h"
 
@@ -60,6 +61,23 @@ class MainWindow : public ::testing::Test {
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;
+  }
+
+  // Each shown word with its note (points or verdict) after a space.
+  std::vector<QString> ShownRows() const {
+    std::vector<QString> rows;
+    const QAbstractItemModel* model = FormOf(*window_).lstLista->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QModelIndex index = model->index(row, 0);
+      const QString note = model->data(index, platform::kNoteRole).toString();
+      rows.push_back(model->data(index).toString() + (note.isEmpty() ? "" : " " + note));
+    }
+    return rows;
+  }
+
+  // Presses Ctrl+`digit`, the search's item in the Szukaj menu.
+  void SearchByShortcut(Qt::Key digit) {
+    QTest::keyClick(FormOf(*window_).edText, digit, Qt::ControlModifier);
   }
 
   std::vector<QString> ShownWords() const {
@@ -333,6 +351,91 @@ TEST_F(MainWindow, GrowingTheWindowGrowsTheListOnly) {
   EXPECT_GE(ui.lstLista->viewport()->height() / ui.lstLista->ItemHeight(), rows_before + 300 / 13);
   window.resize(10, 10);
   EXPECT_EQ(window.size(), window.minimumSize()) << "never smaller than the form";
+}
+
+// The fixture's list: kot kąt pies tok źdźbło radość dom kit.
+TEST_F(MainWindow, TilesShowEachWordWithItsPointsHighestFirst) {
+  TfrmMain& window = Open();
+  Type("KO?");  // tiles are capitals on the board
+  SearchByShortcut(Qt::Key_6);
+  // kot, tok: k and o from tiles (2 + 1), t from the blank; ties keep list order.
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot 3", "tok 3"}));
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 2 wyrazy");
+  Type("ptr?");
+  SearchByShortcut(Qt::Key_6);
+  EXPECT_TRUE(ShownRows().empty()) << "no word of the list lies from p t r and one blank";
+}
+
+TEST_F(MainWindow, WordCheckGivesAVerdictInWordsForEachWord) {
+  TfrmMain& window = Open();
+  Type("kot żółw pies");
+  SearchByShortcut(Qt::Key_7);
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot tak", "żółw nie", "pies tak"}));
+  EXPECT_EQ(window.StatusText(0), "Znaleziono 2 wyrazy");
+}
+
+TEST_F(MainWindow, LengthFilterNarrowsEverySearch) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  ui.edDlugoscOd->setText("3");
+  ui.edDlugoscDo->setText("3");
+  Type("o");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "dom"}));
+  ui.edDlugoscDo->clear();
+  ui.edDlugoscOd->setText("5");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość"}));
+  Type("k?t");
+  QTest::keyClick(ui.edText, Qt::Key_Return);
+  EXPECT_TRUE(ShownWords().empty()) << "the pattern search is filtered too";
+}
+
+TEST_F(MainWindow, LengthFieldsTakeOnlyALengthAndRefuseAnUpsideDownRange) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  ui.edDlugoscOd->setFocus();
+  QTest::keyClicks(ui.edDlugoscOd, "0a7x12");
+  EXPECT_EQ(ui.edDlugoscOd->text(), "71");
+  ui.edDlugoscOd->setText("6");
+  ui.edDlugoscDo->setText("4");
+  Type("o");
+  Box box;
+  CaptureNextBox(box);
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(box.caption, "Ostrzeżenie");
+  EXPECT_EQ(box.text, "Długość „od” nie może być większa niż „do”.");
+  EXPECT_EQ(window.StatusText(1), "") << "no search ran";
+}
+
+TEST_F(MainWindow, SortChoiceOrdersEverySearch) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  Type("o");
+  ui.mnuSortujDlugosc->trigger();
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość", "kot", "tok", "dom"}));
+  ui.mnuSortujPunkty->trigger();
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  // źdźbło 9+2+9+3+3+1, radość 1+1+2+1+5+6; sorted by points, they show them.
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"źdźbło 27", "radość 16", "kot 5", "tok 5", "dom 5"}));
+  ui.mnuSortujLista->trigger();
+  Type("KO?");
+  SearchByShortcut(Qt::Key_6);
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot 3", "tok 3"})) << "list order, points still shown";
+  EXPECT_TRUE(ui.mnuSortujLista->isChecked());
+  EXPECT_FALSE(ui.mnuSortujDomyslnie->isChecked()) << "the order choices are one radio group";
+}
+
+TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {
+  TfrmMain& window = Open();
+  Type("KO?");
+  SearchByShortcut(Qt::Key_6);
+  FormOf(window).Doschowka1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\r\ntok\r\n");
+  FormOf(window).mnuZPunktami->trigger();
+  FormOf(window).Doschowka1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\t3\r\ntok\t3\r\n");
 }
 
 TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {

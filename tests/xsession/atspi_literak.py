@@ -8,6 +8,7 @@ text: the count and the time of the last search.
 
 Usage: atspi_literak.py PID   (exits 1 when something is missing)
        atspi_literak.py PID --list-height   (prints the result list's height)
+       atspi_literak.py PID --status        (prints the status panels)
 """
 import sys
 import time
@@ -74,6 +75,12 @@ def main():
     if app is None:
         print("no application with that process on the AT-SPI bus")
         return 1
+    if sys.argv[2:] == ["--status"]:
+        found = []
+        walk(app, 0, found)
+        print(" | ".join(f[1] for f in found
+                         if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL))
+        return 0
     if sys.argv[2:] == ["--list-height"]:
         height = list_height(app)
         if height is None:

@@ -248,10 +248,13 @@ type_pattern() {
 expected_words() {
   local dict=$1 input=$2
   shift 2
+  # A word check that finds a word missing ends with 3: its words are right.
+  local status=0
   case $dict in
-    list:*) "$literak_find" --list "${dict#list:}" "$@" -- "$input" 2>/dev/null ;;
-    *) "$literak_find" --dict "$dict" "$@" -- "$input" 2>/dev/null ;;
+    list:*) "$literak_find" --list "${dict#list:}" "$@" -- "$input" 2>/dev/null || status=$? ;;
+    *) "$literak_find" --dict "$dict" "$@" -- "$input" 2>/dev/null || status=$? ;;
   esac
+  [ "$status" -eq 0 ] || [ "$status" -eq 3 ]
 }
 
 find_save_dialog() { xdotool search --onlyvisible --name '^Zapisz znalezione wyrazy jako' 2>/dev/null | head -n1; }
@@ -311,17 +314,54 @@ shot "literak-$wm-results"
 # the focus still in the field.
 search_by_shortcut() {
   local key=$1 mode=$2 input=$3
+  shift 3
   xdotool key ctrl+a BackSpace
   xdotool type --delay 40 "$input"
   xdotool key "ctrl+$key"
-  check_clipboard_export standard "$input" --mode "$mode"
-  step "Ctrl+$key: the $mode search for $input, same words as literak-find"
+  check_clipboard_export standard "$input" --mode "$mode" "$@"
+  step "Ctrl+$key: the $mode search for $input $*, same words as literak-find"
 }
 search_by_shortcut 1 pattern 'k?t'
 search_by_shortcut 2 anagram 'kot'
 search_by_shortcut 3 root 'kotł'
 search_by_shortcut 4 ending 'ość'
 search_by_shortcut 5 groups 'd5m'
+
+# "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
+# or no longer.
+toggle_points_export() {
+  open_eksport_menu
+  xdotool key n
+}
+
+# A player's tiles with two blanks, Ctrl+6: the words with their points,
+# highest first, saved with their points and compared with literak-find.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 'kotara??'
+xdotool key ctrl+6
+toggle_points_export
+check_file_export standard 'kotara??' "$work/out/tiles.txt" --mode rack --points --sort points
+shot "literak-$wm-tiles"
+step "Ctrl+6: kotara?? with points, highest first, as literak-find gives them"
+
+# Several words checked at once, Ctrl+7: each with its verdict.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 'kot żółwiom xyzzy'
+xdotool key ctrl+7
+check_clipboard_export standard 'kot żółwiom xyzzy' --mode check
+shot "literak-$wm-check"
+step "Ctrl+7: the verdicts for kot żółwiom xyzzy, as literak-find gives them"
+toggle_points_export
+
+# The length filter from the keyboard: Alt+D reaches "od", Tab "do", and
+# two Shift+Tabs the field again; the ending search keeps 5-letter words.
+xdotool key alt+d
+xdotool type --delay 40 5
+xdotool key Tab
+xdotool type --delay 40 5
+xdotool key shift+Tab shift+Tab
+search_by_shortcut 4 ending 'ość' --length 5
+xdotool key alt+d ctrl+a BackSpace Tab ctrl+a BackSpace shift+Tab shift+Tab
 
 # Words with ą ż, ź, ę ś ć; each finds some words in both dictionaries, and
 # fewer than the clipboard's limit of 2000.
@@ -347,6 +387,22 @@ wait_for 10 more_windows_than "$before" || fail "Alt+S did not open the Słownik
 xdotool key Down Return
 step "Alt+S, Down, Enter: the extended dictionary"
 run_searches extended
+
+if [ "$wm" = openbox ]; then
+  # The tiles search on the extended list, 7 tiles with 2 blanks, as the
+  # window itself times it: the first search prepares the list's tile
+  # index, the second finds it ready.
+  for round in first second; do
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 40 'kotar??'
+    xdotool key ctrl+6
+    expected_count=$(expected_words extended 'kotar??' --mode rack --count)
+    status_line() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status; }
+    search_done() { status_line | grep -q "^Znaleziono $expected_count wyraz.* | Czas: "; }
+    wait_for 30 search_done || fail "the tiles search did not end with $expected_count words: $(status_line)"
+    step "tiles kotar?? on the extended list, $round search: $(timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status)"
+  done
+fi
 
 if [ "$wm" = openbox ]; then
   # Literak's accessible tree as a screen reader reads it over the AT-SPI
