@@ -41,9 +41,11 @@ void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexe
   const std::int64_t start = clock();
   view.DisableCommands();
   view.ClearResults();
-  // A plain message refuses only after the results were emptied: the list
-  // is left empty, with the previous count.
+  // A plain message refuses only after the results were emptied. The list
+  // is left empty, and so is the count: the previous run's would claim
+  // words the list no longer shows.
   if (refusal) {
+    view.SetStatusText(0, "");
     view.ShowPlainMessage(refusal->text);
   } else {
     SearchWords(request, list, indexes, view);

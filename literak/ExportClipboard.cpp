@@ -12,7 +12,7 @@ using namespace cp1250::literals;
 
 namespace literak {
 
-void CopyWordListToClipboard(const TResultList& words) {
+void CopyWordListToClipboard(const TResultList& words, bool with_notes) {
   if (words.Count() > kClipboardWordLimit) {
     // The lone CR is the box's line break.
     platform::MessageDlg(
@@ -22,7 +22,7 @@ void CopyWordListToClipboard(const TResultList& words) {
     return;
   }
   if (words.Count() == 0) return;
-  QGuiApplication::clipboard()->setText(platform::FromCp1250(WordListText(words)));
+  QGuiApplication::clipboard()->setText(platform::FromCp1250(WordListText(words, with_notes)));
 }
 
 }  // namespace literak

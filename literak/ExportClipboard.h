@@ -14,6 +14,6 @@ namespace literak {
 
 inline constexpr std::size_t kClipboardWordLimit = 2000;
 
-void CopyWordListToClipboard(const TResultList& words);
+void CopyWordListToClipboard(const TResultList& words, bool with_notes = false);
 
 }  // namespace literak

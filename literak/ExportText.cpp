@@ -2,13 +2,29 @@
 
 namespace literak {
 
-std::string WordListText(const TResultList& words) {
+std::string ExportedWord(const TResultList& words, std::size_t index, bool with_notes,
+                         char separator) {
+  std::string word(words.Word(index));
+  const std::string_view note = with_notes ? words.Note(index) : std::string_view();
+  if (!note.empty()) {
+    word += separator;
+    word += note;
+  }
+  return word;
+}
+
+std::string WordListText(const TResultList& words, bool with_notes) {
+  with_notes = with_notes && words.HasNotes();
   std::size_t size = 0;
-  for (std::size_t i = 0; i < words.Count(); ++i) size += words.Word(i).size() + 2;
+  for (std::size_t i = 0; i < words.Count(); ++i)
+    size += words.Word(i).size() + 2 + (with_notes ? words.Note(i).size() + 1 : 0);
   std::string text;
   text.reserve(size);
   for (std::size_t i = 0; i < words.Count(); ++i) {
-    text += words.Word(i);
+    if (with_notes)
+      text += ExportedWord(words, i, true);
+    else
+      text += words.Word(i);
     text += "\r\n";
   }
   return text;

@@ -2,6 +2,10 @@
 // on the clipboard and in a file. Each word's Windows-1250 bytes followed by
 // CR LF, the last word too; nothing else (no header, no count, no byte-order
 // mark). An empty list gives an empty text.
+//
+// Only when the user asks for them do the notes (points, verdicts) go along:
+// then a word with a note is written as the word, a tab and the note, as
+// literak-find --points writes it.
 #pragma once
 
 #include <string>
@@ -10,6 +14,10 @@
 
 namespace literak {
 
-std::string WordListText(const TResultList& words);
+// One word as exported: with its note after `separator` where asked for.
+std::string ExportedWord(const TResultList& words, std::size_t index, bool with_notes,
+                         char separator = '\t');
+
+std::string WordListText(const TResultList& words, bool with_notes = false);
 
 }  // namespace literak

@@ -28,8 +28,9 @@ using literak::DictionaryKind;
 
 namespace {
 
+// The form's size: the window opens at it and never gets smaller.
 constexpr int kClientWidth = 322;
-constexpr int kClientHeight = 265;
+constexpr int kClientHeight = 351;
 constexpr int kPanel0Width = 200;
 
 }  // namespace
@@ -44,15 +45,20 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   // "list, then field" are the same two stops.)
   ui->setupUi(this);
   setFont(WindowFont());
-  // A fixed window with a close box and a minimise box, no maximise box.
+  // A window that grows: the list takes the extra room, while the field,
+  // the length filter and the buttons keep their size beside its right edge.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  ui->ClientArea->setMinimumSize(kClientWidth, kClientHeight);
 
   // Labels take the width of their text, as they would with any face.
-  for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany})
+  for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany, ui->lblDlugosc})
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+  // The anchors take the controls' places as they now stand.
+  AnchorControls();
+  AddSearchTips();
+  SetUpLengthFilter();
 
   ui->lstLista->setModel(&results_);
 
@@ -73,8 +79,10 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   ui->edText->installEventFilter(this);
   using platform::Handler;
   connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
-  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam})
+  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam,
+                            ui->btnZLiter, ui->btnSprawdz})
     connect(button, &TIEButton::clicked, this, Handler(this, &TfrmMain::PrzyciskClick));
+  ConnectSearchMenu();
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
@@ -83,7 +91,8 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   connect(ui->mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
   ConnectExportMenu();
 
-  setFixedSize(sizeHint());
+  setMinimumSize(sizeHint());
+  resize(sizeHint());
   FormCreate();
 }
 
@@ -93,12 +102,21 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
   word_list_ = std::make_unique<literak::WordList>();
+  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
   try {
-    literak::LoadDictionary(*word_list_, DictionaryKind::Standard, resources_);
+    literak::WordList standard;
+    literak::LoadDictionary(standard, DictionaryKind::Standard, resources_);
+    SetWordList(std::move(standard));
   } catch (const std::exception& error) {
     // The window still opens, with an empty list: every search finds nothing.
     platform::ShowException(error);
   }
+}
+
+void TfrmMain::SetWordList(literak::WordList list) {
+  indexes_.reset();
+  *word_list_ = std::move(list);
+  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -119,6 +137,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose() {
   SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
+  indexes_.reset();
   word_list_.reset();
 }
 
@@ -131,9 +150,10 @@ std::string TfrmMain::InputText() const { return platform::ToCp1250(ui->edText->
 template <class Run>
 void TfrmMain::RunSearch(Run&& run) {
   static const literak::WordList kNoWords;
+  static literak::ListIndexes no_indexes(kNoWords);
   running_ = true;
   try {
-    run(word_list_ ? *word_list_ : kNoWords);
+    run(indexes_ ? *indexes_ : no_indexes);
   } catch (...) {
     running_ = false;
     throw;
@@ -145,16 +165,38 @@ void TfrmMain::RunSearch(Run&& run) {
   }
 }
 
+std::optional<SearchChoices> TfrmMain::Choices() {
+  SearchChoices choices;
+  // The fields take digits only; an empty one leaves its end open.
+  if (!ui->edDlugoscOd->text().isEmpty()) choices.length.min = ui->edDlugoscOd->text().toUInt();
+  if (!ui->edDlugoscDo->text().isEmpty()) choices.length.max = ui->edDlugoscDo->text().toUInt();
+  if (choices.length.min > choices.length.max) {
+    ShowWarning("Długość „od” nie może być większa niż „do”."_cp1250);
+    return std::nullopt;
+  }
+  if (ui->mnuSortujLista->isChecked()) choices.order = literak::SortOrder::List;
+  if (ui->mnuSortujPunkty->isChecked()) choices.order = literak::SortOrder::Points;
+  if (ui->mnuSortujDlugosc->isChecked()) choices.order = literak::SortOrder::Length;
+  return choices;
+}
+
 void TfrmMain::btnSzukajClick() {
   const std::string input = InputText();
-  RunSearch([&](const literak::WordList& list) { literak::RunPatternSearch(input, list, *this); });
+  const std::optional<SearchChoices> choices = Choices();
+  if (!choices) return;
+  RunSearch([&](literak::ListIndexes& indexes) {
+    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes, *this);
+  });
 }
 
 void TfrmMain::PrzyciskClick() {
   const std::string name = sender() ? sender()->objectName().toStdString() : std::string();
   const std::string input = InputText();
-  RunSearch(
-      [&](const literak::WordList& list) { RunButtonSearch(name, input, list, *this); });
+  const std::optional<SearchChoices> choices = Choices();
+  if (!choices) return;
+  RunSearch([&](literak::ListIndexes& indexes) {
+    RunButtonSearch(name, input, *choices, indexes, *this);
+  });
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -182,6 +224,16 @@ void TfrmMain::ClearResults() { results_.Clear(); }
 
 void TfrmMain::AppendResult(std::string_view word) { results_.Append(word); }
 
+void TfrmMain::AppendScoredResult(std::string_view word, std::optional<int> points) {
+  // A word with a letter outside the tile set has no points.
+  results_.Append(word, points ? std::to_string(*points) : std::string("-"));
+}
+
+void TfrmMain::AppendVerdict(std::string_view word, bool found) {
+  // In words, not only by colour.
+  results_.Append(word, found ? "tak" : "nie");
+}
+
 void TfrmMain::ProcessPendingEvents() {
   results_.Publish();
   if (auto* application = platform::Application())
@@ -192,8 +244,11 @@ void TfrmMain::ProcessPendingEvents() {
 
 void TfrmMain::DisableCommands() {
   for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnKoniec})
+                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
     button->setEnabled(false);
+  // The items themselves too: a shortcut reaches an item past its menu.
+  ui->mnuSzukaj->menuAction()->setEnabled(false);
+  for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(false);
   ui->mnuSownik1->menuAction()->setEnabled(false);
   ui->Wyeksportuj1->menuAction()->setEnabled(false);
 }
@@ -201,8 +256,11 @@ void TfrmMain::DisableCommands() {
 void TfrmMain::EnableCommands() {
   results_.Publish();
   for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnKoniec})
+                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
     button->setEnabled(true);
+  // The items themselves too: a shortcut reaches an item past its menu.
+  ui->mnuSzukaj->menuAction()->setEnabled(true);
+  for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(true);
   ui->mnuSownik1->menuAction()->setEnabled(true);
   ui->Wyeksportuj1->menuAction()->setEnabled(true);
 }
@@ -233,7 +291,7 @@ void TfrmMain::ReplaceWordList(
     panels_[0]->setText(status);
     throw;
   }
-  *word_list_ = std::move(loaded);
+  SetWordList(std::move(loaded));
   SetStatusText(0, std::string("Załadowano "_cp1250) + std::to_string(word_list_->Count()) +
                        std::string(" wyrazów."_cp1250));
   item->setChecked(true);

@@ -23,7 +23,9 @@
 #include "ExportSaveDialog.h"
 #include "OwnListDialog.h"
 #include "ResultList.h"
+#include "SearchButtons.h"
 #include "dictionary.h"
+#include "list_indexes.h"
 #include "search_view.h"
 
 namespace platform {
@@ -47,6 +49,8 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void SetStatusText(int panel, std::string_view text) override;
   void ClearResults() override;
   void AppendResult(std::string_view word) override;
+  void AppendScoredResult(std::string_view word, std::optional<int> points) override;
+  void AppendVerdict(std::string_view word, bool found) override;
   void ProcessPendingEvents() override;
   void DisableCommands() override;
   void EnableCommands() override;
@@ -70,6 +74,12 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void PrzyciskClick();
   bool edTextKeyPress(QChar key);
   void btnKoniecClick();
+
+  // MainWindowLayout.cpp: the Szukaj menu, the search tips, the anchors.
+  void ConnectSearchMenu();
+  void AddSearchTips();
+  void SetUpLengthFilter();
+  void AnchorControls();
   void mnuStandardClick();
   void mnuRozszerzony1Click();
   void mnuWlasnaListaClick();
@@ -78,6 +88,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
 
   // Eksport menu (MainWindowExport.cpp): the clipboard, a text file, the printer.
   void ConnectExportMenu();
+  bool ExportNotes() const;
   void Doschowka1Click();
   void Dopliku1Click();
   void Ustawieniadrukarki1Click();
@@ -100,10 +111,17 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   template <class Run>
   void RunSearch(Run&& run);
   std::string InputText() const;
+  // The length filter and the order as the user set them; nothing, after a
+  // warning, for a filter whose "od" is above its "do".
+  std::optional<SearchChoices> Choices();
+  // The list in use, and what a search prepares from it; the preparations
+  // go before the list is replaced.
+  void SetWordList(literak::WordList list);
 
   std::unique_ptr<Ui::TfrmMain> ui;
   const literak::ResourceSource& resources_;
   std::unique_ptr<literak::WordList> word_list_;
+  std::unique_ptr<literak::ListIndexes> indexes_;
   TResultList results_;
   platform::TStatusPanel* panels_[2] = {};
   QAction* checked_dictionary_ = nullptr;

@@ -40,12 +40,15 @@ void TfrmMain::ConnectExportMenu() {
   connect(ui->Drukuj1, &QAction::triggered, this, Handler(this, &TfrmMain::Drukuj1Click));
 }
 
-void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_); }
+// The notes (points, verdicts) go along only when "Z punktami" is checked.
+bool TfrmMain::ExportNotes() const { return ui->mnuZPunktami->isChecked(); }
+
+void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_, ExportNotes()); }
 
 void TfrmMain::Dopliku1Click() {
   const std::optional<QString> path = SaveDlg.Execute(this);
   if (!path) return;
-  literak::WriteFileAtomically(*path, literak::WordListText(results_));
+  literak::WriteFileAtomically(*path, literak::WordListText(results_, ExportNotes()));
 }
 
 QPrinter& TfrmMain::Printer() {
@@ -62,5 +65,5 @@ void TfrmMain::Drukuj1Click() {
   QPrinter& printer = Printer();
   if (literak::CreatePrintDialog(printer, this)->exec() != QDialog::Accepted) return;
   const CommandsDisabled disabled(*this);
-  literak::PrintWordList(printer, results_);
+  literak::PrintWordList(printer, results_, ExportNotes());
 }

@@ -34,10 +34,11 @@ struct PrintMeasures {
   std::vector<int> word_widths;
 };
 PrintMeasures MeasureForPrint(const QFontMetrics& metrics, const QPaintDevice& device,
-                              const TResultList& words);
+                              const TResultList& words, bool with_notes = false);
 
-// Prints `words` on `printer` as one job. Throws Error("Printer selected is
-// not valid") when the printer cannot begin the job.
-void PrintWordList(QPrinter& printer, const TResultList& words);
+// Prints `words` on `printer` as one job, each with its note after a space
+// where asked for. Throws Error("Printer selected is not valid") when the
+// printer cannot begin the job.
+void PrintWordList(QPrinter& printer, const TResultList& words, bool with_notes = false);
 
 }  // namespace literak

@@ -1,18 +1,30 @@
 #include "ResultList.h"
 
+#include "list_box.h"
 #include "text.h"
 
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
-void TResultList::Append(std::string_view word) {
+void TResultList::Append(std::string_view word, std::string_view note) {
+  if (!note.empty() && !has_notes_) {
+    has_notes_ = true;
+    for (std::size_t i = 0; i < ends_.size(); ++i) note_ends_.Append(0);
+  }
   text_.Append(word.data(), word.size());
   ends_.Append(static_cast<std::uint32_t>(text_.size()));
+  if (has_notes_) {
+    notes_.Append(note.data(), note.size());
+    note_ends_.Append(static_cast<std::uint32_t>(notes_.size()));
+  }
 }
 
 void TResultList::Clear() {
   beginResetModel();
   text_.Clear();
   ends_.Clear();
+  notes_.Clear();
+  note_ends_.Clear();
+  has_notes_ = false;
   published_ = 0;
   endResetModel();
 }
@@ -30,11 +42,20 @@ std::string_view TResultList::Word(std::size_t index) const {
   return {text_.data() + start, ends_[index] - start};
 }
 
+std::string_view TResultList::Note(std::size_t index) const {
+  if (!has_notes_) return {};
+  const std::size_t start = index == 0 ? 0 : note_ends_[index - 1];
+  return {notes_.data() + start, note_ends_[index] - start};
+}
+
 int TResultList::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : published_;
 }
 
 QVariant TResultList::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= published_) return {};
-  return platform::FromCp1250(Word(static_cast<std::size_t>(index.row())));
+  if (!index.isValid() || index.row() >= published_) return {};
+  const auto row = static_cast<std::size_t>(index.row());
+  if (role == Qt::DisplayRole) return platform::FromCp1250(Word(row));
+  if (role == platform::kNoteRole && HasNotes()) return platform::FromCp1250(Note(row));
+  return {};
 }

@@ -6,6 +6,10 @@
 // Publish() announces all new rows in one batch, at the search's progress
 // points and at its end. Nothing visible changes by this, since the view
 // paints only while events are processed.
+//
+// A word may carry a note: its points, or the verdict of a word check. The
+// notes are kept apart and only once some word has one, so that a search
+// without them costs no memory for them.
 #pragma once
 
 #include <QAbstractListModel>
@@ -21,7 +25,7 @@ class TResultList : public QAbstractListModel {
  public:
   explicit TResultList(QObject* parent = nullptr);
 
-  void Append(std::string_view word);
+  void Append(std::string_view word, std::string_view note = {});
   void Clear();
   // Tells the views about the words appended since the last call.
   void Publish();
@@ -29,6 +33,9 @@ class TResultList : public QAbstractListModel {
   // Every word held, published or not.
   std::size_t Count() const { return ends_.size(); }
   std::string_view Word(std::size_t index) const;
+  // The word's note, empty where it has none.
+  std::string_view Note(std::size_t index) const;
+  bool HasNotes() const { return has_notes_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -36,5 +43,8 @@ class TResultList : public QAbstractListModel {
  private:
   literak::GrowableBuffer<char> text_;
   literak::GrowableBuffer<std::uint32_t> ends_;
+  literak::GrowableBuffer<char> notes_;
+  literak::GrowableBuffer<std::uint32_t> note_ends_;  // empty until the first note
+  bool has_notes_ = false;
   int published_ = 0;
 };

@@ -11,12 +11,14 @@ namespace {
 
 // Each button by its component name, and the kind it starts by the kind's
 // name in the engine's table.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kButtons = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kButtons = {{
     {"btnSzukaj", "pattern"},
     {"btnAnagram", "anagram"},
     {"btnRdzen", "root"},
     {"btnKoncowka", "ending"},
     {"btnUluzSam", "groups"},
+    {"btnZLiter", "rack"},
+    {"btnSprawdz", "check"},
 }};
 
 }  // namespace
@@ -28,13 +30,25 @@ std::optional<SearchMode> SearchModeOfButton(std::string_view component_name) {
   return std::nullopt;
 }
 
+literak::SearchRequest ButtonRequest(SearchMode mode, std::string_view input,
+                                     const SearchChoices& choices) {
+  literak::SearchRequest request;
+  request.mode = mode;
+  request.input = input;
+  request.length = choices.length;
+  request.sort = choices.order.value_or(mode == SearchMode::Rack ? literak::SortOrder::Points
+                                                                 : literak::SortOrder::List);
+  request.points = mode == SearchMode::Rack || request.sort == literak::SortOrder::Points;
+  return request;
+}
+
 void RunButtonSearch(std::string_view component_name, std::string_view input,
-                     const literak::WordList& list, literak::SearchView& view,
-                     const literak::MillisecondClock& clock) {
+                     const SearchChoices& choices, literak::ListIndexes& indexes,
+                     literak::SearchView& view, const literak::MillisecondClock& clock) {
   const auto mode = SearchModeOfButton(component_name);
   if (!mode || *mode == SearchMode::Pattern) {
     view.SetStatusText(1, "");
     return;
   }
-  literak::RunSearch(*mode, input, list, view, clock);
+  literak::RunSearch(ButtonRequest(*mode, input, choices), indexes, view, clock);
 }

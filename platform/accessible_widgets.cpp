@@ -31,7 +31,10 @@ class ListRowAccessible : public QAccessibleInterface {
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name || !isValid() || box_->model() == nullptr) return {};
-    return box_->model()->data(box_->model()->index(row_, 0), Qt::DisplayRole).toString();
+    const QModelIndex index = box_->model()->index(row_, 0);
+    const QString text = box_->model()->data(index, Qt::DisplayRole).toString();
+    const QString note = box_->model()->data(index, kNoteRole).toString();
+    return note.isEmpty() ? text : text + QStringLiteral(", ") + note;
   }
 
   QRect rect() const override {

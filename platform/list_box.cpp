@@ -137,8 +137,15 @@ void TListBox::paintEvent(QPaintEvent*) {
     const bool selected = row == item_index_;
     if (selected) painter.fillRect(line, colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
     painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    const QString text = model_->data(model_->index(row, 0), Qt::DisplayRole).toString();
-    painter.drawText(line.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const QModelIndex index = model_->index(row, 0);
+    const QString text = model_->data(index, Qt::DisplayRole).toString();
+    const QString note = model_->data(index, kNoteRole).toString();
+    QRect room = line.adjusted(2, 0, -2, 0);
+    if (!note.isEmpty()) {
+      painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
+      room.setRight(room.right() - painter.fontMetrics().horizontalAdvance(note) - 6);
+    }
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     if (row == current && hasFocus()) DrawFocusFrame(painter, line, selected);
   }
 }

@@ -18,6 +18,10 @@ class QPainter;
 
 namespace platform {
 
+// The model role of a row's note (its points, a verdict): drawn at the
+// row's right end and read after the row's text by assistive technology.
+inline constexpr int kNoteRole = Qt::UserRole + 1;
+
 class TListBox : public QAbstractScrollArea {
   Q_OBJECT
   Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)

@@ -62,7 +62,7 @@ TEST_F(SearchRun, PatternSearchReportsInOrder) {
             "enable\n");
 }
 
-TEST_F(SearchRun, PatternWithoutQuestionMarkIsRefusedAfterClearing) {
+TEST_F(SearchRun, PatternWithoutQuestionMarkIsRefusedAfterClearingListAndCount) {
   for (const char* input : {"kot", ""}) {
     RecordingView view;
     RunPatternSearch(input, list_, view, FakeClock(0, 7));
@@ -70,6 +70,7 @@ TEST_F(SearchRun, PatternWithoutQuestionMarkIsRefusedAfterClearing) {
               "status 1: \n"
               "disable\n"
               "clear\n"
+              "status 0: \n"
               "message: W polu musi być znak zapytania\n"
               "enable\n")
         << input;

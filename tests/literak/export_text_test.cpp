@@ -40,4 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"EmptyWordKeepsItsLine", {"a", "", "b"}, "a\r\n\r\nb\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Notes (points, verdicts) leave only when asked for, after a tab; a list
+// whose notes began part way keeps its first words bare.
+TEST(WordListTextNotes, GoAlongOnlyWhenAskedFor) {
+  TResultList list;
+  list.Append("kot");
+  list.Append("tok", "5");
+  list.Append("ko", "3");
+  EXPECT_EQ(literak::WordListText(list), "kot\r\ntok\r\nko\r\n");
+  EXPECT_EQ(literak::WordListText(list, true), "kot\r\ntok\t5\r\nko\t3\r\n");
+  EXPECT_EQ(literak::ExportedWord(list, 1, true, ' '), "tok 5");
+  list.Clear();
+  list.Append("kot");
+  EXPECT_FALSE(list.HasNotes()) << "a cleared list starts without notes";
+  EXPECT_EQ(literak::WordListText(list, true), "kot\r\n");
+  list.Clear();
+  list.Append("kot", "tak");
+  list.Append("xyzzy", "nie");
+  EXPECT_EQ(literak::WordListText(list, true), "kot\ttak\r\nxyzzy\tnie\r\n") << "a note on the first word";
+}
+
 }  // namespace

@@ -106,7 +106,8 @@ TEST_P(FocusComesBack, ToTheFieldOrTheListWhereverItWas) {
   for (QWidget* had_focus :
        {static_cast<QWidget*>(ui.lstLista), static_cast<QWidget*>(ui.edText)}) {
     SCOPED_TRACE(had_focus->objectName().toStdString());
-    if (QApplication::focusWidget() != had_focus) Key(Qt::Key_Tab);
+    // Tab walks field, length filter, list.
+    for (int stop = 0; stop < 4 && QApplication::focusWidget() != had_focus; ++stop) Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), had_focus);
 
     GetParam().open(*window_);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include "IEButton.h"
 #include "edit.h"
 #include "list_box.h"
+
+#include <vector>
 
 class TfrmMain;
 class TResultList;
@@ -35,11 +38,18 @@ struct MainWindowForm {
   TIEButton* btnRdzen;
   TIEButton* btnKoncowka;
   TIEButton* btnUluzSam;
+  TIEButton* btnZLiter;
+  TIEButton* btnSprawdz;
   TIEButton* btnKoniec;
+  QLabel* lblDlugosc;
+  QLabel* lblDlugoscDo;
+  QLineEdit* edDlugoscOd;
+  QLineEdit* edDlugoscDo;
   QStatusBar* sBar1;
   QMenuBar* mnuMainMenu1;
   QMenu* Wyeksportuj1;
   QMenu* mnuSownik1;
+  QMenu* mnuSzukaj;
   QMenu* mnuInfo;
   QAction* Doschowka1;
   QAction* Dopliku1;
@@ -50,6 +60,13 @@ struct MainWindowForm {
   QAction* mnuWlasnaLista;
   QAction* mnuOprogramie1;
   QAction* mnuOautorze1;
+  QAction* mnuZPunktami;
+  // The Szukaj menu's items, in the order of the search buttons.
+  std::vector<QAction*> search_items;
+  QAction* mnuSortujDomyslnie;
+  QAction* mnuSortujLista;
+  QAction* mnuSortujPunkty;
+  QAction* mnuSortujDlugosc;
 };
 
 struct AboutProgramForm {

@@ -2,7 +2,10 @@
 // typing, Enter, clicks, menu commands, and the message boxes that follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
+#include <QKeySequence>
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +20,7 @@
 #include "fixture_dictionaries.h"
 #include "message_box_capture.h"
 #include "search_run.h"
+#include "list_box.h"
 #include "status_panel.h"
 #include "test_application.h"
 
@@ -59,6 +63,23 @@ class MainWindow : public ::testing::Test {
     return *window_;
   }
 
+  // Each shown word with its note (points or verdict) after a space.
+  std::vector<QString> ShownRows() const {
+    std::vector<QString> rows;
+    const QAbstractItemModel* model = FormOf(*window_).lstLista->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QModelIndex index = model->index(row, 0);
+      const QString note = model->data(index, platform::kNoteRole).toString();
+      rows.push_back(model->data(index).toString() + (note.isEmpty() ? "" : " " + note));
+    }
+    return rows;
+  }
+
+  // Presses Ctrl+`digit`, the search's item in the Szukaj menu.
+  void SearchByShortcut(Qt::Key digit) {
+    QTest::keyClick(FormOf(*window_).edText, digit, Qt::ControlModifier);
+  }
+
   std::vector<QString> ShownWords() const {
     std::vector<QString> words;
     const QAbstractItemModel* model = FormOf(*window_).lstLista->model();
@@ -77,34 +98,43 @@ class MainWindow : public ::testing::Test {
 
   std::vector<bool> CommandStates() const {
     const auto ui = FormOf(*window_);
-    return {ui.btnSzukaj->isEnabled(),   ui.btnAnagram->isEnabled(),
-            ui.btnRdzen->isEnabled(),    ui.btnKoncowka->isEnabled(),
-            ui.btnUluzSam->isEnabled(),  ui.btnKoniec->isEnabled(),
-            ui.mnuSownik1->menuAction()->isEnabled(), ui.Wyeksportuj1->menuAction()->isEnabled(),
-            ui.mnuInfo->menuAction()->isEnabled()};
+    std::vector<bool> states = {ui.btnSzukaj->isEnabled(),   ui.btnAnagram->isEnabled(),
+                                ui.btnRdzen->isEnabled(),    ui.btnKoncowka->isEnabled(),
+                                ui.btnUluzSam->isEnabled(),  ui.btnZLiter->isEnabled(),
+                                ui.btnSprawdz->isEnabled(),  ui.btnKoniec->isEnabled(),
+                                ui.mnuSzukaj->menuAction()->isEnabled()};
+    for (QAction* item : ui.search_items) states.push_back(item->isEnabled());
+    for (QMenu* menu : {ui.mnuSownik1, ui.Wyeksportuj1, ui.mnuInfo})
+      states.push_back(menu->menuAction()->isEnabled());
+    return states;
   }
 
   FixtureDictionaries dictionaries_;
   std::unique_ptr<TfrmMain> window_;
 };
 
-const std::vector<bool> kAllEnabled(9, true);
-// The eight commands of a run off, the Info menu still on.
-const std::vector<bool> kRunning = {false, false, false, false, false, false, false, false, true};
+const std::vector<bool> kAllEnabled(19, true);
+// The eighteen commands of a run off (buttons, the Szukaj menu and its
+// items, Słownik, Eksport), the Info menu still on.
+const std::vector<bool> kRunning = [] {
+  std::vector<bool> states(19, false);
+  states.back() = true;
+  return states;
+}();
 
 TEST_F(MainWindow, OpensAsDescribed) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
   EXPECT_EQ(window.windowTitle(), "Literak");
-  EXPECT_EQ(ui.ClientArea->size(), QSize(322, 265));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(ui.ClientArea->size(), QSize(322, 351));
+  EXPECT_EQ(window.minimumSize(), window.size());
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 217));
+  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 303));
   EXPECT_EQ(ui.edText->geometry(), QRect(176, 24, 145, 21));
-  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 216, 145, 25));
-  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 243, 322, 22));
+  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 302, 145, 25));
+  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 329, 322, 22));
   EXPECT_EQ(ui.btnUluzSam->Caption(), "Ułóż sam");
   EXPECT_EQ(ui.btnSzukaj->TransparentColor(), QColor(Qt::black));
   EXPECT_TRUE(ui.mnuStandard->isChecked());
@@ -115,24 +145,31 @@ TEST_F(MainWindow, OpensAsDescribed) {
   EXPECT_EQ(CommandStates(), kAllEnabled);
   QStringList menus;
   for (QAction* action : ui.mnuMainMenu1->actions()) menus << action->text();
-  EXPECT_EQ(menus, QStringList({"Eksport", "&Słownik", "&Info"}));
+  EXPECT_EQ(menus, QStringList({"&Eksport", "&Słownik", "Sz&ukaj", "&Info"}));
 }
 
 TEST_F(MainWindow, EveryCaptionFitsItsControl) {
   const auto ui = FormOf(Open());
-  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam, ui.btnKoniec})
+  for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam,
+                            ui.btnZLiter, ui.btnSprawdz, ui.btnKoniec})
     EXPECT_LT(button->fontMetrics().horizontalAdvance(button->Caption()), button->width()) << button->objectName().toStdString();
-  for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany})
+  for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany, ui.lblDlugosc})
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+  EXPECT_LT(ui.lblDlugosc->geometry().right(), ui.edDlugoscOd->x()) << "the label overlaps its field";
+  EXPECT_LT(ui.lblDlugoscDo->geometry().right(), ui.edDlugoscDo->x());
 }
 
-TEST_F(MainWindow, TabMovesBetweenInputAndListOnly) {
+// The buttons stay out of the Tab order: the Szukaj menu is the keyboard's
+// way to them.
+TEST_F(MainWindow, TabMovesThroughFieldLengthFilterAndListOnly) {
   const auto ui = FormOf(Open());
   ui.edText->setFocus();
-  QTest::keyClick(ui.edText, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), ui.lstLista);
-  QTest::keyClick(ui.lstLista, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), ui.edText);
+  std::vector<QWidget*> stops;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(stops, (std::vector<QWidget*>{ui.edDlugoscOd, ui.edDlugoscDo, ui.lstLista, ui.edText}));
 }
 
 TEST_F(MainWindow, EnterInEmptyFieldShowsThePlainMessage) {
@@ -238,6 +275,7 @@ TEST_F(MainWindow, PasteOfAnyContentKeepsTheTypedTextAndSearches) {
 struct ButtonCase {
   const char* name;
   const char* button;
+  Qt::Key shortcut;  // with Ctrl: its item in the Szukaj menu
   const char* input;
   std::vector<QString> found;
   const char* count;
@@ -256,14 +294,149 @@ TEST_P(SearchButtons, RunTheirSearch) {
   EXPECT_EQ(CommandStates(), kAllEnabled);
 }
 
+TEST_P(SearchButtons, RunTheSameSearchByTheirShortcut) {
+  TfrmMain& window = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Type(QString::fromUtf8(GetParam().input));
+  QTest::keyClick(FormOf(window).edText, GetParam().shortcut, Qt::ControlModifier);
+  EXPECT_EQ(ShownWords(), GetParam().found);
+  EXPECT_EQ(StatusText(window, 0), QString::fromUtf8(GetParam().count));
+  EXPECT_EQ(FormOf(window).edText->text(), QString::fromUtf8(GetParam().input));
+}
+
+TEST_P(SearchButtons, SayWhatTheyFindInTheirTipAndMenuItem) {
+  const auto ui = FormOf(Open());
+  auto* button = ui.ClientArea->findChild<TIEButton*>(GetParam().button);
+  const auto item = std::find_if(ui.search_items.begin(), ui.search_items.end(), [&](QAction* action) {
+    return action->shortcut() == QKeySequence(Qt::CTRL | GetParam().shortcut);
+  });
+  ASSERT_NE(item, ui.search_items.end());
+  EXPECT_FALSE(button->toolTip().isEmpty());
+  EXPECT_TRUE(button->toolTip().contains("np. ")) << "an example: " << button->toolTip().toStdString();
+  EXPECT_EQ((*item)->statusTip(), button->toolTip());
+  EXPECT_EQ(button->accessibleDescription(), button->toolTip());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Window, SearchButtons,
-    ::testing::Values(ButtonCase{"Pattern", "btnSzukaj", "k?t", {"kot", "kąt", "kit"}, "Znaleziono 3 wyrazy"},
-                      ButtonCase{"Anagram", "btnAnagram", "kot", {"tok"}, "Znaleziono 1 wyraz"},
-                      ButtonCase{"Root", "btnRdzen", "ok", {"kot", "tok"}, "Znaleziono 2 wyrazy"},
-                      ButtonCase{"Ending", "btnKoncowka", "ość", {"radość"}, "Znaleziono 1 wyraz"},
-                      ButtonCase{"Groups", "btnUluzSam", "d5m", {"dom"}, "Znaleziono 1 wyraz"}),
+    ::testing::Values(
+        ButtonCase{"Pattern", "btnSzukaj", Qt::Key_1, "k?t", {"kot", "kąt", "kit"}, "Znaleziono 3 wyrazy"},
+        ButtonCase{"Anagram", "btnAnagram", Qt::Key_2, "kot", {"tok"}, "Znaleziono 1 wyraz"},
+        ButtonCase{"Root", "btnRdzen", Qt::Key_3, "ok", {"kot", "tok"}, "Znaleziono 2 wyrazy"},
+        ButtonCase{"Ending", "btnKoncowka", Qt::Key_4, "ość", {"radość"}, "Znaleziono 1 wyraz"},
+        ButtonCase{"Groups", "btnUluzSam", Qt::Key_5, "d5m", {"dom"}, "Znaleziono 1 wyraz"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindow, TheLetterGroupTipNamesEveryDigitsLetters) {
+  const QString tip = FormOf(Open()).btnUluzSam->toolTip();
+  for (const char* group : {"1 = a ą b c", "2 = ć d e ę", "3 = f g h i", "4 = j k l ł", "5 = m n ń o",
+                            "6 = ó p r s", "7 = ś t u w", "8 = y z ź ż"})
+    EXPECT_TRUE(tip.contains(QString::fromUtf8(group))) << group;
+}
+
+// Maximised or dragged larger, the window gives the room to the list: the
+// field and the buttons keep their size and their place by the right edge.
+TEST_F(MainWindow, GrowingTheWindowGrowsTheListOnly) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  const QRect list = ui.lstLista->geometry(), field = ui.edText->geometry(),
+              koniec = ui.btnKoniec->geometry(), status = ui.sBar1->geometry();
+  const int rows_before = ui.lstLista->viewport()->height() / ui.lstLista->ItemHeight();
+  window.resize(window.size() + QSize(200, 300));
+  QApplication::processEvents();
+  EXPECT_EQ(ui.lstLista->geometry(), list.adjusted(0, 0, 200, 300));
+  EXPECT_EQ(ui.edText->geometry(), field.translated(200, 0));
+  EXPECT_EQ(ui.btnKoniec->geometry(), koniec.translated(200, 0));
+  EXPECT_EQ(ui.sBar1->geometry(), status.adjusted(0, 300, 200, 300));
+  EXPECT_GE(ui.lstLista->viewport()->height() / ui.lstLista->ItemHeight(), rows_before + 300 / 13);
+  window.resize(10, 10);
+  EXPECT_EQ(window.size(), window.minimumSize()) << "never smaller than the form";
+}
+
+// The fixture's list: kot kąt pies tok źdźbło radość dom kit.
+TEST_F(MainWindow, TilesShowEachWordWithItsPointsHighestFirst) {
+  TfrmMain& window = Open();
+  Type("KO?");  // tiles are capitals on the board
+  SearchByShortcut(Qt::Key_6);
+  // kot, tok: k and o from tiles (2 + 1), t from the blank; ties keep list order.
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot 3", "tok 3"}));
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 2 wyrazy");
+  Type("ptr?");
+  SearchByShortcut(Qt::Key_6);
+  EXPECT_TRUE(ShownRows().empty()) << "no word of the list lies from p t r and one blank";
+}
+
+TEST_F(MainWindow, WordCheckGivesAVerdictInWordsForEachWord) {
+  TfrmMain& window = Open();
+  Type("kot żółw pies");
+  SearchByShortcut(Qt::Key_7);
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot tak", "żółw nie", "pies tak"}));
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 2 wyrazy");
+}
+
+TEST_F(MainWindow, LengthFilterNarrowsEverySearch) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  ui.edDlugoscOd->setText("3");
+  ui.edDlugoscDo->setText("3");
+  Type("o");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "dom"}));
+  ui.edDlugoscDo->clear();
+  ui.edDlugoscOd->setText("5");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość"}));
+  Type("k?t");
+  QTest::keyClick(ui.edText, Qt::Key_Return);
+  EXPECT_TRUE(ShownWords().empty()) << "the pattern search is filtered too";
+}
+
+TEST_F(MainWindow, LengthFieldsTakeOnlyALengthAndRefuseAnUpsideDownRange) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  ui.edDlugoscOd->setFocus();
+  QTest::keyClicks(ui.edDlugoscOd, "0a7x12");
+  EXPECT_EQ(ui.edDlugoscOd->text(), "71");
+  ui.edDlugoscOd->setText("6");
+  ui.edDlugoscDo->setText("4");
+  Type("o");
+  Box box;
+  CaptureNextBox(box);
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(box.caption, "Ostrzeżenie");
+  EXPECT_EQ(box.text, "Długość „od” nie może być większa niż „do”.");
+  EXPECT_EQ(StatusText(window, 1), "") << "no search ran";
+}
+
+TEST_F(MainWindow, SortChoiceOrdersEverySearch) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  Type("o");
+  ui.mnuSortujDlugosc->trigger();
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość", "kot", "tok", "dom"}));
+  ui.mnuSortujPunkty->trigger();
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  // źdźbło 9+2+9+3+3+1, radość 1+1+2+1+5+6; sorted by points, they show them.
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"źdźbło 27", "radość 16", "kot 5", "tok 5", "dom 5"}));
+  ui.mnuSortujLista->trigger();
+  Type("KO?");
+  SearchByShortcut(Qt::Key_6);
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot 3", "tok 3"})) << "list order, points still shown";
+  EXPECT_TRUE(ui.mnuSortujLista->isChecked());
+  EXPECT_FALSE(ui.mnuSortujDomyslnie->isChecked()) << "the order choices are one radio group";
+}
+
+TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {
+  TfrmMain& window = Open();
+  Type("KO?");
+  SearchByShortcut(Qt::Key_6);
+  FormOf(window).Doschowka1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\r\ntok\r\n");
+  FormOf(window).mnuZPunktami->trigger();
+  FormOf(window).Doschowka1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\t3\r\ntok\t3\r\n");
+}
 
 TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
   TfrmMain& window = Open();
@@ -282,7 +455,7 @@ TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
   EXPECT_EQ(StatusText(window, 1), "");
 }
 
-TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListButKeepsTheCount) {
+TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListAndItsStaleCount) {
   TfrmMain& window = Open();
   Type("k?t");
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
@@ -292,7 +465,7 @@ TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListButKeepsTheCount) {
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_EQ(box.text, "W polu musi być znak zapytania");
   EXPECT_TRUE(ShownWords().empty());
-  EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(StatusText(window, 0), "");
   EXPECT_EQ(StatusText(window, 1), "");
   EXPECT_EQ(CommandStates(), kAllEnabled);
 }

@@ -170,7 +170,7 @@ TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
                                         "wczytano jako wyraz.\n"
                                         "Plik nie podaje swojego kodowania; wczytano go jako ISO-8859-2, na co "
                                         "wskazują jego znaki."));
-  EXPECT_EQ(window_->StatusText(0), QString::fromUtf8("Załadowano 2 wyrazów."));
+  EXPECT_EQ(StatusText(*window_, 0), QString::fromUtf8("Załadowano 2 wyrazów."));
   Search("?wiat");
   EXPECT_EQ(Results(), QStringList({QString::fromUtf8("świat")}));
 }

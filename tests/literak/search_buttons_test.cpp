@@ -17,6 +17,8 @@ TEST(SearchButtons, EachButtonNamesItsKind) {
   EXPECT_EQ(SearchModeOfButton("btnRdzen"), SearchMode::Root);
   EXPECT_EQ(SearchModeOfButton("btnKoncowka"), SearchMode::Ending);
   EXPECT_EQ(SearchModeOfButton("btnUluzSam"), SearchMode::LetterGroupPattern);
+  EXPECT_EQ(SearchModeOfButton("btnZLiter"), SearchMode::Rack);
+  EXPECT_EQ(SearchModeOfButton("btnSprawdz"), SearchMode::Check);
   EXPECT_EQ(SearchModeOfButton("btnKoniec"), std::nullopt);
 }
 
@@ -29,19 +31,37 @@ class ButtonSearch : public ::testing::Test {
     list_.Take(literak::StoredText::Owned(std::move(text)));
   }
   literak::WordList list_;
+  literak::ListIndexes indexes_{list_};
   literak::testing::RecordingView view_;
 };
 
 TEST_F(ButtonSearch, RunsTheKindOfTheButton) {
-  RunButtonSearch("btnAnagram", "kot", list_, view_, [] { return std::int64_t{0}; });
+  RunButtonSearch("btnAnagram", "kot", {}, indexes_, view_, [] { return std::int64_t{0}; });
   EXPECT_EQ(view_.Results(), std::vector<std::string>{"tok"});
+}
+
+// The tiles search orders by points unless the user chose another order;
+// any search sorted by points shows them.
+TEST(ButtonRequest, TakesTheKindsOwnOrderUnlessOneWasChosen) {
+  using literak::SortOrder;
+  const auto rack = ButtonRequest(SearchMode::Rack, "kot", {});
+  EXPECT_EQ(rack.sort, SortOrder::Points);
+  EXPECT_TRUE(rack.points);
+  const auto rack_by_length = ButtonRequest(SearchMode::Rack, "kot", {{}, SortOrder::Length});
+  EXPECT_EQ(rack_by_length.sort, SortOrder::Length);
+  EXPECT_TRUE(rack_by_length.points);
+  const auto root = ButtonRequest(SearchMode::Root, "kot", {{3, 5}, std::nullopt});
+  EXPECT_EQ(root.sort, SortOrder::List);
+  EXPECT_FALSE(root.points);
+  EXPECT_EQ(root.length, (literak::LengthRange{3, 5}));
+  EXPECT_TRUE(ButtonRequest(SearchMode::Ending, "ość", {{}, SortOrder::Points}).points);
 }
 
 TEST_F(ButtonSearch, NameOfNoSharedButtonStartsNothing) {
   // "Szukaj wyrazów" has a handler of its own; it never arrives here.
   for (const char* name : {"btnSzukaj", "btnKoniec"}) {
     literak::testing::RecordingView view;
-    RunButtonSearch(name, "kot", list_, view, [] { return std::int64_t{0}; });
+    RunButtonSearch(name, "kot", {}, indexes_, view, [] { return std::int64_t{0}; });
     EXPECT_EQ(view.Transcript(), "status 1: \n") << name;
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
@@ -360,3 +361,16 @@ TEST_F(TermiloWindow, ZamknijEndsTheProgram) {
 }
 
 }  // namespace
+
+// A screen reader names the slider and the picture, not only the buttons.
+TEST_F(TermiloWindow, SliderAndPictureCarryPolishAccessibleNames) {
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(ui().TrackBar1);
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->role(), QAccessible::Slider);
+  EXPECT_EQ(slider->text(QAccessible::Name), QString::fromUtf8("Temperatura na zewnątrz"));
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ui().Image1);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->text(QAccessible::Name), QString::fromUtf8("Jabłko"));
+  EXPECT_EQ(picture->text(QAccessible::Description),
+            QString::fromUtf8("Dwukrotne kliknięcie pokazuje autorów"));
+}

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Reads Literak's accessible tree over the AT-SPI bus, as a screen reader
-does, prints it, and checks what a screen reader needs: the six flat buttons
-as push buttons named by their captions, each with a press action; the input
-field and the result list (with rows) named by their labels; the status
-panels' text: the count and the time of the last search.
+does, prints it, and checks what a screen reader needs: the eight flat
+buttons as push buttons named by their captions, each with a press action
+and a description of what it finds; the input field, the two length fields
+and the result list (with rows) named by their labels; the status panels'
+text: the count and the time of the last search.
 
 Usage: atspi_literak.py PID   (exits 1 when something is missing)
+       atspi_literak.py PID --list-height   (prints the result list's height)
+       atspi_literak.py PID --status        (prints the status panels)
 """
 import sys
 import time
@@ -13,7 +16,8 @@ import time
 import pyatspi
 
 BUTTONS = ["Szukaj wyrazów", "Szukaj anagramów", "Szukaj rdzeni", "Szukaj końcówek", "Ułóż sam",
-           "Koniec"]
+           "Szukaj z liter", "Sprawdź wyrazy", "Koniec"]
+FIELDS = ["Szukany tekst", "Długość od", "Długość do"]
 
 
 def find_application(pid):
@@ -47,10 +51,22 @@ def walk(node, depth, found, parent_role=None):
     print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
           + (f" actions={actions}" if actions else "")
           + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
-    found.append((node.getRole(), name, text, actions, node.childCount, parent_role))
+    found.append((node.getRole(), name, text, actions, node.childCount, parent_role,
+                  node.description or ""))
     for child in node:
         if child is not None:
             walk(child, depth + 1, found, node.getRole())
+
+
+def list_height(node):
+    if node.getRole() == pyatspi.ROLE_LIST and node.name == "Znalezione wyrazy":
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+    for child in node:
+        if child is not None:
+            height = list_height(child)
+            if height is not None:
+                return height
+    return None
 
 
 def main():
@@ -59,6 +75,18 @@ def main():
     if app is None:
         print("no application with that process on the AT-SPI bus")
         return 1
+    if sys.argv[2:] == ["--status"]:
+        found = []
+        walk(app, 0, found)
+        print(" | ".join(f[1] for f in found
+                         if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL))
+        return 0
+    if sys.argv[2:] == ["--list-height"]:
+        height = list_height(app)
+        if height is None:
+            return 1
+        print(height)
+        return 0
     found = []
     walk(app, 0, found)
     problems = []
@@ -68,8 +96,11 @@ def main():
             problems.append(f"no push button named {caption!r}")
         elif "Press" not in matches[0][3]:
             problems.append(f"the button {caption!r} has no press action")
-    if not any(f[0] == pyatspi.ROLE_TEXT and f[1] == "Szukany tekst" for f in found):
-        problems.append("no text field named 'Szukany tekst'")
+        elif caption != "Koniec" and "np. " not in matches[0][6]:
+            problems.append(f"the button {caption!r} does not say what it finds")
+    for field in FIELDS:
+        if not any(f[0] == pyatspi.ROLE_TEXT and f[1] == field for f in found):
+            problems.append(f"no text field named {field!r}")
     if not any(f[0] == pyatspi.ROLE_LIST and f[1] == "Znalezione wyrazy" and f[4] > 0 for f in found):
         problems.append("no list named 'Znalezione wyrazy' with rows")
     panels = [f[1] for f in found if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL]
@@ -78,7 +109,7 @@ def main():
     for problem in problems:
         print("missing:", problem)
     if not problems:
-        print("  the six buttons, the named field and list and the status panels are all there")
+        print("  the eight buttons, the named fields and list and the status panels are all there")
     return 1 if problems else 0
 
 

@@ -151,7 +151,8 @@ windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; 
 # --- Termilo -----------------------------------------------------------------
 
 if [ "$wm" = openbox ]; then
-  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$termilo" >"$work/termilo.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$termilo" >"$work/termilo.log" 2>&1 &
   program_pid=$!
   find_termilo() { xdotool search --onlyvisible --name '^Termilo$' 2>/dev/null | head -n1; }
   termilo_shown() { [ -n "$(find_termilo)" ]; }
@@ -160,6 +161,9 @@ if [ "$wm" = openbox ]; then
   termilo_window=$(find_termilo)
   wait_active "$termilo_window"
   step "Termilo's window is active"
+  timeout 60 /usr/bin/python3 "$here/atspi_termilo.py" "$program_pid" ||
+    fail "Termilo's slider or picture has no accessible name"
+  step "Termilo's slider and picture are named on the AT-SPI bus"
   before=$(visible_windows)
   xdotool key alt+r
   wait_for 20 more_windows_than "$before" || fail "Alt+R showed no report"
@@ -196,11 +200,10 @@ wait_active "$main"
 step "Literak's window $main is active"
 
 # The client area starts right under the menu bar, whose height is what the
-# window has beyond the form's 265 pixels.
+# window has beyond the form's 351 pixels.
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-menu_height=$((height - 265))
-koniec_x=248 koniec_y=$((menu_height + 228))   # the "Koniec" button
-eksport_x=22 eksport_y=$((menu_height / 2))    # "Eksport" in the menu bar
+menu_height=$((height - 351))
+koniec_x=248 koniec_y=$((menu_height + 314))   # the "Koniec" button
 
 # Enter at once, in the empty field: the plain message box, with the same
 # caption as the main window; Enter closes it.
@@ -220,14 +223,13 @@ if [ "$wm" = openbox ]; then
   step "the main window is active again"
 fi
 
-# Opens the "Eksport" menu with a click (it has no Alt letter). While a
-# search runs the menu is disabled and the click opens nothing: try again
-# until a popup shows.
+# Opens the "Eksport" menu with Alt+E. While a search runs the menu is
+# disabled and the key opens nothing: try again until a popup shows.
 open_eksport_menu() {
   local deadline=$((SECONDS + 120)) before
   while [ "$SECONDS" -lt "$deadline" ]; do
     before=$(visible_windows)
-    xdotool mousemove --window "$main" "$eksport_x" "$eksport_y" click 1
+    xdotool key alt+e
     if wait_for 3 more_windows_than "$before"; then return 0; fi
   done
   fail "the Eksport menu did not open"
@@ -242,12 +244,17 @@ type_pattern() {
 }
 
 # The words literak-find finds: in a built-in dictionary, or in an own list
-# named list:PATH.
+# named list:PATH; options after the input go to literak-find as they are.
 expected_words() {
-  case $1 in
-    list:*) "$literak_find" --list "${1#list:}" "$2" 2>/dev/null ;;
-    *) "$literak_find" --dict "$1" "$2" 2>/dev/null ;;
+  local dict=$1 input=$2
+  shift 2
+  # A word check that finds a word missing ends with 3: its words are right.
+  local status=0
+  case $dict in
+    list:*) "$literak_find" --list "${dict#list:}" "$@" -- "$input" 2>/dev/null || status=$? ;;
+    *) "$literak_find" --dict "$dict" "$@" -- "$input" 2>/dev/null || status=$? ;;
   esac
+  [ "$status" -eq 0 ] || [ "$status" -eq 3 ]
 }
 
 find_save_dialog() { xdotool search --onlyvisible --name '^Zapisz znalezione wyrazy jako' 2>/dev/null | head -n1; }
@@ -257,6 +264,7 @@ save_dialog_gone() { ! save_dialog_shown; }
 # "Eksport" → "Do pliku", and the save dialog: a new name, Enter.
 check_file_export() {
   local dict=$1 pattern=$2 file=$3
+  shift 3
   open_eksport_menu
   xdotool key p
   wait_for 30 save_dialog_shown || fail "the save dialog did not open"
@@ -266,7 +274,7 @@ check_file_export() {
   xdotool key Return
   wait_for 30 test -f "$file" || fail "no file $file after the save dialog"
   wait_for 30 save_dialog_gone || fail "the save dialog stayed open"
-  expected_words "$dict" "$pattern" | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$file.expected"
+  expected_words "$dict" "$pattern" "$@" | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$file.expected"
   [ -s "$file.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   cmp "$file.expected" "$file" ||
     fail "file export of $pattern ($dict) differs from literak-find: $(od -c "$file" | head -n5)"
@@ -284,11 +292,12 @@ set_clipboard() { printf "$1" | xclip -selection clipboard >/dev/null 2>&1; }
 # "Eksport" → "Do schowka", and what the X clipboard then holds.
 check_clipboard_export() {
   local dict=$1 pattern=$2
+  shift 2
   set_clipboard 'no copy yet'
   open_eksport_menu
   xdotool key s
   wait_for 30 clipboard_filled || fail "the clipboard was not filled"
-  expected_words "$dict" "$pattern" | sed 's/$/\r/' >"$work/clipboard.expected"
+  expected_words "$dict" "$pattern" "$@" | sed 's/$/\r/' >"$work/clipboard.expected"
   [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
   cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
@@ -300,6 +309,59 @@ check_clipboard_export() {
 type_pattern 'k?t'
 check_clipboard_export standard 'k?t'
 shot "literak-$wm-results"
+
+# Every search from the keyboard: its Ctrl+digit from the Szukaj menu, with
+# the focus still in the field.
+search_by_shortcut() {
+  local key=$1 mode=$2 input=$3
+  shift 3
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 40 "$input"
+  xdotool key "ctrl+$key"
+  check_clipboard_export standard "$input" --mode "$mode" "$@"
+  step "Ctrl+$key: the $mode search for $input $*, same words as literak-find"
+}
+search_by_shortcut 1 pattern 'k?t'
+search_by_shortcut 2 anagram 'kot'
+search_by_shortcut 3 root 'kotł'
+search_by_shortcut 4 ending 'ość'
+search_by_shortcut 5 groups 'd5m'
+
+# "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
+# or no longer.
+toggle_points_export() {
+  open_eksport_menu
+  xdotool key n
+}
+
+# A player's tiles with two blanks, Ctrl+6: the words with their points,
+# highest first, saved with their points and compared with literak-find.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 'kotara??'
+xdotool key ctrl+6
+toggle_points_export
+check_file_export standard 'kotara??' "$work/out/tiles.txt" --mode rack --points --sort points
+shot "literak-$wm-tiles"
+step "Ctrl+6: kotara?? with points, highest first, as literak-find gives them"
+
+# Several words checked at once, Ctrl+7: each with its verdict.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 'kot żółwiom xyzzy'
+xdotool key ctrl+7
+check_clipboard_export standard 'kot żółwiom xyzzy' --mode check
+shot "literak-$wm-check"
+step "Ctrl+7: the verdicts for kot żółwiom xyzzy, as literak-find gives them"
+toggle_points_export
+
+# The length filter from the keyboard: Alt+D reaches "od", Tab "do", and
+# two Shift+Tabs the field again; the ending search keeps 5-letter words.
+xdotool key alt+d
+xdotool type --delay 40 5
+xdotool key Tab
+xdotool type --delay 40 5
+xdotool key shift+Tab shift+Tab
+search_by_shortcut 4 ending 'ość' --length 5
+xdotool key alt+d ctrl+a BackSpace Tab ctrl+a BackSpace shift+Tab shift+Tab
 
 # Words with ą ż, ź, ę ś ć; each finds some words in both dictionaries, and
 # fewer than the clipboard's limit of 2000.
@@ -327,11 +389,49 @@ step "Alt+S, Down, Enter: the extended dictionary"
 run_searches extended
 
 if [ "$wm" = openbox ]; then
+  # The tiles search on the extended list, 7 tiles with 2 blanks, as the
+  # window itself times it: the first search prepares the list's tile
+  # index, the second finds it ready.
+  for round in first second; do
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 40 'kotar??'
+    xdotool key ctrl+6
+    expected_count=$(expected_words extended 'kotar??' --mode rack --count)
+    status_line() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status; }
+    search_done() { status_line | grep -q "^Znaleziono $expected_count wyraz.* | Czas: "; }
+    wait_for 30 search_done || fail "the tiles search did not end with $expected_count words: $(status_line)"
+    step "tiles kotar?? on the extended list, $round search: $(timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status)"
+  done
+fi
+
+if [ "$wm" = openbox ]; then
   # Literak's accessible tree as a screen reader reads it over the AT-SPI
   # bus that Qt's bridge started on the session bus.
   step "accessible tree over AT-SPI:"
   timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" ||
     fail "the accessible tree lacks what a screen reader needs"
+fi
+
+if [ "$wm" = openbox ]; then
+  # A double click on the title bar maximises the window, as the user does
+  # it: the list takes the room and shows more rows, the field keeps the
+  # focus and the keyboard still searches.
+  list_height() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --list-height; }
+  rows_before=$(( $(list_height) / 13 ))
+  top_frame=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y - top_frame / 2)) click --repeat 2 --delay 80 1
+  maximised() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+  wait_for 20 maximised || fail "a double click on the title bar did not maximise the window"
+  wait_for 20 test "$(( $(list_height) / 13 ))" -gt "$rows_before" ||
+    fail "the maximised window shows no more rows than $rows_before"
+  step "maximised: the list shows $(( $(list_height) / 13 )) rows, was $rows_before"
+  shot "literak-$wm-maximised"
+  type_pattern '??ęść'
+  check_clipboard_export extended '??ęść'
+  xdotool mousemove $((X + WIDTH / 2)) $((Y - top_frame / 2)) click --repeat 2 --delay 80 1
+  wait_for 20 eval '! maximised' || fail "a second double click did not restore the window"
+  wait_active "$main"
 fi
 
 # A line copied with its line end from a text file, pasted with Ctrl+V: the
