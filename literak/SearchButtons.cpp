@@ -50,5 +50,13 @@ void RunButtonSearch(std::string_view component_name, std::string_view input,
     view.SetStatusText(1, "");
     return;
   }
-  literak::RunSearch(ButtonRequest(*mode, input, choices), indexes, view, clock);
+  const literak::SearchRequest request = ButtonRequest(*mode, input, choices);
+  // A scan lays a rack from the extended list in well under 50 ms; the tile
+  // index would save a few of them at the cost of 50 MB and a third of a
+  // second to build it. The word check does use its lookup: a few words
+  // against millions of lines.
+  if (*mode == SearchMode::Rack)
+    literak::RunSearch(request, indexes.List(), view, clock);
+  else
+    literak::RunSearch(request, indexes, view, clock);
 }
