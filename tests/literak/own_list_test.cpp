@@ -194,7 +194,7 @@ TEST(DictionarySwitch, APlainListIsRefusedAndPointsToTheOwnListCommand) {
   EXPECT_EQ(box.text, QString::fromUtf8("Zasób scrabble to zwykła lista wyrazów, nie słownik programu; taką listę "
                                         "otwiera polecenie „Własna lista...” w menu „Słownik”."));
   EXPECT_TRUE(FormOf(window).mnuStandard->isChecked());
-  EXPECT_EQ(window.WordList()->Count(), 2u);
+  EXPECT_EQ(LoadedWordList(window)->Count(), 2u);
 }
 
 // The causes a user meets, in Polish; literak-find keeps the system's words.
