@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, Refused,
     ::testing::Values(
         RefusedCase{"RackDigit", {"--mode", "rack", "ko5"}, 1,
-                    "Znak „5” nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank.\n"},
-        RefusedCase{"RackEmpty", {"--mode", "rack", ""}, 1, "Wprowadź odpowieni tekst do pola!\n"},
-        RefusedCase{"CheckEmpty", {"--mode", "check", " "}, 1, "Wprowadź odpowieni tekst do pola!\n"},
+                    "literak-find: Znak „5” nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank.\n"},
+        RefusedCase{"RackEmpty", {"--mode", "rack", ""}, 1, "literak-find: Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"CheckEmpty", {"--mode", "check", " "}, 1, "literak-find: Wprowadź odpowieni tekst do pola!\n"},
         RefusedCase{"CheckControl", {"--mode", "check", "kot\tdom"}, 1,
-                    "Znak o kodzie 9 nie może stać w wyrazie.\n"},
+                    "literak-find: Znak o kodzie 9 nie może stać w wyrazie.\n"},
         RefusedCase{"LengthWord", {"--length", "x", "k?t"}, 2,
                     "literak-find: --length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), "
                     "not x\nusage: "},
