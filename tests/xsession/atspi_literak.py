@@ -33,7 +33,7 @@ def find_application(pid):
     return None
 
 
-def walk(node, depth, found, parent_role=None):
+def walk(node, depth, found, parent_role=None, quiet=False):
     role = node.getRoleName()
     name = node.name or ""
     text = ""
@@ -48,14 +48,15 @@ def walk(node, depth, found, parent_role=None):
         actions = [action.getName(i) for i in range(action.nActions)]
     except NotImplementedError:
         pass
-    print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
-          + (f" actions={actions}" if actions else "")
-          + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
+    if not quiet:
+        print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
+              + (f" actions={actions}" if actions else "")
+              + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
     found.append((node.getRole(), name, text, actions, node.childCount, parent_role,
                   node.description or ""))
     for child in node:
         if child is not None:
-            walk(child, depth + 1, found, node.getRole())
+            walk(child, depth + 1, found, node.getRole(), quiet)
 
 
 def list_height(node):
@@ -77,7 +78,7 @@ def main():
         return 1
     if sys.argv[2:] == ["--status"]:
         found = []
-        walk(app, 0, found)
+        walk(app, 0, found, quiet=True)
         print(" | ".join(f[1] for f in found
                          if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL))
         return 0

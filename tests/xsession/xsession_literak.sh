@@ -324,7 +324,7 @@ search_by_shortcut() {
 search_by_shortcut 1 pattern 'k?t'
 search_by_shortcut 2 anagram 'kot'
 search_by_shortcut 3 root 'kotł'
-search_by_shortcut 4 ending 'ość'
+search_by_shortcut 4 ending 'ałość'
 search_by_shortcut 5 groups 'd5m'
 
 # "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
@@ -354,13 +354,14 @@ step "Ctrl+7: the verdicts for kot żółwiom xyzzy, as literak-find gives them"
 toggle_points_export
 
 # The length filter from the keyboard: Alt+D reaches "od", Tab "do", and
-# two Shift+Tabs the field again; the ending search keeps 5-letter words.
+# two Shift+Tabs the field again: the ending search for ść keeps its 34
+# five-letter words of 4820, few enough for the clipboard.
 xdotool key alt+d
 xdotool type --delay 40 5
 xdotool key Tab
 xdotool type --delay 40 5
 xdotool key shift+Tab shift+Tab
-search_by_shortcut 4 ending 'ość' --length 5
+search_by_shortcut 4 ending 'ść' --length 5
 xdotool key alt+d ctrl+a BackSpace Tab ctrl+a BackSpace shift+Tab shift+Tab
 
 # Words with ą ż, ź, ę ś ć; each finds some words in both dictionaries, and
@@ -413,25 +414,33 @@ if [ "$wm" = openbox ]; then
 fi
 
 if [ "$wm" = openbox ]; then
-  # A double click on the title bar maximises the window, as the user does
-  # it: the list takes the room and shows more rows, the field keeps the
-  # focus and the keyboard still searches.
+  # The window menu (Alt+Space, then "Maximize") maximises the window,
+  # as a keyboard user does it: the list takes the room and shows more
+  # rows, the field keeps the focus and the keyboard still searches.
   list_height() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --list-height; }
-  rows_before=$(( $(list_height) / 13 ))
-  top_frame=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y - top_frame / 2)) click --repeat 2 --delay 80 1
   maximised() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
-  wait_for 20 maximised || fail "a double click on the title bar did not maximise the window"
-  wait_for 20 test "$(( $(list_height) / 13 ))" -gt "$rows_before" ||
+  # The window menu's item by its underlined letter: X for "Maximize", E
+  # for "Restore".
+  window_menu() {
+    local before
+    before=$(visible_windows)
+    xdotool key alt+space
+    wait_for 10 more_windows_than "$before" || fail "Alt+Space opened no window menu"
+    xdotool key "$1"
+  }
+  rows_before=$(($(list_height) / 13))
+  window_menu x
+  wait_for 20 maximised || fail "Alt+Space, X did not maximise the window"
+  wait_for 20 test "$(($(list_height) / 13))" -gt "$rows_before" ||
     fail "the maximised window shows no more rows than $rows_before"
-  step "maximised: the list shows $(( $(list_height) / 13 )) rows, was $rows_before"
-  shot "literak-$wm-maximised"
+  step "maximised: the list shows $(($(list_height) / 13)) rows, was $rows_before"
   type_pattern '??ęść'
   check_clipboard_export extended '??ęść'
-  xdotool mousemove $((X + WIDTH / 2)) $((Y - top_frame / 2)) click --repeat 2 --delay 80 1
-  wait_for 20 eval '! maximised' || fail "a second double click did not restore the window"
+  shot "literak-$wm-maximised"
+  window_menu e
+  wait_for 20 eval '! maximised' || fail "Alt+Space, E did not restore the window"
   wait_active "$main"
+  step "Alt+Space, E: the window has its size back"
 fi
 
 # A line copied with its line end from a text file, pasted with Ctrl+V: the
