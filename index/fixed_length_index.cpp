@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -183,7 +184,11 @@ std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
 namespace {
 
 using Found = std::function<void(std::string_view)>;
-using Conditions = std::vector<std::pair<std::size_t, ColumnCondition>>;
+using Condition = std::pair<std::size_t, ColumnCondition>;
+// The conditions and blocks are handed on as spans: values the compiler keeps
+// in registers across ColumnCondition::Block, where a reference to the
+// query's vectors would be read again after every call.
+using Conditions = std::span<const Condition>;
 
 // The blocks of a group that hold, at `position`, a byte of `accepted`: the
 // OR of those bytes' block maps, into `accepting`.
@@ -220,8 +225,9 @@ std::vector<std::size_t> BlockStarts(const std::vector<std::uint64_t>& blocks, s
 // gathered, the conditions' columns when it is only counted. The columns lie
 // `stride` (a group's size) apart, and a block's 64 bytes of a column may
 // straddle two cache lines.
-void Prefetch(const std::uint8_t* block, std::size_t stride, std::size_t length,
-              const Conditions& conditions, bool gathering) {
+[[gnu::always_inline]] inline void Prefetch(const std::uint8_t* block, std::size_t stride,
+                                            std::size_t length, Conditions conditions,
+                                            bool gathering) {
   const auto fetch = [&](std::size_t position) {
     __builtin_prefetch(block + position * stride);
     __builtin_prefetch(block + position * stride + kBlock - 1);
@@ -235,8 +241,9 @@ void Prefetch(const std::uint8_t* block, std::size_t stride, std::size_t length,
 
 // The words of the `words`-word block at `first` that every condition
 // accepts, one bit each.
-std::uint64_t Candidates(const std::uint8_t* columns, std::size_t stride, std::size_t first,
-                         std::size_t words, const Conditions& conditions) {
+[[gnu::always_inline]] inline std::uint64_t Candidates(const std::uint8_t* columns,
+                                                       std::size_t stride, std::size_t first,
+                                                       std::size_t words, Conditions conditions) {
   std::uint64_t candidates = words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
   for (const auto& [_, condition] : conditions) {
     candidates &= condition.Block(columns + condition.position() * stride + first);
@@ -249,8 +256,9 @@ std::uint64_t Candidates(const std::uint8_t* columns, std::size_t stride, std::s
 // `length` bytes each, column by column, so that each column's cache line is
 // read once for all of them; XORs each byte with `key` at its position
 // (plain words) or with none (stored ones). Returns how many rows.
-std::size_t GatherRows(const std::uint8_t* block, std::size_t stride, std::size_t length,
-                       std::uint64_t candidates, const KeyBytes* key, std::string& rows) {
+[[gnu::always_inline]] inline std::size_t GatherRows(const std::uint8_t* block, std::size_t stride,
+                                                     std::size_t length, std::uint64_t candidates,
+                                                     const KeyBytes* key, char* rows) {
   std::size_t picked[kBlock];
   std::size_t n = 0;
   for (; candidates != 0; candidates &= candidates - 1)
@@ -290,18 +298,20 @@ std::size_t FixedLengthIndex::SearchWith(SearchMode mode, std::string_view input
   std::string rows(kBlock * length, '\0');
   std::string plain;
   std::size_t count = 0;
-  for (std::size_t t = 0; t < query.blocks.size(); ++t) {
-    const std::size_t first = query.blocks[t];
-    if (t + ahead < query.blocks.size())
-      Prefetch(columns + query.blocks[t + ahead], stride, length, query.conditions, gathering);
+  const std::span<const std::size_t> blocks = query.blocks;
+  const Conditions conditions = query.conditions;
+  for (std::size_t t = 0; t < blocks.size(); ++t) {
+    const std::size_t first = blocks[t];
+    if (t + ahead < blocks.size())
+      Prefetch(columns + blocks[t + ahead], stride, length, conditions, gathering);
     const std::uint64_t candidates =
-        Candidates(columns, stride, first, std::min(kBlock, group.count - first), query.conditions);
+        Candidates(columns, stride, first, std::min(kBlock, group.count - first), conditions);
     if (!gathering) {
       count += static_cast<std::size_t>(std::popcount(candidates));
       continue;
     }
     const std::size_t n = GatherRows(columns + first, stride, length, candidates,
-                                     columns_decide ? &key_ : nullptr, rows);
+                                     columns_decide ? &key_ : nullptr, rows.data());
     for (std::size_t i = 0; i < n; ++i) {
       const std::string_view row(rows.data() + i * length, length);
       if (columns_decide) {
