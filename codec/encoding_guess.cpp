@@ -21,7 +21,7 @@ struct ByteTable {
       differs[byte] = iso8859_2::ToUnicode(byte) != cp1250::ToUnicode(byte);
     }
     for (const std::size_t b : {0xB1, 0xB6, 0xBC, 0xA1, 0xA6, 0xAC}) vote[b] = kIso;  // ą ś ź Ą Ś Ź
-    for (const std::size_t b : {0xB9, 0xA5}) vote[b] = kWindows;                     // ą Ą
+    for (const std::size_t b : {0xB9, 0xA5}) vote[b] = kWindows;                      // ą Ą
   }
 };
 

@@ -38,11 +38,12 @@ std::array<float, 256> PolishByteWeights() {
     weight[upper] = std::log(percent / 2000);
   };
   const std::string_view ascii = "aioeznrwstcykdpmujlbghfvxq";
-  constexpr float kAsciiPercent[] = {8.9f, 8.2f, 7.8f, 7.7f, 5.6f, 5.5f, 4.7f, 4.7f, 4.3f,
-                                     4.0f, 4.0f, 3.8f, 3.5f, 3.3f, 3.1f, 2.8f, 2.5f, 2.3f,
+  constexpr float kAsciiPercent[] = {8.9f, 8.2f, 7.8f, 7.7f, 5.6f, 5.5f,  4.7f,  4.7f, 4.3f,
+                                     4.0f, 4.0f, 3.8f, 3.5f, 3.3f, 3.1f,  2.8f,  2.5f, 2.3f,
                                      2.1f, 1.5f, 1.4f, 1.1f, 0.3f, 0.04f, 0.02f, 0.01f};
   for (std::size_t i = 0; i < ascii.size(); ++i)
-    letter(static_cast<std::uint8_t>(ascii[i]), static_cast<std::uint8_t>(ascii[i] - 32), kAsciiPercent[i]);
+    letter(static_cast<std::uint8_t>(ascii[i]), static_cast<std::uint8_t>(ascii[i] - 32),
+           kAsciiPercent[i]);
   letter(0xB3, 0xA3, 1.8f);  // ł
   letter(0xEA, 0xCA, 1.1f);  // ę
   letter(0xB9, 0xA5, 1.0f);  // ą
@@ -66,7 +67,9 @@ bool ReadsAsPlainText(std::string_view text, const KeyBytes& key) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto lead = static_cast<std::uint8_t>(text[i]);
     if (lead < 0x80) continue;
-    const std::size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : 0;
+    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                             : 0;
     bool valid = length != 0 && i + length <= text.size();
     for (std::size_t k = 1; valid && k < length; ++k)
       valid = (static_cast<std::uint8_t>(text[i + k]) & 0xC0) == 0x80;
@@ -104,7 +107,8 @@ LineUnscrambler::LineUnscrambler(std::string_view text, const KeyBytes& key)
     : text_end_(text.data() + text.size()), key_(key), buffer_(64) {
   for (std::size_t phase = 0; phase < 3; ++phase) {
     const auto block = KeyBlock(key, phase);
-    std::copy(block.begin(), block.end(), pattern_.begin() + static_cast<std::ptrdiff_t>(16 * phase));
+    std::copy(block.begin(), block.end(),
+              pattern_.begin() + static_cast<std::ptrdiff_t>(16 * phase));
   }
 }
 
@@ -121,7 +125,8 @@ std::string_view LineUnscrambler::operator()(std::string_view line) {
     std::size_t phase = 0;
     for (std::size_t k = 0; k < blocks; ++k) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * k));
-      const __m128i key = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern_.data() + 16 * phase));
+      const __m128i key =
+          _mm_load_si128(reinterpret_cast<const __m128i*>(pattern_.data() + 16 * phase));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * k), _mm_xor_si128(bytes, key));
       phase = phase == 2 ? 0 : phase + 1;
     }

@@ -31,7 +31,8 @@ std::size_t ToCp1250InPlace(char* data, std::size_t size, codec::TextEncoding en
   std::size_t out = 0;
   std::size_t i = 2;  // past the byte-order mark
   for (; i + 1 < size; i += 2) {
-    const auto unit = static_cast<char16_t>(little ? in[i] | in[i + 1] << 8 : in[i] << 8 | in[i + 1]);
+    const auto unit =
+        static_cast<char16_t>(little ? in[i] | in[i + 1] << 8 : in[i] << 8 | in[i + 1]);
     const bool high_surrogate = unit >= 0xD800 && unit < 0xDC00;
     if (high_surrogate && i + 3 < size) {
       const auto next =

@@ -90,9 +90,7 @@ void TIEButton::resetColor() {
   Invalidate();
 }
 
-void TIEButton::Invalidate() {
-  update();
-}
+void TIEButton::Invalidate() { update(); }
 
 // --- Painting ---
 

@@ -24,9 +24,10 @@ void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& s
   // Taken as stored, a plain list's words would come out as garbage. The
   // first lines tell, and cost next to nothing to look at.
   if (ReadsAsPlainText(data->substr(0, 4096)))
-    throw Error(std::string("Zasób "_cp1250) + std::string(name) +
-                std::string(" to zwykła lista wyrazów, nie słownik programu; taką listę otwiera polecenie "
-                            "„Własna lista...” w menu „Słownik”."_cp1250));
+    throw Error(
+        std::string("Zasób "_cp1250) + std::string(name) +
+        std::string(" to zwykła lista wyrazów, nie słownik programu; taką listę otwiera polecenie "
+                    "„Własna lista...” w menu „Słownik”."_cp1250));
   list.Clear();
   if (after_clear) after_clear();
   try {

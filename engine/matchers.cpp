@@ -12,37 +12,48 @@ std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 }  // namespace
 
 const std::array<LetterSet, 10> LetterGroupTable = {
-    LetterSet{},                    // 0: no group
-    LetterSet{65, 66, 67, 165},     // 1: A B C Ą
-    LetterSet{68, 69, 198, 202},    // 2: D E Ć Ę
-    LetterSet{70, 71, 72, 73},      // 3: F G H I
-    LetterSet{74, 75, 76, 163},     // 4: J K L Ł
-    LetterSet{77, 78, 79, 209},     // 5: M N O Ń
-    LetterSet{80, 82, 83, 211},     // 6: P R S Ó
-    LetterSet{84, 85, 87, 140},     // 7: T U W Ś
-    LetterSet{89, 90, 143, 175},    // 8: Y Z Ź Ż
-    LetterSet{},                    // 9: no group
+    LetterSet{},                  // 0: no group
+    LetterSet{65, 66, 67, 165},   // 1: A B C Ą
+    LetterSet{68, 69, 198, 202},  // 2: D E Ć Ę
+    LetterSet{70, 71, 72, 73},    // 3: F G H I
+    LetterSet{74, 75, 76, 163},   // 4: J K L Ł
+    LetterSet{77, 78, 79, 209},   // 5: M N O Ń
+    LetterSet{80, 82, 83, 211},   // 6: P R S Ó
+    LetterSet{84, 85, 87, 140},   // 7: T U W Ś
+    LetterSet{89, 90, 143, 175},  // 8: Y Z Ź Ż
+    LetterSet{},                  // 9: no group
 };
 
 std::uint8_t UpperCaseCp1250(std::uint8_t byte) {
   if (byte >= 'a' && byte <= 'z') return static_cast<std::uint8_t>(byte - 32);
   switch (byte) {
-    case 185: return 165;  // ą
-    case 230: return 198;  // ć
-    case 234: return 202;  // ę
-    case 179: return 163;  // ł
-    case 241: return 209;  // ń
-    case 243: return 211;  // ó
-    case 156: return 140;  // ś
-    case 159: return 143;  // ź
-    case 191: return 175;  // ż
-    default: return byte;
+    case 185:
+      return 165;  // ą
+    case 230:
+      return 198;  // ć
+    case 234:
+      return 202;  // ę
+    case 179:
+      return 163;  // ł
+    case 241:
+      return 209;  // ń
+    case 243:
+      return 211;  // ó
+    case 156:
+      return 140;  // ś
+    case 159:
+      return 143;  // ź
+    case 191:
+      return 175;  // ż
+    default:
+      return byte;
   }
 }
 
 // --- MatchPattern ----------------------------------------------------------
 
-MatchPattern::MatchPattern(std::string_view pattern, const KeyBytes& key) : length_(pattern.size()) {
+MatchPattern::MatchPattern(std::string_view pattern, const KeyBytes& key)
+    : length_(pattern.size()) {
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '?') continue;
     fixed_positions_.push_back(i + 1);
@@ -203,7 +214,8 @@ MatchEnding::MatchEnding(std::string_view input, const KeyBytes& key) {
 
 // --- MatchRack -------------------------------------------------------------
 
-MatchRack::MatchRack(std::string_view input, const KeyBytes& key) : codes_(MakeStoredTileCodes(key)) {
+MatchRack::MatchRack(std::string_view input, const KeyBytes& key)
+    : codes_(MakeStoredTileCodes(key)) {
   if (const auto rack = Rack::Parse(input)) {
     tiles_ = rack->tiles;
     blanks_ = rack->blanks;

@@ -55,7 +55,9 @@ class MatchLetterGroups {
   explicit MatchLetterGroups(std::string_view pattern, const KeyBytes& key = PlainKey);
   // The length is checked here, inline, so that the scan rejects most lines
   // without a call.
-  bool Test(std::string_view word) const { return word.size() == accepted_.size() && TestSameLength(word); }
+  bool Test(std::string_view word) const {
+    return word.size() == accepted_.size() && TestSameLength(word);
+  }
 
  private:
   bool TestSameLength(std::string_view word) const;
@@ -165,7 +167,7 @@ class MatchWords {
   }
 
  private:
-  std::uint64_t lengths_ = 0;  // bit n: a word of n bytes is sought (n < 64)
+  std::uint64_t lengths_ = 0;              // bit n: a word of n bytes is sought (n < 64)
   std::unordered_set<std::string> words_;  // as stored
 };
 

@@ -16,14 +16,14 @@ constexpr std::array<std::uint8_t, kTileLetters> MakeTileBytes() {
 }
 
 constexpr std::array<std::uint8_t, kTileLetters> kValues = {
-    1, 5, 3, 2, 6, 2, 1, 5, 5, 3, 3, 1, 3, 2, 2, 3,
-    2, 1, 7, 1, 5, 2, 1, 1, 5, 2, 3, 1, 2, 1, 9, 5};
+    1, 5, 3, 2, 6, 2, 1, 5, 5, 3, 3, 1, 3, 2, 2, 3, 2, 1, 7, 1, 5, 2, 1, 1, 5, 2, 3, 1, 2, 1, 9, 5};
 
 constexpr std::array<std::int8_t, 256> MakeCodes() {
   std::array<std::int8_t, 256> codes{};
   for (auto& c : codes) c = kNotATile;
   const auto bytes = MakeTileBytes();
-  for (int i = 0; i < kTileLetters; ++i) codes[bytes[static_cast<std::size_t>(i)]] = static_cast<std::int8_t>(i);
+  for (int i = 0; i < kTileLetters; ++i)
+    codes[bytes[static_cast<std::size_t>(i)]] = static_cast<std::int8_t>(i);
   return codes;
 }
 
@@ -43,16 +43,26 @@ int TileValue(int code) { return kValues[static_cast<std::size_t>(code)]; }
 std::uint8_t LowerCaseCp1250(std::uint8_t byte) {
   if (byte >= 'A' && byte <= 'Z') return static_cast<std::uint8_t>(byte + 32);
   switch (byte) {
-    case 165: return 185;  // Ą
-    case 198: return 230;  // Ć
-    case 202: return 234;  // Ę
-    case 163: return 179;  // Ł
-    case 209: return 241;  // Ń
-    case 211: return 243;  // Ó
-    case 140: return 156;  // Ś
-    case 143: return 159;  // Ź
-    case 175: return 191;  // Ż
-    default: return byte;
+    case 165:
+      return 185;  // Ą
+    case 198:
+      return 230;  // Ć
+    case 202:
+      return 234;  // Ę
+    case 163:
+      return 179;  // Ł
+    case 209:
+      return 241;  // Ń
+    case 211:
+      return 243;  // Ó
+    case 140:
+      return 156;  // Ś
+    case 143:
+      return 159;  // Ź
+    case 175:
+      return 191;  // Ż
+    default:
+      return byte;
   }
 }
 
@@ -129,7 +139,8 @@ std::optional<std::string> RackRefusal(std::string_view input) {
   for (const char c : input) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (c == '?' || RackCode(byte) != kNotATile) continue;
-    return RefusedCharacter(byte).append(" nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank."_cp1250);
+    return RefusedCharacter(byte).append(
+        " nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank."_cp1250);
   }
   return std::nullopt;
 }

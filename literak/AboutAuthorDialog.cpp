@@ -1,14 +1,14 @@
 #include "AboutAuthorDialog.h"
 
-#include "ui_AboutAuthorDialog.h"
-
 #include <QMouseEvent>
 
 #include "about_texts.h"
 #include "shell.h"
+#include "ui_AboutAuthorDialog.h"
 #include "window_font.h"
 
-TOautorze::TOautorze(QWidget* parent) : TAboutDialog(parent), ui(std::make_unique<Ui::TOautorze>()) {
+TOautorze::TOautorze(QWidget* parent)
+    : TAboutDialog(parent), ui(std::make_unique<Ui::TOautorze>()) {
   ui->setupUi(this);
   const QFont bold = WindowFont(true);
   for (QLabel* label : {ui->Label1, ui->Label3, ui->Label7}) label->setFont(bold);
@@ -33,7 +33,8 @@ TOautorze::TOautorze(QWidget* parent) : TAboutDialog(parent), ui(std::make_uniqu
                         ui->Label7, ui->Label8})
     FitToText(label);
   // "za udostępnienie słownika" follows the thanked address as one sentence.
-  ui->Label5->move(std::max(ui->Label5->x(), ui->Label6->x() + ui->Label6->width() + 4), ui->Label5->y());
+  ui->Label5->move(std::max(ui->Label5->x(), ui->Label6->x() + ui->Label6->width() + 4),
+                   ui->Label5->y());
 
   // OK is the only control that takes the focus.
   ui->Button1->setFocus();

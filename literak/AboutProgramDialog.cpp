@@ -1,10 +1,9 @@
 #include "AboutProgramDialog.h"
 
-#include "ui_AboutProgramDialog.h"
-
 #include <QEvent>
 
 #include "about_texts.h"
+#include "ui_AboutProgramDialog.h"
 #include "window_font.h"
 
 namespace {
@@ -17,7 +16,8 @@ void CentreIn(QLabel* label, int width) {
 
 }  // namespace
 
-TOprogramie::TOprogramie(QWidget* parent) : TAboutDialog(parent), ui(std::make_unique<Ui::TOprogramie>()) {
+TOprogramie::TOprogramie(QWidget* parent)
+    : TAboutDialog(parent), ui(std::make_unique<Ui::TOprogramie>()) {
   ui->setupUi(this);
   ui->lbl1->setFont(WindowFont(true));
   ui->Label8->setFont(WindowFont(true));

@@ -1,26 +1,25 @@
 #include "MainWindow.h"
 
-#include "ui_MainWindow.h"
-
 #include <QActionGroup>
-#include <QFile>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
 #include "OwnListMessages.h"
+#include "SearchButtons.h"
 #include "application.h"
 #include "cp1250.h"
 #include "dialogs.h"
-#include "screen.h"
-#include "SearchButtons.h"
-#include "status_panel.h"
 #include "loading.h"
-#include "text_error.h"
+#include "screen.h"
+#include "status_panel.h"
 #include "text.h"
+#include "text_error.h"
+#include "ui_MainWindow.h"
 #include "window_font.h"
 
 using namespace cp1250::literals;
@@ -85,9 +84,12 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   ConnectSearchMenu();
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
-  connect(ui->mnuRozszerzony1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuRozszerzony1Click));
-  connect(ui->mnuWlasnaLista, &QAction::triggered, this, Handler(this, &TfrmMain::mnuWlasnaListaClick));
-  connect(ui->mnuOprogramie1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOprogramie1Click));
+  connect(ui->mnuRozszerzony1, &QAction::triggered, this,
+          Handler(this, &TfrmMain::mnuRozszerzony1Click));
+  connect(ui->mnuWlasnaLista, &QAction::triggered, this,
+          Handler(this, &TfrmMain::mnuWlasnaListaClick));
+  connect(ui->mnuOprogramie1, &QAction::triggered, this,
+          Handler(this, &TfrmMain::mnuOprogramie1Click));
   connect(ui->mnuOautorze1, &QAction::triggered, this, Handler(this, &TfrmMain::mnuOautorze1Click));
   ConnectExportMenu();
 
@@ -185,7 +187,8 @@ void TfrmMain::btnSzukajClick() {
   const std::optional<SearchChoices> choices = Choices();
   if (!choices) return;
   RunSearch([&](literak::ListIndexes& indexes) {
-    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes, *this);
+    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes,
+                       *this);
   });
 }
 
@@ -202,7 +205,8 @@ void TfrmMain::PrzyciskClick() {
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->edText && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return edTextKeyPress(QChar(13));
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+      return edTextKeyPress(QChar(13));
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -274,7 +278,8 @@ void TfrmMain::ShowPlainMessage(std::string_view text) { platform::ShowMessage(t
 // --- Dictionary menu -----------------------------------------------------------
 
 void TfrmMain::ReplaceWordList(
-    QAction* item, const std::function<void(literak::WordList&, const std::function<void()>&)>& load) {
+    QAction* item,
+    const std::function<void(literak::WordList&, const std::function<void()>&)>& load) {
   // The radio group has already moved the check mark; it moves for good only
   // once the list is loaded, and stays put when the load fails.
   checked_dictionary_->setChecked(true);
@@ -316,18 +321,19 @@ void TfrmMain::mnuWlasnaListaClick() {
   if (!path) return;
   literak::PlainListResult report;
   const std::string file = QFile::encodeName(*path).toStdString();
-  ReplaceWordList(ui->mnuWlasnaLista, [&](literak::WordList& list, const std::function<void()>& wait) {
-    wait();
-    try {
-      literak::PlainWordList own = literak::ReadPlainWordListFile(file);
-      report = own.report;
-      list.Take(std::move(own.text));
-    } catch (const literak::StorageError& error) {
-      throw OwnListError(*path, error);
-    } catch (const std::bad_alloc&) {
-      throw OwnListError(*path, literak::StorageError(ENOMEM, file));
-    }
-  });
+  ReplaceWordList(ui->mnuWlasnaLista,
+                  [&](literak::WordList& list, const std::function<void()>& wait) {
+                    wait();
+                    try {
+                      literak::PlainWordList own = literak::ReadPlainWordListFile(file);
+                      report = own.report;
+                      list.Take(std::move(own.text));
+                    } catch (const literak::StorageError& error) {
+                      throw OwnListError(*path, error);
+                    } catch (const std::bad_alloc&) {
+                      throw OwnListError(*path, literak::StorageError(ENOMEM, file));
+                    }
+                  });
   if (const std::string warning = OwnListWarning(report); !warning.empty()) ShowWarning(warning);
 }
 

@@ -104,8 +104,9 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // Fills a fresh list with `load(list, show_wait_text)` and puts it in
   // place of the one in use, with the check mark on `item`; when the load
   // throws, the list in use, its check mark and the status stay as they were.
-  void ReplaceWordList(QAction* item,
-                       const std::function<void(literak::WordList&, const std::function<void()>&)>& load);
+  void ReplaceWordList(
+      QAction* item,
+      const std::function<void(literak::WordList&, const std::function<void()>&)>& load);
   // Runs a search, keeping a close request that arrives meanwhile until the
   // run has ended.
   template <class Run>

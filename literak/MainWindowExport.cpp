@@ -10,9 +10,9 @@
 #include "MainWindow.h"
 #include "Printing.h"
 #include "PrintingSetup.h"
-#include "ui_MainWindow.h"
 #include "application.h"
 #include "dialogs.h"
+#include "ui_MainWindow.h"
 
 namespace {
 

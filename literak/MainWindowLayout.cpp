@@ -2,17 +2,15 @@
 // the keyboard's way to every search (the buttons take no focus), the
 // tips that say what each search finds, and the anchors that let the window
 // grow.
-#include "MainWindow.h"
-
-#include "ui_MainWindow.h"
-
 #include <QActionGroup>
 #include <QRegularExpressionValidator>
 
+#include "MainWindow.h"
 #include "SearchTips.h"
 #include "anchors.h"
 #include "cp1250.h"
 #include "text.h"
+#include "ui_MainWindow.h"
 
 using namespace cp1250::literals;
 
@@ -20,9 +18,9 @@ namespace {
 
 // The search buttons with their menu items, in the order of the buttons.
 std::vector<std::pair<TIEButton*, QAction*>> SearchCommands(const Ui::TfrmMain& ui) {
-  return {{ui.btnSzukaj, ui.mnuSzukajWyrazow},   {ui.btnAnagram, ui.mnuSzukajAnagramow},
-          {ui.btnRdzen, ui.mnuSzukajRdzeni},     {ui.btnKoncowka, ui.mnuSzukajKoncowek},
-          {ui.btnUluzSam, ui.mnuUlozSam},        {ui.btnZLiter, ui.mnuSzukajZLiter},
+  return {{ui.btnSzukaj, ui.mnuSzukajWyrazow}, {ui.btnAnagram, ui.mnuSzukajAnagramow},
+          {ui.btnRdzen, ui.mnuSzukajRdzeni},   {ui.btnKoncowka, ui.mnuSzukajKoncowek},
+          {ui.btnUluzSam, ui.mnuUlozSam},      {ui.btnZLiter, ui.mnuSzukajZLiter},
           {ui.btnSprawdz, ui.mnuSprawdzWyrazy}};
 }
 
@@ -34,8 +32,8 @@ void TfrmMain::ConnectSearchMenu() {
   for (const auto& [button, item] : SearchCommands(*ui))
     connect(item, &QAction::triggered, button, &TIEButton::Click);
   auto* orders = new QActionGroup(this);
-  for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
-                        ui->mnuSortujDlugosc})
+  for (QAction* item :
+       {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty, ui->mnuSortujDlugosc})
     orders->addAction(item);
 }
 

@@ -9,7 +9,8 @@
 using namespace cp1250::literals;
 
 std::unique_ptr<QFileDialog> TWordListOpenDialog::Create(QWidget* parent) const {
-  auto dialog = std::make_unique<QFileDialog>(parent, platform::FromCp1250("Otwórz listę wyrazów"_cp1250));
+  auto dialog =
+      std::make_unique<QFileDialog>(parent, platform::FromCp1250("Otwórz listę wyrazów"_cp1250));
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);

@@ -25,7 +25,8 @@ QString PolishCause(const literak::StorageError& error) {
       cause = "plik skrócono w trakcie czytania"_cp1250;
       break;
     case StorageProblem::UnreadableEncoding:
-      cause = "tekst jest w kodowaniu UTF-32, którego program nie odczyta; zapisz go jako UTF-8"_cp1250;
+      cause =
+          "tekst jest w kodowaniu UTF-32, którego program nie odczyta; zapisz go jako UTF-8"_cp1250;
       break;
     case StorageProblem::System:
       switch (error.error_number()) {
@@ -57,8 +58,8 @@ QString PolishCause(const literak::StorageError& error) {
 }
 
 platform::TextError OwnListError(const QString& path, const literak::StorageError& error) {
-  return platform::TextError(platform::FromCp1250("Nie można wczytać listy wyrazów "_cp1250) + path +
-                             QStringLiteral(": ") + PolishCause(error));
+  return platform::TextError(platform::FromCp1250("Nie można wczytać listy wyrazów "_cp1250) +
+                             path + QStringLiteral(": ") + PolishCause(error));
 }
 
 std::string OwnListWarning(const literak::PlainListResult& report) {
@@ -74,7 +75,8 @@ std::string OwnListWarning(const literak::PlainListResult& report) {
          std::to_string(report.skipped) + std::string(" (pierwszy z nich to wiersz "_cp1250) +
          std::to_string(report.first_skipped) + ").");
   if (report.count_missing)
-    line("Słownikowi Hunspella brak liczby wyrazów w pierwszym wierszu; ten wiersz wczytano jako wyraz."_cp1250);
+    line(
+        "Słownikowi Hunspella brak liczby wyrazów w pierwszym wierszu; ten wiersz wczytano jako wyraz."_cp1250);
   if (report.encoding_guessed)
     line(std::string("Plik nie podaje swojego kodowania; wczytano go jako "_cp1250) +
          std::string(codec::NameOf(report.encoding)) +

@@ -9,9 +9,10 @@ QImage ChequerboardImage(int size) {
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column)
       if ((row + column) % 2 == 1)
-        painter.fillRect(QRect(column * size / 4, row * size / 4, (column + 1) * size / 4 - column * size / 4,
-                               (row + 1) * size / 4 - row * size / 4),
-                         Qt::black);
+        painter.fillRect(
+            QRect(column * size / 4, row * size / 4, (column + 1) * size / 4 - column * size / 4,
+                  (row + 1) * size / 4 - row * size / 4),
+            Qt::black);
   return image;
 }
 

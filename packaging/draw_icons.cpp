@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-
 #include <iostream>
 
 #include "ProgramIcon.h"
@@ -44,7 +43,8 @@ int main(int argc, char** argv) {
   for (int size : kIconSizes) {
     const QString apps = QStringLiteral("%1/hicolor/%2x%2/apps/").arg(output).arg(size);
     if (!Write(ChequerboardImage(size), apps + QStringLiteral("org.example.literak.Literak.png")) ||
-        !Write(PixelArtAtSize(globe, size), apps + QStringLiteral("org.example.literak.Termilo.png")))
+        !Write(PixelArtAtSize(globe, size),
+               apps + QStringLiteral("org.example.literak.Termilo.png")))
       return 1;
   }
   return 0;

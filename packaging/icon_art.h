@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <array>
 
 // The sizes the hicolor icon theme looks up first, in pixels.

@@ -14,7 +14,10 @@ namespace {
 class AnchorWatcher : public QObject {
  public:
   AnchorWatcher(QWidget& child, Anchors sides)
-      : QObject(&child), child_(&child), sides_(sides), start_(child.geometry()),
+      : QObject(&child),
+        child_(&child),
+        sides_(sides),
+        start_(child.geometry()),
         parent_start_(child.parentWidget()->size()) {
     child.parentWidget()->installEventFilter(this);
   }
@@ -37,10 +40,10 @@ class AnchorWatcher : public QObject {
   void Place() {
     const QSize parent = child_->parentWidget()->size();
     int x = start_.x(), y = start_.y(), width = start_.width(), height = start_.height();
-    Follow(sides_ & Anchor::Left, sides_ & Anchor::Right, parent.width() - parent_start_.width(),
-           x, width);
-    Follow(sides_ & Anchor::Top, sides_ & Anchor::Bottom,
-           parent.height() - parent_start_.height(), y, height);
+    Follow(sides_ & Anchor::Left, sides_ & Anchor::Right, parent.width() - parent_start_.width(), x,
+           width);
+    Follow(sides_ & Anchor::Top, sides_ & Anchor::Bottom, parent.height() - parent_start_.height(),
+           y, height);
     child_->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
   }
 

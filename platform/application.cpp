@@ -56,7 +56,8 @@ int TApplication::Run(QWidget& main_form) {
 void TApplication::ShowException(const std::exception& error) {
   const std::unique_ptr<TMessageForm> box = CreateErrorDialog(error.what());
   // A text naming a path shows the path as the file system spells it.
-  if (const auto* text_error = dynamic_cast<const TextError*>(&error)) box->setText(text_error->Text());
+  if (const auto* text_error = dynamic_cast<const TextError*>(&error))
+    box->setText(text_error->Text());
   box->exec();
 }
 

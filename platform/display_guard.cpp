@@ -23,8 +23,10 @@ QtMessageHandler previous_handler = nullptr;
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: nie można otworzyć ekranu; program potrzebuje sesji graficznej (X11 albo Wayland)\n",
-                 program_name.c_str());
+    std::fprintf(
+        stderr,
+        "%s: nie można otworzyć ekranu; program potrzebuje sesji graficznej (X11 albo Wayland)\n",
+        program_name.c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }

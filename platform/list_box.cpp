@@ -22,7 +22,8 @@ TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAutoFillBackground(true);
   // One scroll step is one row.
   verticalScrollBar()->setSingleStep(1);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
+          qOverload<>(&QWidget::update));
   // Drawing the scroll bar costs far more than a row of text: rows added out
   // of sight move it at most every 50 ms, which looks the same.
   range_update_.setSingleShot(true);
@@ -41,14 +42,15 @@ void TListBox::setModel(QAbstractItemModel* model) {
     };
     // Rows added out of sight change only the scroll bar: a search that
     // finds millions of words adds them in batches, mostly below the view.
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
-      if (first <= TopIndex() + RowsInSight()) {
-        UpdateScrollRange();
-        viewport()->update();
-      } else if (!range_update_.isActive()) {
-        range_update_.start();
-      }
-    });
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) {
+              if (first <= TopIndex() + RowsInSight()) {
+                UpdateScrollRange();
+                viewport()->update();
+              } else if (!range_update_.isActive()) {
+                range_update_.start();
+              }
+            });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this, changed] {
       item_index_ = std::min(item_index_, Count() - 1);
       changed();
@@ -135,7 +137,9 @@ void TListBox::paintEvent(QPaintEvent*) {
   for (int row = top, y = 0; row < count && y < viewport()->height(); ++row, y += item_height_) {
     const QRect line(0, y, width, item_height_);
     const bool selected = row == item_index_;
-    if (selected) painter.fillRect(line, colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
+    if (selected)
+      painter.fillRect(line, colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                           QPalette::Highlight));
     painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QModelIndex index = model_->index(row, 0);
     const QString text = model_->data(index, Qt::DisplayRole).toString();
@@ -182,13 +186,26 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
   const int current = item_index_ < 0 ? 0 : item_index_;
   int target = -1;
   switch (event->key()) {
-    case Qt::Key_Up: target = item_index_ < 0 ? 0 : current - 1; break;
-    case Qt::Key_Down: target = item_index_ < 0 ? 0 : current + 1; break;
-    case Qt::Key_PageUp: target = current - (RowsInSight() - 1); break;
-    case Qt::Key_PageDown: target = current + (RowsInSight() - 1); break;
-    case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = count - 1; break;
-    default: return QAbstractScrollArea::keyPressEvent(event);
+    case Qt::Key_Up:
+      target = item_index_ < 0 ? 0 : current - 1;
+      break;
+    case Qt::Key_Down:
+      target = item_index_ < 0 ? 0 : current + 1;
+      break;
+    case Qt::Key_PageUp:
+      target = current - (RowsInSight() - 1);
+      break;
+    case Qt::Key_PageDown:
+      target = current + (RowsInSight() - 1);
+      break;
+    case Qt::Key_Home:
+      target = 0;
+      break;
+    case Qt::Key_End:
+      target = count - 1;
+      break;
+    default:
+      return QAbstractScrollArea::keyPressEvent(event);
   }
   setItemIndex(std::clamp(target, 0, count - 1));
   event->accept();

@@ -31,7 +31,8 @@ int TStatusPanel::Indent() const { return fontMetrics().horizontalAdvance(QLatin
 
 QSize TStatusPanel::sizeHint() const {
   const int frame = 2 * frameWidth();
-  return {fontMetrics().horizontalAdvance(text_) + Indent() + frame, fontMetrics().height() + frame};
+  return {fontMetrics().horizontalAdvance(text_) + Indent() + frame,
+          fontMetrics().height() + frame};
 }
 
 QSize TStatusPanel::minimumSizeHint() const { return {2 * frameWidth(), sizeHint().height()}; }
@@ -40,8 +41,8 @@ void TStatusPanel::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect area = contentsRect().adjusted(Indent(), 0, 0, 0);
-  style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
-                        isEnabled(), text_, foregroundRole());
+  style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        palette(), isEnabled(), text_, foregroundRole());
   // A screen reader hears of a new text as often as the screen shows one.
   if (announced_ != text_ && QAccessible::isActive()) {
     announced_ = text_;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
-#include "page_memory.h"
 #include "byte_source.h"
+#include "page_memory.h"
 #include "stored_text.h"
 
 namespace literak {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "file_descriptor.h"
@@ -98,7 +98,8 @@ std::string AffixFile(const std::string& path) {
   try {
     FileDescriptor file = FileDescriptor::Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!S_ISREG(file.Stat().st_mode)) return {};
-    std::string text(std::min<std::size_t>(static_cast<std::size_t>(file.Stat().st_size), kMostRead), '\0');
+    std::string text(
+        std::min<std::size_t>(static_cast<std::size_t>(file.Stat().st_size), kMostRead), '\0');
     std::size_t done = 0;
     while (done < text.size()) {
       const std::size_t n = file.ReadAt(text.data() + done, text.size() - done, done);
@@ -120,7 +121,8 @@ std::string AffixPathFor(const std::string& path) {
   if (path.size() < 4) return {};
   const std::string ending = path.substr(path.size() - 4);
   if (ending == ".DIC") return path.substr(0, path.size() - 4) + ".AFF";
-  if (ending[0] == '.' && (ending[1] | 0x20) == 'd' && (ending[2] | 0x20) == 'i' && (ending[3] | 0x20) == 'c')
+  if (ending[0] == '.' && (ending[1] | 0x20) == 'd' && (ending[2] | 0x20) == 'i' &&
+      (ending[3] | 0x20) == 'c')
     return path.substr(0, path.size() - 4) + ".aff";
   return {};
 }

@@ -23,7 +23,8 @@ constexpr char kBom[] = "\xEF\xBB\xBF";
 
 bool IsDigits(std::string_view line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-  return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !line.empty() &&
+         std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string_view FirstLine(std::string_view text) {
@@ -62,7 +63,8 @@ class LineWriter {
     for (std::size_t phase = 0; phase < 3; ++phase) {
       key_[phase] = static_cast<char>(ScrambleKey[phase]);
 #if defined(__SSE2__)
-      key_blocks_[phase] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(KeyBlock(ScrambleKey, phase).data()));
+      key_blocks_[phase] =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(KeyBlock(ScrambleKey, phase).data()));
 #endif
     }
   }
@@ -82,7 +84,8 @@ class LineWriter {
     while (in_ < end_) {
       ++line_number;
       char* const line_start = out_;
-      const bool kept = Line() && static_cast<std::size_t>(out_ - line_start) <= kMaxPlainLineLength;
+      const bool kept =
+          Line() && static_cast<std::size_t>(out_ - line_start) <= kMaxPlainLineLength;
       const bool had_break = ConsumeBreak();
       if (!kept) {
         out_ = line_start;
@@ -106,9 +109,8 @@ class LineWriter {
     // Sixteen bytes a step; a plain list's line mostly fits in one.
     while (Left() >= 16) {
       const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_));
-      const auto breaks = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
-                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')))));
+      const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+          _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')))));
       const unsigned controls = ControlMask(block);
       const unsigned length = breaks == 0 ? 16 : static_cast<unsigned>(__builtin_ctz(breaks));
       const unsigned before_break = length == 16 ? 0xFFFFu : (1u << length) - 1;
@@ -136,7 +138,8 @@ class LineWriter {
           SkipToBreak();
           return true;
         }
-        if (c == '\\' && Left() > 1 && in_[1] == '/') c = static_cast<unsigned char>(*++in_);  // an escaped slash
+        if (c == '\\' && Left() > 1 && in_[1] == '/')
+          c = static_cast<unsigned char>(*++in_);  // an escaped slash
       }
       if (kControl[c]) {
         SkipToBreak();
@@ -217,7 +220,8 @@ std::optional<codec::TextEncoding> DeclaredEncoding(std::string_view affix_text)
     std::string_view line = affix_text.substr(0, end);
     affix_text.remove_prefix(std::min(end + 1, affix_text.size()));
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (!line.starts_with("SET") || line.size() < 4 || (line[3] != ' ' && line[3] != '\t')) continue;
+    if (!line.starts_with("SET") || line.size() < 4 || (line[3] != ' ' && line[3] != '\t'))
+      continue;
     line.remove_prefix(4);
     // Hunspell reads the first word after SET; a comment may follow.
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);

@@ -9,7 +9,8 @@ StorageError::StorageError(int error_number, const std::string& path)
       error_number_(error_number),
       path_(path) {}
 
-StorageError::StorageError(const std::string& path, StorageProblem problem, const std::string& cause)
+StorageError::StorageError(const std::string& path, StorageProblem problem,
+                           const std::string& cause)
     : std::runtime_error(path + ": " + cause), problem_(problem), path_(path) {}
 
 }  // namespace literak

@@ -101,9 +101,10 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
         const std::size_t n =
             std::min(source.ReadAt(into, step - got, plan.offset + done + got), step - got);
         if (n == 0)
-          throw StorageError(source.Name(), StorageProblem::CutShort, "the file ended after " + std::to_string(done + got) +
-                                                " of " + std::to_string(plan.size) +
-                                                " bytes (it was cut short while being read)");
+          throw StorageError(source.Name(), StorageProblem::CutShort,
+                             "the file ended after " + std::to_string(done + got) + " of " +
+                                 std::to_string(plan.size) +
+                                 " bytes (it was cut short while being read)");
         got += n;
         // Nothing after the first NUL is read: what follows cannot matter.
         if (const void* nul = plan.ends_at_nul ? std::memchr(into, 0, n) : nullptr) {

@@ -1,7 +1,5 @@
 #include "WeatherWindow.h"
 
-#include "ui_WeatherWindow.h"
-
 #include <QEvent>
 #include <QFont>
 #include <QShowEvent>
@@ -10,6 +8,7 @@
 #include "screen.h"
 #include "text.h"
 #include "texts.h"
+#include "ui_WeatherWindow.h"
 
 using platform::FromCp1250;
 
@@ -46,8 +45,9 @@ void TForm1::TrackBar1Change() {
 }
 
 void TForm1::Button1Click() {
-  platform::MessageDlg(termilo::WeatherReport(ui->TrackBar1->value(), ui->RadioButton1->isChecked()),
-                       platform::mtInformation, {platform::mbOK}, 0);
+  platform::MessageDlg(
+      termilo::WeatherReport(ui->TrackBar1->value(), ui->RadioButton1->isChecked()),
+      platform::mtInformation, {platform::mbOK}, 0);
 }
 
 void TForm1::Button3Click() { close(); }

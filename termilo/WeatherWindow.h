@@ -6,10 +6,8 @@
 // handler reads the controls when it runs, and the words come from texts.h.
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
-
+#include <memory>
 
 namespace Ui {
 class TForm1;
@@ -21,7 +19,6 @@ class TForm1 : public QWidget {
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
-
 
   void TrackBar1Change();
   void Button1Click();

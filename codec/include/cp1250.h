@@ -94,7 +94,10 @@ constexpr void Convert(const Utf8Literal<N>& s, Emit sink) {
   for (std::size_t i = 0; i + 1 < N;) {
     const auto lead = static_cast<unsigned char>(s.chars[i]);
     std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t ch = len == 1 ? lead : len == 2 ? (lead & 0x1F) : len == 3 ? (lead & 0x0F) : (lead & 0x07);
+    char32_t ch = len == 1   ? lead
+                  : len == 2 ? (lead & 0x1F)
+                  : len == 3 ? (lead & 0x0F)
+                             : (lead & 0x07);
     for (std::size_t k = 1; k < len; ++k)
       ch = (ch << 6) | (static_cast<unsigned char>(s.chars[i + k]) & 0x3F);
     const int byte = ByteOf(ch);

@@ -62,7 +62,8 @@ class LineUnscrambler {
  private:
   const char* text_end_;
   KeyBytes key_;
-  alignas(16) std::array<std::uint8_t, 48> pattern_;  // the key from phases 0, 1 and 2, 16 bytes each
+  alignas(
+      16) std::array<std::uint8_t, 48> pattern_;  // the key from phases 0, 1 and 2, 16 bytes each
   std::vector<char> buffer_;
 };
 

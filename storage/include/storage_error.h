@@ -10,12 +10,12 @@
 namespace literak {
 
 enum class StorageProblem {
-  System,               // the system refused: error_number() says why
-  Folder,               // the path names a folder
-  NotRegularFile,       // a FIFO, a device, a socket ...
-  TooLarge,             // more than kMaxTextBytes
-  CutShort,             // the file ended early while being read
-  UnreadableEncoding,   // text in an encoding that cannot be read
+  System,              // the system refused: error_number() says why
+  Folder,              // the path names a folder
+  NotRegularFile,      // a FIFO, a device, a socket ...
+  TooLarge,            // more than kMaxTextBytes
+  CutShort,            // the file ended early while being read
+  UnreadableEncoding,  // text in an encoding that cannot be read
 };
 
 class StorageError : public std::runtime_error {

@@ -22,8 +22,9 @@ TEST(Cp1250, EveryByteRoundTripsThroughUnicode) {
 
 TEST(Cp1250, PolishLettersHaveTheirCodePageBytes) {
   const auto encoded = cp1250::FromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
-  const std::string expected = {'\xB9', '\xE6', '\xEA', '\xB3', '\xF1', '\xF3', '\x9C', '\x9F', '\xBF',
-                                '\xA5', '\xC6', '\xCA', '\xA3', '\xD1', '\xD3', '\x8C', '\x8F', '\xAF'};
+  const std::string expected = {'\xB9', '\xE6', '\xEA', '\xB3', '\xF1', '\xF3',
+                                '\x9C', '\x9F', '\xBF', '\xA5', '\xC6', '\xCA',
+                                '\xA3', '\xD1', '\xD3', '\x8C', '\x8F', '\xAF'};
   EXPECT_EQ(encoded.bytes, expected);
   EXPECT_EQ(cp1250::ToUtf8(expected), "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
 }

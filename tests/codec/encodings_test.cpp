@@ -22,11 +22,13 @@ std::u32string Iconv(const char* from, const std::string& bytes) {
   char* in_ptr = in.data();
   char* out_ptr = out.data();
   std::size_t in_left = in.size(), out_left = out.size();
-  EXPECT_NE(iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left), static_cast<std::size_t>(-1)) << from;
+  EXPECT_NE(iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left), static_cast<std::size_t>(-1))
+      << from;
   iconv_close(cd);
   std::u32string chars;
   for (std::size_t i = 0; i + 4 <= out.size() - out_left; i += 4)
-    chars += static_cast<char32_t>(static_cast<unsigned char>(out[i]) | static_cast<unsigned char>(out[i + 1]) << 8 |
+    chars += static_cast<char32_t>(static_cast<unsigned char>(out[i]) |
+                                   static_cast<unsigned char>(out[i + 1]) << 8 |
                                    static_cast<unsigned char>(out[i + 2]) << 16 |
                                    static_cast<unsigned char>(out[i + 3]) << 24);
   return chars;
@@ -40,7 +42,9 @@ TEST(Iso8859_2, EveryByteIsTheCharacterIconvGives) {
   std::string converted = bytes;
   iso8859_2::ToCp1250InPlace(converted.data(), converted.size());
   for (int b = 0; b < 256; ++b) {
-    EXPECT_EQ(iso8859_2::ToUnicode(static_cast<std::uint8_t>(b)), expected[static_cast<std::size_t>(b)]) << b;
+    EXPECT_EQ(iso8859_2::ToUnicode(static_cast<std::uint8_t>(b)),
+              expected[static_cast<std::size_t>(b)])
+        << b;
     // Into Windows-1250: the same character, or 0 for the C1 controls.
     const auto byte = static_cast<std::uint8_t>(converted[static_cast<std::size_t>(b)]);
     if (b >= 0x80 && b < 0xA0)
@@ -62,7 +66,8 @@ TEST_P(Utf16, EveryCharacterOfTheBasicPlaneBecomesItsWindows1250ByteOrZero) {
     body += little ? low : high;
     body += little ? high : low;
   }
-  body += little ? std::string("\x3D\xD8\x00\xDE", 4) : std::string("\xD8\x3D\xDE\x00", 4);  // U+1F600
+  body +=
+      little ? std::string("\x3D\xD8\x00\xDE", 4) : std::string("\xD8\x3D\xDE\x00", 4);  // U+1F600
   file += body;
   ASSERT_EQ(utf16::ByteOrderOf(file), GetParam());
   const std::u32string chars = Iconv(little ? "UTF-16LE" : "UTF-16BE", body);
@@ -70,18 +75,22 @@ TEST_P(Utf16, EveryCharacterOfTheBasicPlaneBecomesItsWindows1250ByteOrZero) {
   ASSERT_EQ(n, chars.size());
   for (std::size_t i = 0; i < n; ++i) {
     const auto byte = cp1250::FromUnicode(chars[i]);
-    ASSERT_EQ(static_cast<std::uint8_t>(file[i]), byte.value_or(0)) << std::hex << static_cast<unsigned>(chars[i]);
+    ASSERT_EQ(static_cast<std::uint8_t>(file[i]), byte.value_or(0))
+        << std::hex << static_cast<unsigned>(chars[i]);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16,
                          ::testing::Values(codec::TextEncoding::Utf16LittleEndian,
                                            codec::TextEncoding::Utf16BigEndian),
-                         [](const auto& row) { return std::string(codec::NameOf(row.param)).substr(6); });
+                         [](const auto& row) {
+                           return std::string(codec::NameOf(row.param)).substr(6);
+                         });
 
 TEST(Utf8, ValidOnlyInTheShortestFormsBelowTheSurrogatesAndU10FFFF) {
   EXPECT_TRUE(utf8::IsValid("kot \xC4\x85 \xE2\x82\xAC \xF0\x9F\x98\x80"));
-  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "k\xC4"})
+  for (const char* bad :
+       {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "k\xC4"})
     EXPECT_FALSE(utf8::IsValid(bad)) << bad;
 }
 

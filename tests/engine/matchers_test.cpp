@@ -15,13 +15,20 @@ std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
 
 bool Matches(SearchMode mode, std::string_view input, std::string_view word, const KeyBytes& key) {
   switch (mode) {
-    case SearchMode::Pattern: return MatchPattern(input, key).Test(word);
-    case SearchMode::Anagram: return MatchAnagram(input, key).Test(word);
-    case SearchMode::Root: return MatchRoot(input, key).Test(word);
-    case SearchMode::Ending: return MatchEnding(input, key).Test(word);
-    case SearchMode::LetterGroupPattern: return MatchLetterGroups(input, key).Test(word);
-    case SearchMode::Rack: return MatchRack(input, key).Test(word);
-    case SearchMode::Check: return MatchWords(input, key).Test(word);
+    case SearchMode::Pattern:
+      return MatchPattern(input, key).Test(word);
+    case SearchMode::Anagram:
+      return MatchAnagram(input, key).Test(word);
+    case SearchMode::Root:
+      return MatchRoot(input, key).Test(word);
+    case SearchMode::Ending:
+      return MatchEnding(input, key).Test(word);
+    case SearchMode::LetterGroupPattern:
+      return MatchLetterGroups(input, key).Test(word);
+    case SearchMode::Rack:
+      return MatchRack(input, key).Test(word);
+    case SearchMode::Check:
+      return MatchWords(input, key).Test(word);
   }
   return false;
 }
@@ -75,14 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"SingleWildcard", P, "?", "ó", true},
         MatchCase{"FixedSecondAndFourth", P, "?a?a", "mama", true},
         MatchCase{"FixedSecondAndFourthMiss", P, "?a?a", "mamy", false},
-        MatchCase{"MoreThanThirtyFixed", P, std::string(40, 'a') + "?", std::string(40, 'a') + "b", true},
-        MatchCase{"MoreThanThirtyFixedMiss", P, std::string(40, 'a') + "?", std::string(39, 'a') + "bb", false},
+        MatchCase{"MoreThanThirtyFixed", P, std::string(40, 'a') + "?", std::string(40, 'a') + "b",
+                  true},
+        MatchCase{"MoreThanThirtyFixedMiss", P, std::string(40, 'a') + "?",
+                  std::string(39, 'a') + "bb", false},
         // letter groups
         MatchCase{"GroupsDom", G, "d5m", "dom", true},
         MatchCase{"GroupsDym", G, "d5m", "dym", false},
         MatchCase{"GroupsExactElsewhere", G, "d5m", "Dom", false},
-        MatchCase{"GroupsLowerA", G, "1", "a", true},
-        MatchCase{"GroupsUpperA", G, "1", "A", true},
+        MatchCase{"GroupsLowerA", G, "1", "a", true}, MatchCase{"GroupsUpperA", G, "1", "A", true},
         MatchCase{"GroupsLowerOgonek", G, "1", "ą", true},
         MatchCase{"GroupsUpperOgonek", G, "1", "Ą", true},
         MatchCase{"GroupsPolishLowercase", G, "78", "śż", true},
@@ -107,12 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"AnagramPolish", A, "kąt", "tąk", true},
         MatchCase{"AnagramEmptyInputNone", A, "", "", false},
         // root
-        MatchCase{"RootBA", R, "AB", "BA", true},
-        MatchCase{"RootCAB", R, "AB", "CAB", true},
-        MatchCase{"RootAXB", R, "AB", "AXB", true},
-        MatchCase{"RootItself", R, "AB", "AB", true},
-        MatchCase{"RootABBA", R, "AB", "ABBA", true},
-        MatchCase{"RootAC", R, "AB", "AC", false},
+        MatchCase{"RootBA", R, "AB", "BA", true}, MatchCase{"RootCAB", R, "AB", "CAB", true},
+        MatchCase{"RootAXB", R, "AB", "AXB", true}, MatchCase{"RootItself", R, "AB", "AB", true},
+        MatchCase{"RootABBA", R, "AB", "ABBA", true}, MatchCase{"RootAC", R, "AB", "AC", false},
         MatchCase{"RootA", R, "AB", "A", false},
         MatchCase{"RootDistinctOnly", R, "AAB", "AB", true},
         MatchCase{"RootPolishAccents", R, "ż", "żaba", true},
@@ -174,10 +179,14 @@ TEST(MatchRoot, IgnoresTheTextAfterTheWordWhenReadingWholeBlocks) {
   };
   const std::string x14(14, 'x');
   const std::vector<Case> cases = {
-      {"ktx", false},          {"kto", true},
-      {x14 + "kt", false},     {x14 + "k" + "o" + "t", true},
-      {x14 + "ko", false},     {x14 + "ko" + "t", true},
-      {x14 + "kotx", true},    {x14 + x14 + "kt", false},
+      {"ktx", false},
+      {"kto", true},
+      {x14 + "kt", false},
+      {x14 + "k" + "o" + "t", true},
+      {x14 + "ko", false},
+      {x14 + "ko" + "t", true},
+      {x14 + "kotx", true},
+      {x14 + x14 + "kt", false},
       {"t" + x14 + "x" + "ko", true},  // letters on both sides of the block edge
   };
   const MatchRoot plain("kot");
@@ -198,8 +207,10 @@ TEST(UpperCaseCp1250, MapsPolishAndAsciiLettersOnly) {
   const std::string lower = W("aząćęłńóśźż");
   const std::string upper = W("AZĄĆĘŁŃÓŚŹŻ");
   for (std::size_t i = 0; i < lower.size(); ++i)
-    EXPECT_EQ(UpperCaseCp1250(static_cast<std::uint8_t>(lower[i])), static_cast<std::uint8_t>(upper[i]));
-  for (std::uint8_t b : {std::uint8_t{'A'}, std::uint8_t{'5'}, std::uint8_t{'?'}, std::uint8_t{165}})
+    EXPECT_EQ(UpperCaseCp1250(static_cast<std::uint8_t>(lower[i])),
+              static_cast<std::uint8_t>(upper[i]));
+  for (std::uint8_t b :
+       {std::uint8_t{'A'}, std::uint8_t{'5'}, std::uint8_t{'?'}, std::uint8_t{165}})
     EXPECT_EQ(UpperCaseCp1250(b), b);
 }
 

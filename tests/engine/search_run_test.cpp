@@ -114,7 +114,6 @@ struct KindCase {
 // Names the row in test listings instead of dumping its bytes.
 void PrintTo(const KindCase& row, std::ostream* out) { *out << row.name; }
 
-
 class SearchKind : public SearchRun, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(SearchKind, ChoosesTheMatcher) {
@@ -204,8 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CountCase{0, "Znaleziono 0 wyrazów"}, CountCase{1, "Znaleziono 1 wyraz"},
                       CountCase{2, "Znaleziono 2 wyrazy"}, CountCase{3, "Znaleziono 3 wyrazy"},
                       CountCase{4, "Znaleziono 4 wyrazy"}, CountCase{5, "Znaleziono 5 wyrazów"},
-                      CountCase{12, "Znaleziono 12 wyrazów"}, CountCase{21, "Znaleziono 21 wyrazów"},
-                      CountCase{22, "Znaleziono 22 wyrazów"}, CountCase{24, "Znaleziono 24 wyrazów"},
+                      CountCase{12, "Znaleziono 12 wyrazów"},
+                      CountCase{21, "Znaleziono 21 wyrazów"},
+                      CountCase{22, "Znaleziono 22 wyrazów"},
+                      CountCase{24, "Znaleziono 24 wyrazów"},
                       CountCase{102, "Znaleziono 102 wyrazów"},
                       // Past a 32-bit signed count: every line of the longest
                       // list (kMaxTextBytes lines of one byte) can match.

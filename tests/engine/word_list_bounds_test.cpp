@@ -78,10 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     WordList, TextAtTheEdge,
     ::testing::Values(
         BoundsCase{"LastLineUnterminated", "ab\r\ncd", {"ab", "cd"}},
-        BoundsCase{"OneLineNoBreak", "x", {"x"}},
-        BoundsCase{"EndsWithCr", "ab\r", {"ab"}},
-        BoundsCase{"EndsWithLf", "ab\n", {"ab"}},
-        BoundsCase{"EndsWithCrLf", "ab\r\n", {"ab"}},
+        BoundsCase{"OneLineNoBreak", "x", {"x"}}, BoundsCase{"EndsWithCr", "ab\r", {"ab"}},
+        BoundsCase{"EndsWithLf", "ab\n", {"ab"}}, BoundsCase{"EndsWithCrLf", "ab\r\n", {"ab"}},
         BoundsCase{"LongLastLineUnterminated", kBlock + "\n" + kBlock, {kBlock, kBlock}},
         BoundsCase{"EmptyLineThenEnd", "\n\rz", {"", "", "z"}}),
     [](const auto& row) { return std::string(row.param.name); });

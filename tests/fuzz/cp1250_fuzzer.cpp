@@ -28,7 +28,8 @@ namespace {
 std::array<char32_t, 256> BuildTable() {
   std::array<char32_t, 256> table{};
   iconv_t cd = iconv_open("UTF-32LE", "CP1250");
-  if (cd == reinterpret_cast<iconv_t>(-1)) literak::fuzz::CheckFailed(__FILE__, __LINE__, "iconv CP1250");
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    literak::fuzz::CheckFailed(__FILE__, __LINE__, "iconv CP1250");
   for (int b = 0; b < 256; ++b) {
     char in = static_cast<char>(b);
     unsigned char out[4] = {};
@@ -39,7 +40,8 @@ std::array<char32_t, 256> BuildTable() {
     if (iconv(cd, &in_p, &in_left, &out_p, &out_left) == static_cast<std::size_t>(-1))
       table[static_cast<std::size_t>(b)] = static_cast<char32_t>(b);
     else
-      table[static_cast<std::size_t>(b)] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+      table[static_cast<std::size_t>(b)] =
+          static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
   }
   iconv_close(cd);
   return table;
@@ -53,7 +55,8 @@ const std::array<char32_t, 256>& Table() {
 std::optional<std::uint8_t> ReferenceByte(char32_t ch) {
   static const std::map<char32_t, std::uint8_t> bytes = [] {
     std::map<char32_t, std::uint8_t> m;
-    for (int b = 0; b < 256; ++b) m[Table()[static_cast<std::size_t>(b)]] = static_cast<std::uint8_t>(b);
+    for (int b = 0; b < 256; ++b)
+      m[Table()[static_cast<std::size_t>(b)]] = static_cast<std::uint8_t>(b);
     return m;
   }();
   const auto found = bytes.find(ch);
@@ -94,7 +97,8 @@ std::vector<Decoded> ReferenceDecode(std::string_view s) {
       if (at(i + 1) < f.second_lo || at(i + 1) > f.second_hi) break;
       bool rest_ok = true;
       for (int k = 2; k < f.length; ++k)
-        rest_ok = rest_ok && at(i + static_cast<std::size_t>(k)) >= 0x80 && at(i + static_cast<std::size_t>(k)) <= 0xBF;
+        rest_ok = rest_ok && at(i + static_cast<std::size_t>(k)) >= 0x80 &&
+                  at(i + static_cast<std::size_t>(k)) <= 0xBF;
       if (rest_ok) length = f.length;
       break;
     }
@@ -162,7 +166,8 @@ void CheckCharacters(std::string_view bytes) {
   for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
     char32_t ch = 0;
     std::memcpy(&ch, bytes.data() + i, 4);
-    for (const char32_t c : {ch, static_cast<char32_t>(ch & 0xFFFF), static_cast<char32_t>(ch & 0x10FFFF)})
+    for (const char32_t c :
+         {ch, static_cast<char32_t>(ch & 0xFFFF), static_cast<char32_t>(ch & 0x10FFFF)})
       FUZZ_CHECK(cp1250::FromUnicode(c) == ReferenceByte(c));
   }
 }

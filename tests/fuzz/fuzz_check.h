@@ -14,5 +14,6 @@ namespace literak::fuzz {
 
 }  // namespace literak::fuzz
 
-#define FUZZ_CHECK(condition) \
-  ((condition) ? static_cast<void>(0) : ::literak::fuzz::CheckFailed(__FILE__, __LINE__, #condition))
+#define FUZZ_CHECK(condition)         \
+  ((condition) ? static_cast<void>(0) \
+               : ::literak::fuzz::CheckFailed(__FILE__, __LINE__, #condition))

@@ -124,20 +124,31 @@ bool ReferenceCheck(std::string_view input, std::string_view word) {
 
 bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
   switch (mode) {
-    case SearchMode::Pattern: return ReferencePattern(input, word);
-    case SearchMode::Anagram: return ReferenceAnagram(input, word);
-    case SearchMode::Root: return ReferenceRoot(input, word);
-    case SearchMode::Ending: return ReferenceEnding(input, word);
-    case SearchMode::LetterGroupPattern: return ReferenceLetterGroups(input, word);
-    case SearchMode::Rack: return ReferenceRack(input, word);
-    case SearchMode::Check: return ReferenceCheck(input, word);
+    case SearchMode::Pattern:
+      return ReferencePattern(input, word);
+    case SearchMode::Anagram:
+      return ReferenceAnagram(input, word);
+    case SearchMode::Root:
+      return ReferenceRoot(input, word);
+    case SearchMode::Ending:
+      return ReferenceEnding(input, word);
+    case SearchMode::LetterGroupPattern:
+      return ReferenceLetterGroups(input, word);
+    case SearchMode::Rack:
+      return ReferenceRack(input, word);
+    case SearchMode::Check:
+      return ReferenceCheck(input, word);
   }
   return false;
 }
 
-constexpr SearchMode kModes[] = {SearchMode::Pattern, SearchMode::Anagram, SearchMode::Root,
-                                 SearchMode::Ending, SearchMode::LetterGroupPattern,
-                                 SearchMode::Rack, SearchMode::Check};
+constexpr SearchMode kModes[] = {SearchMode::Pattern,
+                                 SearchMode::Anagram,
+                                 SearchMode::Root,
+                                 SearchMode::Ending,
+                                 SearchMode::LetterGroupPattern,
+                                 SearchMode::Rack,
+                                 SearchMode::Check};
 
 // --- The matchers under test -----------------------------------------------
 
@@ -146,18 +157,30 @@ constexpr SearchMode kModes[] = {SearchMode::Pattern, SearchMode::Anagram, Searc
 class Matchers {
  public:
   Matchers(std::string_view input, const KeyBytes& key)
-      : pattern(input, key), groups(input, key), anagram(input, key), root(input, key), ending(input, key),
-        rack(input, key), check(input, key) {}
+      : pattern(input, key),
+        groups(input, key),
+        anagram(input, key),
+        root(input, key),
+        ending(input, key),
+        rack(input, key),
+        check(input, key) {}
 
   bool Test(SearchMode mode, std::string_view line) const {
     switch (mode) {
-      case SearchMode::Pattern: return pattern.Test(line);
-      case SearchMode::Anagram: return anagram.Test(line);
-      case SearchMode::Root: return root.Test(line);
-      case SearchMode::Ending: return ending.Test(line);
-      case SearchMode::LetterGroupPattern: return groups.Test(line);
-      case SearchMode::Rack: return rack.Test(line);
-      case SearchMode::Check: return check.Test(line);
+      case SearchMode::Pattern:
+        return pattern.Test(line);
+      case SearchMode::Anagram:
+        return anagram.Test(line);
+      case SearchMode::Root:
+        return root.Test(line);
+      case SearchMode::Ending:
+        return ending.Test(line);
+      case SearchMode::LetterGroupPattern:
+        return groups.Test(line);
+      case SearchMode::Rack:
+        return rack.Test(line);
+      case SearchMode::Check:
+        return check.Test(line);
     }
     return false;
   }
@@ -174,12 +197,14 @@ class Matchers {
 // Every word through every matcher prepared with each of three keys: none
 // (the plain word), the dictionaries' key and any other (the word scrambled
 // with that key, as a stored line).
-void CheckWords(std::string_view input, const std::vector<std::string>& words, const KeyBytes& other_key) {
+void CheckWords(std::string_view input, const std::vector<std::string>& words,
+                const KeyBytes& other_key) {
   for (const KeyBytes& key : {literak::PlainKey, literak::ScrambleKey, other_key}) {
     const Matchers matchers(input, key);
     for (const std::string& word : words) {
       const std::string line = literak::UnscrambleWord(word, key);
-      for (const SearchMode mode : kModes) FUZZ_CHECK(matchers.Test(mode, line) == Reference(mode, input, word));
+      for (const SearchMode mode : kModes)
+        FUZZ_CHECK(matchers.Test(mode, line) == Reference(mode, input, word));
     }
   }
 }
@@ -228,7 +253,8 @@ void CheckScan(std::string_view input, const std::vector<std::string>& words) {
 // matches are common; or raw bytes.
 std::string ConsumeText(FuzzedDataProvider& in, bool small_alphabet, std::size_t max_length) {
   if (!small_alphabet) return in.ConsumeRandomLengthString(max_length);
-  static const std::string kAlphabet = cp1250::FromUtf8("?0123456789aAbBkKoOtTxXyYzZąĄęĘłŁóÓśŚźŹżŻ\u00FF").bytes;
+  static const std::string kAlphabet =
+      cp1250::FromUtf8("?0123456789aAbBkKoOtTxXyYzZąĄęĘłŁóÓśŚźŹżŻ\u00FF").bytes;
   const std::string raw = in.ConsumeRandomLengthString(max_length);
   std::string out;
   for (const char c : raw) out += kAlphabet[Byte(c) % kAlphabet.size()];
@@ -240,21 +266,24 @@ std::string ConsumeText(FuzzedDataProvider& in, bool small_alphabet, std::size_t
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const bool small_alphabet = in.ConsumeBool();
-  const KeyBytes other_key = {in.ConsumeIntegral<std::uint8_t>(), in.ConsumeIntegral<std::uint8_t>(),
+  const KeyBytes other_key = {in.ConsumeIntegral<std::uint8_t>(),
+                              in.ConsumeIntegral<std::uint8_t>(),
                               in.ConsumeIntegral<std::uint8_t>()};
   // Long enough for more than 64 distinct bytes, which the root matcher
   // tests another way.
   const std::string input = ConsumeText(in, small_alphabet, 300);
 
   std::vector<std::string> words;
-  while (in.remaining_bytes() > 0 && words.size() < 8) words.push_back(ConsumeText(in, small_alphabet, 300));
+  while (in.remaining_bytes() > 0 && words.size() < 8)
+    words.push_back(ConsumeText(in, small_alphabet, 300));
   // Words near the input, so every rule gets to say yes as well as no.
   words.push_back(input);
   words.push_back(std::string(input.rbegin(), input.rend()));
   const std::string filler = words.front() + "x";  // never empty
   std::string filled = input;
   for (std::size_t i = 0; i < filled.size(); ++i)
-    if (filled[i] == '?' || (filled[i] >= '0' && filled[i] <= '9')) filled[i] = filler[i % filler.size()];
+    if (filled[i] == '?' || (filled[i] >= '0' && filled[i] <= '9'))
+      filled[i] = filler[i % filler.size()];
   words.push_back(filled);
   words.push_back(filler + input);
 

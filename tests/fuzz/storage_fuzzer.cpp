@@ -73,13 +73,16 @@ std::string Utf16AsUtf8(std::string_view payload, bool little) {
     }
   };
   auto unit = [&](std::size_t i) {
-    const auto a = static_cast<unsigned char>(payload[i]), b = static_cast<unsigned char>(payload[i + 1]);
+    const auto a = static_cast<unsigned char>(payload[i]),
+               b = static_cast<unsigned char>(payload[i + 1]);
     return static_cast<char32_t>(little ? a | b << 8 : a << 8 | b);
   };
   std::size_t i = 0;
   for (; i + 1 < payload.size(); i += 2) {
     const char32_t ch = unit(i);
-    if (ch >= 0xD800 && ch < 0xDC00 && i + 3 < payload.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) i += 2;
+    if (ch >= 0xD800 && ch < 0xDC00 && i + 3 < payload.size() && unit(i + 2) >= 0xDC00 &&
+        unit(i + 2) < 0xE000)
+      i += 2;
     append(ch >= 0xD800 && ch < 0xE000 ? 0xFFFD : ch == 0xFEFF && i == 0 ? 0xFFFD : ch);
   }
   if (i < payload.size()) append(0xFFFD);
@@ -87,7 +90,8 @@ std::string Utf16AsUtf8(std::string_view payload, bool little) {
 }
 
 // Stores `file` as an own list; checks every line it keeps.
-std::string StoreOwnList(std::string file, literak::PlainListSyntax syntax, literak::PlainListResult& result) {
+std::string StoreOwnList(std::string file, literak::PlainListSyntax syntax,
+                         literak::PlainListResult& result) {
   result = literak::StorePlainList(file.data(), file.size(), syntax);
   FUZZ_CHECK(result.size <= file.size());
   file.resize(result.size);
@@ -95,7 +99,8 @@ std::string StoreOwnList(std::string file, literak::PlainListSyntax syntax, lite
   while (start < file.size()) {
     const std::size_t end = std::min(file.find('\n', start), file.size());
     FUZZ_CHECK(end - start <= literak::kMaxPlainLineLength);
-    const std::string word = literak::UnscrambleWord(std::string_view(file).substr(start, end - start));
+    const std::string word =
+        literak::UnscrambleWord(std::string_view(file).substr(start, end - start));
     for (const char c : word) {
       const auto byte = static_cast<unsigned char>(c);
       FUZZ_CHECK(byte >= 0x20 && byte != 0x7F && byte != 0x81 && byte != 0x83 && byte != 0x88 &&
@@ -108,14 +113,16 @@ std::string StoreOwnList(std::string file, literak::PlainListSyntax syntax, lite
 }
 
 void CheckOwnList(const std::string& text, std::uint8_t flags) {
-  const auto syntax = (flags & 32) != 0 ? literak::PlainListSyntax::Hunspell : literak::PlainListSyntax::Plain;
+  const auto syntax =
+      (flags & 32) != 0 ? literak::PlainListSyntax::Hunspell : literak::PlainListSyntax::Plain;
   literak::PlainListResult result;
   if ((flags & 64) == 0) {
     StoreOwnList(text, syntax, result);
     return;
   }
   const bool little = (flags & 128) == 0;
-  const std::string stored = StoreOwnList((little ? "\xFF\xFE" : "\xFE\xFF") + text, syntax, result);
+  const std::string stored =
+      StoreOwnList((little ? "\xFF\xFE" : "\xFE\xFF") + text, syntax, result);
   literak::PlainListResult reference_result;
   const std::string reference = StoreOwnList(Utf16AsUtf8(text, little), syntax, reference_result);
   FUZZ_CHECK(stored == reference);

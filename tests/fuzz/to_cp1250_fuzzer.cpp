@@ -34,7 +34,8 @@ std::string ReferenceToCp1250(const std::u16string& units) {
   if (U_FAILURE(status)) literak::fuzz::CheckFailed(__FILE__, __LINE__, "ICU normalize");
   std::string out;
   for (int32_t i = 0; i < composed.length(); i = composed.moveIndex32(i, 1))
-    out += static_cast<char>(cp1250::FromUnicode(static_cast<char32_t>(composed.char32At(i))).value_or(0));
+    out += static_cast<char>(
+        cp1250::FromUnicode(static_cast<char32_t>(composed.char32At(i))).value_or(0));
   return out;
 }
 
@@ -42,10 +43,11 @@ std::string ReferenceToCp1250(const std::u16string& units) {
 // the code page, combining marks and their spacing look-alikes, a character
 // outside the code page, a replacement character, surrogates.
 constexpr char16_t kUnits[] = {
-    u'a', u'A', u'c', u'e', u'E', u'l', u'n', u'o', u'O', u's', u'S', u'z', u'Z', u'?', u' ', u'0',
-    u'ą', u'Ą', u'ć', u'ę', u'ł', u'Ł', u'ń', u'ó', u'ś', u'ź', u'ż', u'Ż', u'ř', u'ő', u'ß', u'€',
-    0x0300, 0x0301, 0x0307, 0x0308, 0x030C, 0x0323, 0x0327, 0x0328, 0x02DB, 0x02D9, 0x00B4,
-    0x0081, 0x00A0, 0x2126, 0x212B, 0xFB01, 0x4E2D, 0xFFFD, 0xD83D, 0xDE00, 0xDC00,
+    u'a',   u'A',   u'c',   u'e',   u'E',   u'l',   u'n',   u'o',   u'O',   u's',   u'S',
+    u'z',   u'Z',   u'?',   u' ',   u'0',   u'ą',   u'Ą',   u'ć',   u'ę',   u'ł',   u'Ł',
+    u'ń',   u'ó',   u'ś',   u'ź',   u'ż',   u'Ż',   u'ř',   u'ő',   u'ß',   u'€',   0x0300,
+    0x0301, 0x0307, 0x0308, 0x030C, 0x0323, 0x0327, 0x0328, 0x02DB, 0x02D9, 0x00B4, 0x0081,
+    0x00A0, 0x2126, 0x212B, 0xFB01, 0x4E2D, 0xFFFD, 0xD83D, 0xDE00, 0xDC00,
 };
 
 }  // namespace

@@ -82,7 +82,8 @@ std::string FromWord(std::string word, SearchMode mode, Random& random) {
       // The word itself, beside a copy with a letter changed, and spaces.
       if (!word.empty() && Chance(random, 0.5)) {
         std::string other = word;
-        other[Below(random, other.size())] = static_cast<char>(kTileLetterBytes[Below(random, kTileLetters)]);
+        other[Below(random, other.size())] =
+            static_cast<char>(kTileLetterBytes[Below(random, kTileLetters)]);
         word = Chance(random, 0.5) ? word + "  " + other : " " + other + " " + word;
       }
       break;

@@ -3,11 +3,11 @@
 
 #include <QPushButton>
 
-#include "forms.h"
-#include "MainWindow.h"
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
+#include "MainWindow.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
 #include "test_application.h"
 
 namespace {
@@ -27,7 +27,8 @@ TEST_F(AboutDialogs, EachChoiceOfTheMenuShowsAFreshDialog) {
   TfrmMain window(dictionaries);
   std::vector<QWidget*> shown;
   std::vector<QString> titles;
-  for (QAction* item : {FormOf(window).mnuOprogramie1, FormOf(window).mnuOprogramie1, FormOf(window).mnuOautorze1}) {
+  for (QAction* item : {FormOf(window).mnuOprogramie1, FormOf(window).mnuOprogramie1,
+                        FormOf(window).mnuOautorze1}) {
     WhenModalShows([&](QWidget& dialog) {
       shown.push_back(&dialog);
       titles.push_back(dialog.windowTitle());

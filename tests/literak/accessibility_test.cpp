@@ -7,9 +7,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
 #include "test_application.h"
 
 namespace {

@@ -57,7 +57,8 @@ TEST(WordListTextNotes, GoAlongOnlyWhenAskedFor) {
   list.Clear();
   list.Append("kot", "tak");
   list.Append("xyzzy", "nie");
-  EXPECT_EQ(literak::WordListText(list, true), "kot\ttak\r\nxyzzy\tnie\r\n") << "a note on the first word";
+  EXPECT_EQ(literak::WordListText(list, true), "kot\ttak\r\nxyzzy\tnie\r\n")
+      << "a note on the first word";
 }
 
 }  // namespace

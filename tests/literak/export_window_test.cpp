@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
 #include "message_box_capture.h"
 #include "test_application.h"
 

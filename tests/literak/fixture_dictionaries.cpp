@@ -10,7 +10,8 @@ namespace literak::testing {
 namespace {
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 }  // namespace
@@ -21,7 +22,9 @@ void FixtureDictionaries::Add(const std::string& name, const std::vector<std::st
   data_[Lower(name)] = std::move(text);
 }
 
-void FixtureDictionaries::AddBytes(const std::string& name, const std::string& bytes) { data_[Lower(name)] = bytes; }
+void FixtureDictionaries::AddBytes(const std::string& name, const std::string& bytes) {
+  data_[Lower(name)] = bytes;
+}
 
 std::optional<std::string_view> FixtureDictionaries::Find(std::string_view name) const {
   const auto it = data_.find(Lower(name));

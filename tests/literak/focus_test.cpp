@@ -13,11 +13,11 @@
 #include <QPrinter>
 #include <functional>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "PrintingSetup.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
 #include "message_box_capture.h"
 #include "test_application.h"
 
@@ -107,7 +107,8 @@ TEST_P(FocusComesBack, ToTheFieldOrTheListWhereverItWas) {
        {static_cast<QWidget*>(ui.lstLista), static_cast<QWidget*>(ui.edText)}) {
     SCOPED_TRACE(had_focus->objectName().toStdString());
     // Tab walks field, length filter, list.
-    for (int stop = 0; stop < 4 && QApplication::focusWidget() != had_focus; ++stop) Key(Qt::Key_Tab);
+    for (int stop = 0; stop < 4 && QApplication::focusWidget() != had_focus; ++stop)
+      Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), had_focus);
 
     GetParam().open(*window_);

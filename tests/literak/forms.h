@@ -11,12 +11,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QString>
+#include <vector>
 
 #include "IEButton.h"
 #include "edit.h"
 #include "list_box.h"
-
-#include <vector>
 
 class TfrmMain;
 class TResultList;

@@ -2,25 +2,24 @@
 // typing, Enter, clicks, menu commands, and the message boxes that follow.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAction>
-#include <QKeySequence>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <locale>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "dialogs.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
+#include "list_box.h"
 #include "message_box_capture.h"
 #include "search_run.h"
-#include "list_box.h"
 #include "status_panel.h"
 #include "test_application.h"
 
@@ -93,15 +92,20 @@ class MainWindow : public ::testing::Test {
   void Type(const QString& text) {
     FormOf(*window_).edText->clear();
     for (const QChar ch : text)
-      QTest::sendKeyEvent(QTest::Click, FormOf(*window_).edText, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, FormOf(*window_).edText, Qt::Key_unknown, QString(ch),
+                          Qt::NoModifier);
   }
 
   std::vector<bool> CommandStates() const {
     const auto ui = FormOf(*window_);
-    std::vector<bool> states = {ui.btnSzukaj->isEnabled(),   ui.btnAnagram->isEnabled(),
-                                ui.btnRdzen->isEnabled(),    ui.btnKoncowka->isEnabled(),
-                                ui.btnUluzSam->isEnabled(),  ui.btnZLiter->isEnabled(),
-                                ui.btnSprawdz->isEnabled(),  ui.btnKoniec->isEnabled(),
+    std::vector<bool> states = {ui.btnSzukaj->isEnabled(),
+                                ui.btnAnagram->isEnabled(),
+                                ui.btnRdzen->isEnabled(),
+                                ui.btnKoncowka->isEnabled(),
+                                ui.btnUluzSam->isEnabled(),
+                                ui.btnZLiter->isEnabled(),
+                                ui.btnSprawdz->isEnabled(),
+                                ui.btnKoniec->isEnabled(),
                                 ui.mnuSzukaj->menuAction()->isEnabled()};
     for (QAction* item : ui.search_items) states.push_back(item->isEnabled());
     for (QMenu* menu : {ui.mnuSownik1, ui.Wyeksportuj1, ui.mnuInfo})
@@ -152,10 +156,12 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
   const auto ui = FormOf(Open());
   for (TIEButton* button : {ui.btnSzukaj, ui.btnAnagram, ui.btnRdzen, ui.btnKoncowka, ui.btnUluzSam,
                             ui.btnZLiter, ui.btnSprawdz, ui.btnKoniec})
-    EXPECT_LT(button->fontMetrics().horizontalAdvance(button->Caption()), button->width()) << button->objectName().toStdString();
+    EXPECT_LT(button->fontMetrics().horizontalAdvance(button->Caption()), button->width())
+        << button->objectName().toStdString();
   for (QLabel* label : {ui.lblZnalezione, ui.lblSzukany, ui.lblDlugosc})
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
-  EXPECT_LT(ui.lblDlugosc->geometry().right(), ui.edDlugoscOd->x()) << "the label overlaps its field";
+  EXPECT_LT(ui.lblDlugosc->geometry().right(), ui.edDlugoscOd->x())
+      << "the label overlaps its field";
   EXPECT_LT(ui.lblDlugoscDo->geometry().right(), ui.edDlugoscDo->x());
 }
 
@@ -196,7 +202,8 @@ TEST_F(MainWindow, EnterRunsThePatternSearchWithPolishLetters) {
 
 TEST_F(MainWindow, InputInDecomposedFormMatchesComposedWords) {
   TfrmMain& window = Open();
-  FormOf(window).edText->setText(QStringLiteral("k") + QChar('a') + QChar(0x0328) + QStringLiteral("?"));
+  FormOf(window).edText->setText(QStringLiteral("k") + QChar('a') + QChar(0x0328) +
+                                 QStringLiteral("?"));
   QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
   EXPECT_EQ(ShownWords(), std::vector<QString>{"kąt"});
 }
@@ -307,12 +314,14 @@ TEST_P(SearchButtons, RunTheSameSearchByTheirShortcut) {
 TEST_P(SearchButtons, SayWhatTheyFindInTheirTipAndMenuItem) {
   const auto ui = FormOf(Open());
   auto* button = ui.ClientArea->findChild<TIEButton*>(GetParam().button);
-  const auto item = std::find_if(ui.search_items.begin(), ui.search_items.end(), [&](QAction* action) {
-    return action->shortcut() == QKeySequence(Qt::CTRL | GetParam().shortcut);
-  });
+  const auto item =
+      std::find_if(ui.search_items.begin(), ui.search_items.end(), [&](QAction* action) {
+        return action->shortcut() == QKeySequence(Qt::CTRL | GetParam().shortcut);
+      });
   ASSERT_NE(item, ui.search_items.end());
   EXPECT_FALSE(button->toolTip().isEmpty());
-  EXPECT_TRUE(button->toolTip().contains("np. ")) << "an example: " << button->toolTip().toStdString();
+  EXPECT_TRUE(button->toolTip().contains("np. "))
+      << "an example: " << button->toolTip().toStdString();
   EXPECT_EQ((*item)->statusTip(), button->toolTip());
   EXPECT_EQ(button->accessibleDescription(), button->toolTip());
 }
@@ -320,7 +329,8 @@ TEST_P(SearchButtons, SayWhatTheyFindInTheirTipAndMenuItem) {
 INSTANTIATE_TEST_SUITE_P(
     Window, SearchButtons,
     ::testing::Values(
-        ButtonCase{"Pattern", "btnSzukaj", Qt::Key_1, "k?t", {"kot", "kąt", "kit"}, "Znaleziono 3 wyrazy"},
+        ButtonCase{
+            "Pattern", "btnSzukaj", Qt::Key_1, "k?t", {"kot", "kąt", "kit"}, "Znaleziono 3 wyrazy"},
         ButtonCase{"Anagram", "btnAnagram", Qt::Key_2, "kot", {"tok"}, "Znaleziono 1 wyraz"},
         ButtonCase{"Root", "btnRdzen", Qt::Key_3, "ok", {"kot", "tok"}, "Znaleziono 2 wyrazy"},
         ButtonCase{"Ending", "btnKoncowka", Qt::Key_4, "ość", {"radość"}, "Znaleziono 1 wyraz"},
@@ -329,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, TheLetterGroupTipNamesEveryDigitsLetters) {
   const QString tip = FormOf(Open()).btnUluzSam->toolTip();
-  for (const char* group : {"1 = a ą b c", "2 = ć d e ę", "3 = f g h i", "4 = j k l ł", "5 = m n ń o",
-                            "6 = ó p r s", "7 = ś t u w", "8 = y z ź ż"})
+  for (const char* group : {"1 = a ą b c", "2 = ć d e ę", "3 = f g h i", "4 = j k l ł",
+                            "5 = m n ń o", "6 = ó p r s", "7 = ś t u w", "8 = y z ź ż"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(group))) << group;
 }
 
@@ -418,11 +428,13 @@ TEST_F(MainWindow, SortChoiceOrdersEverySearch) {
   ui.mnuSortujPunkty->trigger();
   QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
   // źdźbło 9+2+9+3+3+1, radość 1+1+2+1+5+6; sorted by points, they show them.
-  EXPECT_EQ(ShownRows(), (std::vector<QString>{"źdźbło 27", "radość 16", "kot 5", "tok 5", "dom 5"}));
+  EXPECT_EQ(ShownRows(),
+            (std::vector<QString>{"źdźbło 27", "radość 16", "kot 5", "tok 5", "dom 5"}));
   ui.mnuSortujLista->trigger();
   Type("KO?");
   SearchByShortcut(Qt::Key_6);
-  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot 3", "tok 3"})) << "list order, points still shown";
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"kot 3", "tok 3"}))
+      << "list order, points still shown";
   EXPECT_TRUE(ui.mnuSortujLista->isChecked());
   EXPECT_FALSE(ui.mnuSortujDomyslnie->isChecked()) << "the order choices are one radio group";
 }
@@ -534,7 +546,8 @@ TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
   struct PaintSpy : QObject {
     QString* out;
     bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Paint && out->isEmpty()) *out = static_cast<platform::TStatusPanel*>(watched)->text();
+      if (event->type() == QEvent::Paint && out->isEmpty())
+        *out = static_cast<platform::TStatusPanel*>(watched)->text();
       return false;
     }
   } spy;

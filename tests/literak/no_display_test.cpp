@@ -19,8 +19,10 @@ class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(NoDisplay, OneLineAndExitCodeOne) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
-  if (GetParam().display) environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(GetParam().display));
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  if (GetParam().display)
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(GetParam().display));
   if (GetParam().platform)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(GetParam().platform));
   QProcess literak;
@@ -30,15 +32,17 @@ TEST_P(NoDisplay, OneLineAndExitCodeOne) {
   EXPECT_EQ(literak.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(literak.exitCode(), 1);
   EXPECT_EQ(QString::fromUtf8(literak.readAllStandardError()),
-            QString::fromUtf8("literak: nie można otworzyć ekranu; program potrzebuje sesji graficznej (X11 albo "
-                              "Wayland)\n"));
+            QString::fromUtf8(
+                "literak: nie można otworzyć ekranu; program potrzebuje sesji graficznej (X11 albo "
+                "Wayland)\n"));
   EXPECT_EQ(literak.readAllStandardOutput(), QByteArray());
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, NoDisplay,
                          ::testing::Values(DisplayCase{"NoDisplaySet", nullptr, nullptr},
                                            DisplayCase{"AnXServerThatIsNotThere", ":97", nullptr},
-                                           DisplayCase{"X11AskedForWithoutADisplay", nullptr, "xcb"}),
+                                           DisplayCase{"X11AskedForWithoutADisplay", nullptr,
+                                                       "xcb"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <functional>
-
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <functional>
 
 #include "MainWindow.h"
 #include "OwnListMessages.h"
@@ -79,7 +78,8 @@ class OwnList : public ::testing::Test {
   QStringList Results() const {
     QStringList words;
     const QAbstractItemModel* model = FormOf(*window_).lstLista->model();
-    for (int row = 0; row < model->rowCount(); ++row) words << model->index(row, 0).data().toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+      words << model->index(row, 0).data().toString();
     return words;
   }
 
@@ -104,9 +104,10 @@ TEST_F(OwnList, ReplacesTheDictionaryAndSaysWhatItLeftOut) {
   });
   QTRY_VERIFY(!box.text.isEmpty());
   EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
-  EXPECT_EQ(box.text, QString::fromUtf8("Pominięto wiersze, w których są znaki spoza strony kodowej "
-                                        "Windows-1250 albo znaki sterujące, i wiersze dłuższe niż 1000 znaków: "
-                                        "1 (pierwszy z nich to wiersz 3)."));
+  EXPECT_EQ(box.text, QString::fromUtf8(
+                          "Pominięto wiersze, w których są znaki spoza strony kodowej "
+                          "Windows-1250 albo znaki sterujące, i wiersze dłuższe niż 1000 znaków: "
+                          "1 (pierwszy z nich to wiersz 3)."));
   const auto ui = FormOf(*window_);
   EXPECT_TRUE(ui.mnuWlasnaLista->isChecked());
   EXPECT_FALSE(ui.mnuStandard->isChecked());
@@ -155,7 +156,8 @@ TEST_F(OwnList, AListThatCannotBeReadKeepsTheOneInUse) {
 
 // What the load had to guess or could not keep is said, one sentence a line.
 TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
-  const QString path = Write(QStringLiteral("slowa.dic"), "k\xB1t/A\n\xB6wiat\n" + QByteArray(1200, 'a') + "\n");
+  const QString path =
+      Write(QStringLiteral("slowa.dic"), "k\xB1t/A\n\xB6wiat\n" + QByteArray(1200, 'a') + "\n");
   Box box;
   Choose([&](QFileDialog& dialog) {
     Open(dialog, path);
@@ -163,13 +165,15 @@ TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
   });
   QTRY_VERIFY(!box.text.isEmpty());
   EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
-  EXPECT_EQ(box.text, QString::fromUtf8("Pominięto wiersze, w których są znaki spoza strony kodowej Windows-1250 "
-                                        "albo znaki sterujące, i wiersze dłuższe niż 1000 znaków: 1 (pierwszy z "
-                                        "nich to wiersz 3).\n"
-                                        "Słownikowi Hunspella brak liczby wyrazów w pierwszym wierszu; ten wiersz "
-                                        "wczytano jako wyraz.\n"
-                                        "Plik nie podaje swojego kodowania; wczytano go jako ISO-8859-2, na co "
-                                        "wskazują jego znaki."));
+  EXPECT_EQ(
+      box.text,
+      QString::fromUtf8("Pominięto wiersze, w których są znaki spoza strony kodowej Windows-1250 "
+                        "albo znaki sterujące, i wiersze dłuższe niż 1000 znaków: 1 (pierwszy z "
+                        "nich to wiersz 3).\n"
+                        "Słownikowi Hunspella brak liczby wyrazów w pierwszym wierszu; ten wiersz "
+                        "wczytano jako wyraz.\n"
+                        "Plik nie podaje swojego kodowania; wczytano go jako ISO-8859-2, na co "
+                        "wskazują jego znaki."));
   EXPECT_EQ(StatusText(*window_, 0), QString::fromUtf8("Załadowano 2 wyrazów."));
   Search("?wiat");
   EXPECT_EQ(Results(), QStringList({QString::fromUtf8("świat")}));
@@ -191,8 +195,10 @@ TEST(DictionarySwitch, APlainListIsRefusedAndPointsToTheOwnListCommand) {
   QTimer::singleShot(0, [&] { FormOf(window).mnuRozszerzony1->trigger(); });
   QTRY_VERIFY(!box.text.isEmpty());
   EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.text, QString::fromUtf8("Zasób scrabble to zwykła lista wyrazów, nie słownik programu; taką listę "
-                                        "otwiera polecenie „Własna lista...” w menu „Słownik”."));
+  EXPECT_EQ(
+      box.text,
+      QString::fromUtf8("Zasób scrabble to zwykła lista wyrazów, nie słownik programu; taką listę "
+                        "otwiera polecenie „Własna lista...” w menu „Słownik”."));
   EXPECT_TRUE(FormOf(window).mnuStandard->isChecked());
   EXPECT_EQ(LoadedWordList(window)->Count(), 2u);
 }
@@ -230,11 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CauseCase{"NoSuchFile", [](const std::string& dir) { return LoadError(dir + "/brak.txt"); },
                   "nie ma takiego pliku"},
-        CauseCase{"PermissionDenied", [](const std::string& dir) { return literak::StorageError(EACCES, dir); },
+        CauseCase{"PermissionDenied",
+                  [](const std::string& dir) { return literak::StorageError(EACCES, dir); },
                   "brak uprawnień do odczytu pliku"},
         CauseCase{"NotARegularFile", [](const std::string&) { return LoadError("/dev/null"); },
                   "to nie jest zwykły plik"},
-        CauseCase{"AFolder", [](const std::string& dir) { return LoadError(dir); }, "to jest folder"},
+        CauseCase{"AFolder", [](const std::string& dir) { return LoadError(dir); },
+                  "to jest folder"},
         CauseCase{"TooLarge",
                   [](const std::string& dir) {
                     const std::string big = dir + "/duza.txt";
@@ -245,18 +253,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return LoadError(big);
                   },
                   "plik jest za duży; lista może mieć najwyżej 4294967295 bajtów"},
-        CauseCase{"OutOfMemory", [](const std::string& dir) { return literak::StorageError(ENOMEM, dir); },
+        CauseCase{"OutOfMemory",
+                  [](const std::string& dir) { return literak::StorageError(ENOMEM, dir); },
                   "za mało pamięci"},
-        CauseCase{"AnEncodingThatCannotBeRead",
-                  [](const std::string& dir) {
-                    const std::string path = dir + "/utf32.txt";
-                    QFile file(QString::fromStdString(path));
-                    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-                    file.write(QByteArray("\xFF\xFE\0\0k\0\0\0", 8));
-                    file.close();
-                    return LoadError(path);
-                  },
-                  "tekst jest w kodowaniu UTF-32, którego program nie odczyta; zapisz go jako UTF-8"}),
+        CauseCase{
+            "AnEncodingThatCannotBeRead",
+            [](const std::string& dir) {
+              const std::string path = dir + "/utf32.txt";
+              QFile file(QString::fromStdString(path));
+              EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+              file.write(QByteArray("\xFF\xFE\0\0k\0\0\0", 8));
+              file.close();
+              return LoadError(path);
+            },
+            "tekst jest w kodowaniu UTF-32, którego program nie odczyta; zapisz go jako UTF-8"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

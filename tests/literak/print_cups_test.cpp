@@ -14,11 +14,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
 #include "test_application.h"
 
 static void PrintTo(const QString& text, std::ostream* out) {

@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "PrintingSetup.h"
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
+#include "forms.h"
 #include "test_application.h"
 
 static void PrintTo(const QString& text, std::ostream* out) {

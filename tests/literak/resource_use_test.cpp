@@ -19,9 +19,9 @@
 #include <sstream>
 #include <string>
 
-#include "forms.h"
 #include "MainWindow.h"
 #include "embedded_resources.h"
+#include "forms.h"
 #include "test_application.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -101,7 +101,8 @@ class ResourceUse : public ::testing::Test {
     QLineEdit* field = FormOf(*window_).edText;
     field->clear();
     // One key event per character (keyClicks knows only ASCII keys).
-    for (const QChar ch : pattern) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (const QChar ch : pattern)
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     QTest::keyClick(field, Qt::Key_Return);
   }
 
@@ -152,7 +153,8 @@ TEST_F(ResourceUse, SwitchingTenTimesAndClosingLeaveMemoryAsItWas) {
   // A leaked line table of the extended list is 17 MB, a leaked copy of
   // either list several MB; what Qt caches for painting is far less.
   EXPECT_LE(after_tenth.heap, after_first.heap + 256 * kKiB)
-      << "heap after the first round " << after_first.heap << ", after the tenth " << after_tenth.heap;
+      << "heap after the first round " << after_first.heap << ", after the tenth "
+      << after_tenth.heap;
 #if !LITERAK_ASAN
   EXPECT_LE(after_tenth.anonymous, after_first.anonymous + 2 * kMiB)
       << "anonymous resident memory after the first round " << after_first.anonymous

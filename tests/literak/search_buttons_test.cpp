@@ -1,8 +1,7 @@
 // The window's buttons and the kinds of search they start.
-#include "SearchButtons.h"
-
 #include <gtest/gtest.h>
 
+#include "SearchButtons.h"
 #include "cp1250.h"
 #include "recording_view.h"
 #include "scramble.h"

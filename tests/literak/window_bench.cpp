@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "forms.h"
 #include "MainWindow.h"
+#include "SearchButtons.h"
 #include "application.h"
 #include "dialog_texts.h"
 #include "embedded_resources.h"
-#include "SearchButtons.h"
+#include "forms.h"
 #include "search_run.h"
 #include "status_panel.h"
 
@@ -69,7 +69,8 @@ bool RunLiterakFind(const std::vector<std::string>& args) {
 struct PaintSpy : QObject {
   QString painted;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = static_cast<platform::TStatusPanel*>(watched)->text();
+    if (event->type() == QEvent::Paint)
+      painted = static_cast<platform::TStatusPanel*>(watched)->text();
     return false;
   }
 };
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
     ui.mnuRozszerzony1->trigger();
     switches.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
   }
-  std::printf("switch to the extended list (%zu words): median %.1f ms\n", LoadedWordList(window)->Count(),
-              Median(switches));
+  std::printf("switch to the extended list (%zu words): median %.1f ms\n",
+              LoadedWordList(window)->Count(), Median(switches));
 
   struct Case {
     const char* label;
@@ -141,9 +142,10 @@ int main(int argc, char** argv) {
       process_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
     const double w = Median(window_ms), e = Median(engine_ms), p = Median(process_ms);
-    std::printf("%-12s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
-                "literak-find process %6.1f ms (window/process %.2f); panel 0 \"%s\"\n",
-                c.label, found, w, e, w / e, p, w / p, StatusText(window, 0).toUtf8().constData());
+    std::printf(
+        "%-12s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
+        "literak-find process %6.1f ms (window/process %.2f); panel 0 \"%s\"\n",
+        c.label, found, w, e, w / e, p, w / p, StatusText(window, 0).toUtf8().constData());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-
 #include <cstdlib>
 #include <string>
 
@@ -23,7 +22,9 @@ QImage KeptIcon(int size, const char* program) {
 
 QImage Globe() { return QImage(QStringLiteral(GLOBE_ICO)).convertToFormat(QImage::Format_ARGB32); }
 
-std::string SizeName(const testing::TestParamInfo<int>& info) { return "size" + std::to_string(info.param); }
+std::string SizeName(const testing::TestParamInfo<int>& info) {
+  return "size" + std::to_string(info.param);
+}
 
 class KeptIcons : public testing::TestWithParam<int> {};
 

@@ -11,8 +11,8 @@
 
 #include "dialogs.h"
 #include "error.h"
-#include "text_error.h"
 #include "test_application.h"
+#include "text_error.h"
 
 namespace platform {
 namespace {

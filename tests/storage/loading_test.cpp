@@ -207,14 +207,16 @@ void PrintTo(const AffixCase& row, std::ostream* out) { *out << row.name; }
 
 const std::string kLongAffix = "# " + std::string(5000, '#') + "\nSET ISO8859-2\n";
 
-class HunspellBesideItsAffixFile : public WordListFile, public ::testing::WithParamInterface<AffixCase> {};
+class HunspellBesideItsAffixFile : public WordListFile,
+                                   public ::testing::WithParamInterface<AffixCase> {};
 
 TEST_P(HunspellBesideItsAffixFile, ReadsAnIso8859_2DictionaryRight) {
   const std::string dic = Path("pl_PL.dic");
   std::ofstream(dic, std::ios::binary) << "4\nk\xB1t/AB\n\xB6\xE6/C\n\xBCle\n\xA6wiat/X\n";
   if (GetParam().affix) std::ofstream(Path("pl_PL.aff"), std::ios::binary) << GetParam().affix;
   PlainWordList list = ReadPlainWordListFile(dic);
-  EXPECT_EQ(PlainWords(list.text), (std::vector<std::string>{"k\xB9t", "\x9C\xE6", "\x9Fle", "\x8Cwiat"}));
+  EXPECT_EQ(PlainWords(list.text),
+            (std::vector<std::string>{"k\xB9t", "\x9C\xE6", "\x9Fle", "\x8Cwiat"}));
   EXPECT_EQ(list.report.encoding, codec::TextEncoding::Iso8859_2);
   EXPECT_EQ(list.report.encoding_guessed, GetParam().guessed);
 }
@@ -231,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WordListFile, TheSetLineIsFoundAnywhereInTheAffixFile) {
   const std::string dic = Path("pl.dic");
   std::ofstream(dic, std::ios::binary) << "1\n\xB1\n";
-  std::ofstream(Path("pl.aff"), std::ios::binary) << "\xEF\xBB\xBF# " << std::string(300000, '#')
-                                                  << "\r\nSET\tISO8859-2\r\n";
+  std::ofstream(Path("pl.aff"), std::ios::binary)
+      << "\xEF\xBB\xBF# " << std::string(300000, '#') << "\r\nSET\tISO8859-2\r\n";
   PlainWordList list = ReadPlainWordListFile(dic);
   EXPECT_EQ(PlainWords(list.text), std::vector<std::string>{"\xB9"});
   EXPECT_FALSE(list.report.encoding_guessed);
@@ -276,7 +278,8 @@ TEST_F(WordListFile, Utf32IsRefusedAsAnEncodingThatCannotBeRead) {
     FAIL() << "read";
   } catch (const StorageError& e) {
     EXPECT_EQ(e.problem(), StorageProblem::UnreadableEncoding);
-    EXPECT_EQ(std::string(e.what()), path + ": UTF-32 text, an encoding that cannot be read (save it as UTF-8)");
+    EXPECT_EQ(std::string(e.what()),
+              path + ": UTF-32 text, an encoding that cannot be read (save it as UTF-8)");
   }
 }
 

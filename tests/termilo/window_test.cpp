@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "WeatherWindow.h"
-#include "named_widget.h"
 #include "dialogs.h"
+#include "named_widget.h"
 #include "test_application.h"
 
 namespace {

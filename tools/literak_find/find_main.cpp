@@ -61,8 +61,9 @@ void LoadNamedDictionary(const std::string& dict, WordList& list) {
   Loading(dict, [&] { list.Take(ReadWordListFile(dict)); });
   // Taken as stored, a plain list's words would come out as garbage.
   if (ReadsAsPlainText(list.Text()))
-    throw std::runtime_error("cannot read dictionary " + dict +
-                             ": it is a plain word list, not one in the stored form; give it with --list");
+    throw std::runtime_error(
+        "cannot read dictionary " + dict +
+        ": it is a plain word list, not one in the stored form; give it with --list");
   if (const auto line = FirstLineWithControlCharacter(list))
     std::fprintf(stderr,
                  "literak-find: warning: %s: line %zu holds control characters; "
@@ -80,20 +81,23 @@ void LoadOwnList(const std::string& path, WordList& list) {
     list.Take(std::move(own.text));
   });
   if (report.count_missing)
-    std::fprintf(stderr,
-                 "literak-find: warning: %s: the Hunspell dictionary has no count on its first line; "
-                 "that line is read as a word\n",
-                 path.c_str());
+    std::fprintf(
+        stderr,
+        "literak-find: warning: %s: the Hunspell dictionary has no count on its first line; "
+        "that line is read as a word\n",
+        path.c_str());
   if (report.encoding_guessed)
-    std::fprintf(stderr,
-                 "literak-find: warning: %s: nothing names its encoding; read as %s, as its bytes suggest\n",
-                 path.c_str(), std::string(codec::NameOf(report.encoding)).c_str());
+    std::fprintf(
+        stderr,
+        "literak-find: warning: %s: nothing names its encoding; read as %s, as its bytes suggest\n",
+        path.c_str(), std::string(codec::NameOf(report.encoding)).c_str());
   if (report.skipped > 0)
-    std::fprintf(stderr,
-                 "literak-find: warning: %s: lines left out: %zu, the first is line %zu (they hold "
-                 "characters that Windows-1250 has no byte for, or control characters, or are longer "
-                 "than %zu characters)\n",
-                 path.c_str(), report.skipped, report.first_skipped, kMaxPlainLineLength);
+    std::fprintf(
+        stderr,
+        "literak-find: warning: %s: lines left out: %zu, the first is line %zu (they hold "
+        "characters that Windows-1250 has no byte for, or control characters, or are longer "
+        "than %zu characters)\n",
+        path.c_str(), report.skipped, report.first_skipped, kMaxPlainLineLength);
 }
 
 void Dump(const WordList& list) {

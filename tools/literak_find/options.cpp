@@ -53,27 +53,32 @@ std::string ModeNames() {
 LengthRange ParseLength(const std::string& value) {
   const std::size_t dash = value.find('-');
   const auto min = Positive<std::size_t>(std::string_view(value).substr(0, dash));
-  const auto max =
-      dash == std::string::npos ? min : Positive<std::size_t>(std::string_view(value).substr(dash + 1));
+  const auto max = dash == std::string::npos
+                       ? min
+                       : Positive<std::size_t>(std::string_view(value).substr(dash + 1));
   if (!min || !max || *min > *max)
-    throw UsageError("--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not " +
-                     value);
+    throw UsageError(
+        "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not " +
+        value);
   return {*min, *max};
 }
 
 std::string Usage() {
-  std::string usage =
-      "usage: literak-find [--dict standard|extended|PATH | --list FILE] [--mode " + ModeNames() +
-      "]\n"
-      "                    [--points] [--sort list|points|length] [--length N|MIN-MAX] [--count] [--bench N]\n"
-      "                    [--] [INPUT]\n"
-      "       literak-find [--dict ... | --list FILE] [--mode ...] [--points] [--sort ...] [--length ...]\n"
-      "                    [--count] --batch < INPUTS\n"
-      "       literak-find [--dict ... | --list FILE] --dump\n"
-      "       literak-find --help | --version\n"
-      "--dict: a built-in dictionary or a file in the stored form; --list: your own list of words,\n"
-      "one a line, in UTF-8 or Windows-1250, or a Hunspell .dic file\n"
-      "--mode:\n";
+  std::string usage = "usage: literak-find [--dict standard|extended|PATH | --list FILE] [--mode " +
+                      ModeNames() +
+                      "]\n"
+                      "                    [--points] [--sort list|points|length] [--length "
+                      "N|MIN-MAX] [--count] [--bench N]\n"
+                      "                    [--] [INPUT]\n"
+                      "       literak-find [--dict ... | --list FILE] [--mode ...] [--points] "
+                      "[--sort ...] [--length ...]\n"
+                      "                    [--count] --batch < INPUTS\n"
+                      "       literak-find [--dict ... | --list FILE] --dump\n"
+                      "       literak-find --help | --version\n"
+                      "--dict: a built-in dictionary or a file in the stored form; --list: your "
+                      "own list of words,\n"
+                      "one a line, in UTF-8 or Windows-1250, or a Hunspell .dic file\n"
+                      "--mode:\n";
   for (const SearchKind& kind : SearchKinds()) {
     usage += "  ";
     usage += kind.name;
@@ -82,7 +87,8 @@ std::string Usage() {
     usage += '\n';
   }
   usage +=
-      "--points: each word, a tab, its points (Polish tile values; '-' for a word with other letters)\n"
+      "--points: each word, a tab, its points (Polish tile values; '-' for a word with other "
+      "letters)\n"
       "--sort: list order (the default), points (highest first) or length (longest first)\n"
       "--length: only words of N letters, or of MIN to MAX letters\n"
       "Exit status: 0 found (for check: every word is in the list), 1 input refused, 2 error,\n"
@@ -146,7 +152,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (options.dump)
     for (const char* search_option : {"--mode", "--count", "--points", "--sort", "--length"})
       if (seen.count(search_option))
-        throw UsageError(std::string(search_option) + " cannot be combined with --dump, which searches nothing");
+        throw UsageError(std::string(search_option) +
+                         " cannot be combined with --dump, which searches nothing");
   if (options.list && seen.count("--dict"))
     throw UsageError("--dict and --list cannot both be given");
   if (options.batch && options.input)
@@ -157,7 +164,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (KindOf(options.mode).verdicts)
     for (const char* result_option : {"--points", "--sort", "--length"})
       if (seen.count(result_option))
-        throw UsageError(std::string(result_option) + " does not apply to --mode " + ModeName(options.mode) +
+        throw UsageError(std::string(result_option) + " does not apply to --mode " +
+                         ModeName(options.mode) +
                          ", which answers each word of INPUT in its order");
   return options;
 }

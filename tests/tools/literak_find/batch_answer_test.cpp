@@ -115,18 +115,22 @@ TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
     answer.count = given.count;
     // A word check's verdicts, as the single search's view shows them.
     for (std::size_t i = 0; i < given.checked.size(); ++i)
-      answer.words.push_back(cp1250::ToUtf8(given.checked[i]) + (given.in_list[i] ? "\ttak" : "\tnie"));
+      answer.words.push_back(cp1250::ToUtf8(given.checked[i]) +
+                             (given.in_list[i] ? "\ttak" : "\tnie"));
     Answer single = SingleSearch(GetParam().mode, input, list);
     if (GetParam().mode == SearchMode::Check)
-      single.count = static_cast<std::size_t>(std::count_if(
-          single.words.begin(), single.words.end(), [](const std::string& w) { return w.ends_with("\ttak"); }));
+      single.count = static_cast<std::size_t>(
+          std::count_if(single.words.begin(), single.words.end(),
+                        [](const std::string& w) { return w.ends_with("\ttak"); }));
     ASSERT_EQ(answer, single) << "input " << cp1250::ToUtf8(input);
     // Counted only, as --count asks, the same number.
-    ASSERT_EQ(batch.Answer(cp1250::ToUtf8(input), nullptr).count, single.count) << cp1250::ToUtf8(input);
+    ASSERT_EQ(batch.Answer(cp1250::ToUtf8(input), nullptr).count, single.count)
+        << cp1250::ToUtf8(input);
     found_something += single.count > 0;
   }
   // Half the own list's words hold capitals or signs, which no tiles lay.
-  const bool few_tile_words = GetParam().mode == SearchMode::Rack && GetParam().list == ListName::Own;
+  const bool few_tile_words =
+      GetParam().mode == SearchMode::Rack && GetParam().list == ListName::Own;
   EXPECT_GT(found_something, GetParam().queries / (few_tile_words ? 3 : 2)) << found_something;
 }
 
@@ -134,10 +138,9 @@ TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
   RandomCase{#list "Patterns", ListName::list, SearchMode::Pattern, queries},                \
       RandomCase{#list "Groups", ListName::list, SearchMode::LetterGroupPattern, queries},   \
       RandomCase{#list "Anagrams", ListName::list, SearchMode::Anagram, queries},            \
-      RandomCase{#list "Roots", ListName::list, SearchMode::Root, big_queries},               \
-      RandomCase{#list "Endings", ListName::list, SearchMode::Ending, big_queries},           \
-      RandomCase{#list "Racks", ListName::list, SearchMode::Rack, big_queries},               \
-      RandomCase {                                                                           \
+      RandomCase{#list "Roots", ListName::list, SearchMode::Root, big_queries},              \
+      RandomCase{#list "Endings", ListName::list, SearchMode::Ending, big_queries},          \
+      RandomCase{#list "Racks", ListName::list, SearchMode::Rack, big_queries}, RandomCase { \
 #list "Checks", ListName::list, SearchMode::Check, big_queries                           \
   }
 

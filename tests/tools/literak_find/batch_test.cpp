@@ -17,9 +17,9 @@
 
 namespace {
 
+using literak::find::testing::Launch;
 using literak::find::testing::Result;
 using literak::find::testing::RunFind;
-using literak::find::testing::Launch;
 
 // A stored list of a few words, two of which JSON must escape.
 class BatchDictionary {
@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A CR alone merged the lines into one input.
         LineCase{"CrBreaks", {}, "k?t\rd?m\r", kKot + kDom},
         LineCase{"EveryBreakMixed", {}, "k?t\r\nd?m\rk?t\nd?m", kKot + kDom + kKot + kDom},
-        LineCase{"CrCrLfHasAnEmptyLineBetween", {}, "k?t\r\r\nd?m", kKot + R"({"input":"")" + kNoQuestionMark + kDom},
+        LineCase{"CrCrLfHasAnEmptyLineBetween",
+                 {},
+                 "k?t\r\r\nd?m",
+                 kKot + R"({"input":"")" + kNoQuestionMark + kDom},
         LineCase{"NoInputNoAnswer", {}, "", ""},
         LineCase{"NothingFound",
                  {},
@@ -146,23 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "d5m\n",
                  R"({"input":"d5m","mode":"groups","count":1,"words":["dom"]})"
                  "\n"},
-        LineCase{"TilesWithPointsByPoints",
-                 {"--mode", "rack", "--points", "--sort", "points"},
-                 "kot?\n",
-                 R"({"input":"kot?","mode":"rack","count":4,"words":["kot","tok","kąt","kit"],"points":[5,5,4,4]})"
-                 "\n"},
-        LineCase{"TilesRefusedInline",
-                 {"--mode", "rack"},
-                 "ko t\nKOT\n",
-                 R"({"input":"ko t","mode":"rack","error":"Spacja nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank."})"
-                 "\n"
-                 R"({"input":"KOT","mode":"rack","count":2,"words":["kot","tok"]})"
-                 "\n"},
-        LineCase{"CheckGivesWordsAndVerdicts",
-                 {"--mode", "check"},
-                 "kot KOT dom\n",
-                 R"({"input":"kot KOT dom","mode":"check","count":2,"words":["kot","KOT","dom"],"found":[true,false,true]})"
-                 "\n"},
+        LineCase{
+            "TilesWithPointsByPoints",
+            {"--mode", "rack", "--points", "--sort", "points"},
+            "kot?\n",
+            R"({"input":"kot?","mode":"rack","count":4,"words":["kot","tok","kąt","kit"],"points":[5,5,4,4]})"
+            "\n"},
+        LineCase{
+            "TilesRefusedInline",
+            {"--mode", "rack"},
+            "ko t\nKOT\n",
+            R"({"input":"ko t","mode":"rack","error":"Spacja nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank."})"
+            "\n"
+            R"({"input":"KOT","mode":"rack","count":2,"words":["kot","tok"]})"
+            "\n"},
+        LineCase{
+            "CheckGivesWordsAndVerdicts",
+            {"--mode", "check"},
+            "kot KOT dom\n",
+            R"({"input":"kot KOT dom","mode":"check","count":2,"words":["kot","KOT","dom"],"found":[true,false,true]})"
+            "\n"},
         LineCase{"CheckCountOnly",
                  {"--mode", "check", "--count"},
                  "kot xyz\n",
@@ -178,13 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "k?t\n",
                  R"({"input":"k?t","mode":"pattern","count":0,"words":[]})"
                  "\n"},
-        LineCase{"PointsNullOutsideTheTileSet",
-                 {"--points"},
-                 "a?b\nk?t\n",
-                 R"({"input":"a?b","mode":"pattern","count":2,"words":["a\"b","a\\b"],"points":[null,null]})"
-                 "\n"
-                 R"({"input":"k?t","mode":"pattern","count":3,"words":["kot","kąt","kit"],"points":[5,9,5]})"
-                 "\n"}),
+        LineCase{
+            "PointsNullOutsideTheTileSet",
+            {"--points"},
+            "a?b\nk?t\n",
+            R"({"input":"a?b","mode":"pattern","count":2,"words":["a\"b","a\\b"],"points":[null,null]})"
+            "\n"
+            R"({"input":"k?t","mode":"pattern","count":3,"words":["kot","kąt","kit"],"points":[5,9,5]})"
+            "\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Batch, LostAnswersAreAWriteError) {
@@ -208,7 +215,8 @@ TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
                                                                 {"ending", "anie", 10000},
                                                                 {"groups", "314578", 5},
                                                                 {"anagram", "kalinka", 5}}) {
-    const auto batch = RunFind({"--dict", "standard", "--mode", mode, "--batch"}, {.input = input + "\n"});
+    const auto batch =
+        RunFind({"--dict", "standard", "--mode", mode, "--batch"}, {.input = input + "\n"});
     ASSERT_EQ(batch.exit_code, 0) << batch.err;
     ASSERT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 1) << mode;
     const auto answer = nlohmann::json::parse(batch.out);
@@ -228,7 +236,8 @@ TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
 // input echoed is the line's start, cut before a character split in two.
 TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
   const BatchDictionary dict;
-  const auto path = std::filesystem::temp_directory_path() / ("literak-batch-long-" + std::to_string(getpid()));
+  const auto path =
+      std::filesystem::temp_directory_path() / ("literak-batch-long-" + std::to_string(getpid()));
   {
     std::ofstream input(path, std::ios::binary);
     input << std::string(65535, 'a') << "ą" << std::string(50 << 20, 'b') << "\nk?t\n";
@@ -239,9 +248,10 @@ TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
   std::filesystem::remove(path);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   const std::string error = R"(","mode":"pattern","error":"the line is longer than 65536 bytes ()";
-  EXPECT_EQ(r.out, R"({"input":")" + std::string(65535, 'a') + error + std::to_string(65537 + (50 << 20)) +
-                       " bytes); it was not searched\"}\n" + R"({"input":"k?t","mode":"pattern","count":3})" +
-                       "\n" + R"({"input":")" + std::string(65536, '?') + R"(","mode":"pattern","count":0})" + "\n");
+  EXPECT_EQ(r.out, R"({"input":")" + std::string(65535, 'a') + error +
+                       std::to_string(65537 + (50 << 20)) + " bytes); it was not searched\"}\n" +
+                       R"({"input":"k?t","mode":"pattern","count":3})" + "\n" + R"({"input":")" +
+                       std::string(65536, '?') + R"(","mode":"pattern","count":0})" + "\n");
 }
 
 TEST(Batch, UnreadableInputIsAnError) {

@@ -30,11 +30,10 @@ bool HidingHugePages() {
   // The bind mount keeps the file's contents after the name is gone.
   const std::string never = "/tmp/literak-thp-never-" + std::to_string(getpid());
   { std::ofstream(never) << "always madvise [never]\n"; }
-  const bool hidden =
-      unshare(CLONE_NEWNS) == 0 &&
-      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-      mount(never.c_str(), "/sys/kernel/mm/transparent_hugepage/enabled", nullptr, MS_BIND,
-            nullptr) == 0;
+  const bool hidden = unshare(CLONE_NEWNS) == 0 &&
+                      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                      mount(never.c_str(), "/sys/kernel/mm/transparent_hugepage/enabled", nullptr,
+                            MS_BIND, nullptr) == 0;
   unlink(never.c_str());
   return hidden;
 }

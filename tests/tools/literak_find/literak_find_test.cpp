@@ -100,24 +100,51 @@ TEST_P(Refused, ExitsWithItsCodeAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Refused,
     ::testing::Values(
-        RefusedCase{"RackDigit", {"--mode", "rack", "ko5"}, 1,
-                    "literak-find: Znak „5” nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank.\n"},
-        RefusedCase{"RackEmpty", {"--mode", "rack", ""}, 1, "literak-find: Wprowadź odpowieni tekst do pola!\n"},
-        RefusedCase{"CheckEmpty", {"--mode", "check", " "}, 1, "literak-find: Wprowadź odpowieni tekst do pola!\n"},
-        RefusedCase{"CheckControl", {"--mode", "check", "kot\tdom"}, 1,
+        RefusedCase{"RackDigit",
+                    {"--mode", "rack", "ko5"},
+                    1,
+                    "literak-find: Znak „5” nie jest płytką. Wpisz litery polskiego zestawu, a ? "
+                    "jako blank.\n"},
+        RefusedCase{"RackEmpty",
+                    {"--mode", "rack", ""},
+                    1,
+                    "literak-find: Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"CheckEmpty",
+                    {"--mode", "check", " "},
+                    1,
+                    "literak-find: Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"CheckControl",
+                    {"--mode", "check", "kot\tdom"},
+                    1,
                     "literak-find: Znak o kodzie 9 nie może stać w wyrazie.\n"},
-        RefusedCase{"LengthWord", {"--length", "x", "k?t"}, 2,
-                    "literak-find: --length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), "
+        RefusedCase{"LengthWord",
+                    {"--length", "x", "k?t"},
+                    2,
+                    "literak-find: --length needs a number of letters N or a range MIN-MAX (from "
+                    "1, MIN <= MAX), "
                     "not x\nusage: "},
-        RefusedCase{"LengthZero", {"--length", "0", "k?t"}, 2, "literak-find: --length needs a number"},
-        RefusedCase{"LengthBackwards", {"--length", "5-3", "k?t"}, 2, "literak-find: --length needs a number"},
-        RefusedCase{"PointsWithDump", {"--dump", "--points"}, 2,
-                    "literak-find: --points cannot be combined with --dump, which searches nothing\n"},
-        RefusedCase{"CountWithDump", {"--count", "--dump"}, 2,
+        RefusedCase{
+            "LengthZero", {"--length", "0", "k?t"}, 2, "literak-find: --length needs a number"},
+        RefusedCase{"LengthBackwards",
+                    {"--length", "5-3", "k?t"},
+                    2,
+                    "literak-find: --length needs a number"},
+        RefusedCase{
+            "PointsWithDump",
+            {"--dump", "--points"},
+            2,
+            "literak-find: --points cannot be combined with --dump, which searches nothing\n"},
+        RefusedCase{"CountWithDump",
+                    {"--count", "--dump"},
+                    2,
                     "literak-find: --count cannot be combined with --dump"},
-        RefusedCase{"ModeWithDump", {"--dump", "--mode", "root"}, 2,
+        RefusedCase{"ModeWithDump",
+                    {"--dump", "--mode", "root"},
+                    2,
                     "literak-find: --mode cannot be combined with --dump"},
-        RefusedCase{"SortForCheck", {"--mode", "check", "--sort", "points", "kot"}, 2,
+        RefusedCase{"SortForCheck",
+                    {"--mode", "check", "--sort", "points", "kot"},
+                    2,
                     "literak-find: --sort does not apply to --mode check"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -174,7 +201,8 @@ TEST_F(LiterakFind, InputStartingWithADashAfterTheEndOfOptions) {
 TEST_F(LiterakFind, LostResultsAreAWriteError) {
   // Every way the words can fail to arrive: a full device, a closed
   // descriptor; for the words, the count and the dump alike.
-  for (const auto& args : std::vector<std::vector<std::string>>{{"k?t"}, {"--count", "k?t"}, {"--dump"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"k?t"}, {"--count", "k?t"}, {"--dump"}}) {
     const auto full = Find(args, {.stdout_path = "/dev/full"});
     EXPECT_EQ(full.exit_code, 2) << args.back();
     EXPECT_EQ(full.err, "literak-find: write error: No space left on device\n") << args.back();
@@ -188,11 +216,13 @@ TEST_F(LiterakFind, DictionaryWithControlCharactersIsWarnedAbout) {
   std::ofstream(dict_, std::ios::binary | std::ios::app) << "plain\tline\n";
   const auto r = Find({"--count", "???"});
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
-            "literak-find: warning: " + dict_.string() +
-                ": line 8 holds control characters; the file does not look like a stored word list\n");
+  EXPECT_EQ(
+      r.err.substr(0, r.err.find('\n') + 1),
+      "literak-find: warning: " + dict_.string() +
+          ": line 8 holds control characters; the file does not look like a stored word list\n");
   // A real stored list gets no warning.
-  std::ofstream(dict_, std::ios::binary | std::ios::trunc) << literak::UnscrambleWord("kot") << "\n";
+  std::ofstream(dict_, std::ios::binary | std::ios::trunc)
+      << literak::UnscrambleWord("kot") << "\n";
   EXPECT_EQ(Find({"--count", "???"}).err.find("warning"), std::string::npos);
 }
 
@@ -213,28 +243,35 @@ TEST(LiterakFindErrors, MissingOrUnreadableDictionary) {
 // An own list in plain text: its order, its words, the lines left out said
 // once on stderr, and the same list through the batch.
 TEST(LiterakFindOwnList, IsSearchedInTheOrderOfItsFile) {
-  const auto path = std::filesystem::temp_directory_path() / ("literak-own-" + std::to_string(getpid()) + ".txt");
-  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFzebra\r\nkąt\r\nnaïve\r\nkot\r\n日本\r\nkit";
+  const auto path =
+      std::filesystem::temp_directory_path() / ("literak-own-" + std::to_string(getpid()) + ".txt");
+  std::ofstream(path, std::ios::binary)
+      << "\xEF\xBB\xBFzebra\r\nkąt\r\nnaïve\r\nkot\r\n日本\r\nkit";
   const auto r = RunFind({"--list", path.string(), "k?t"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "kąt\nkot\nkit\n");
   EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
             "literak-find: warning: " + path.string() +
-                ": lines left out: 2, the first is line 3 (they hold characters that Windows-1250 has no byte "
+                ": lines left out: 2, the first is line 3 (they hold characters that Windows-1250 "
+                "has no byte "
                 "for, or control characters, or are longer than 1000 characters)\n");
   EXPECT_EQ(RunFind({"--list", path.string(), "--dump"}).out, "zebra\nkąt\nkot\nkit\n");
   const auto batch = RunFind({"--list", path.string(), "--count", "--batch"}, {.input = "k?t\n"});
   EXPECT_EQ(batch.out, "{\"input\":\"k?t\",\"mode\":\"pattern\",\"count\":3}\n");
-  EXPECT_EQ(RunFind({"--list", path.string(), "--mode", "rack", "--points", "KTO?"}).out, "kąt\t4\nkot\t5\nkit\t4\n");
+  EXPECT_EQ(RunFind({"--list", path.string(), "--mode", "rack", "--points", "KTO?"}).out,
+            "kąt\t4\nkot\t5\nkit\t4\n");
   const auto check = RunFind({"--list", path.string(), "--mode", "check", "zebra kat"});
   EXPECT_EQ(check.exit_code, 3);
   EXPECT_EQ(check.out, "zebra\ttak\nkat\tnie\n");
-  const auto checks = RunFind({"--list", path.string(), "--mode", "check", "--batch"}, {.input = "kot zebra\n"});
-  EXPECT_EQ(checks.out, "{\"input\":\"kot zebra\",\"mode\":\"check\",\"count\":2,\"words\":[\"kot\",\"zebra\"],"
-                        "\"found\":[true,true]}\n");
+  const auto checks =
+      RunFind({"--list", path.string(), "--mode", "check", "--batch"}, {.input = "kot zebra\n"});
+  EXPECT_EQ(checks.out,
+            "{\"input\":\"kot zebra\",\"mode\":\"check\",\"count\":2,\"words\":[\"kot\",\"zebra\"],"
+            "\"found\":[true,true]}\n");
   const auto missing = RunFind({"--list", path.string() + ".brak", "k?t"});
   EXPECT_EQ(missing.exit_code, 2);
-  EXPECT_EQ(missing.err, "literak-find: cannot read dictionary " + path.string() + ".brak: No such file or directory\n");
+  EXPECT_EQ(missing.err, "literak-find: cannot read dictionary " + path.string() +
+                             ".brak: No such file or directory\n");
   std::filesystem::remove(path);
 }
 
@@ -255,10 +292,14 @@ TEST(LiterakFindBuiltIn, TilesAndCheckAsTheRulesSayOnTheStandardList) {
       std::string left = bytes;
       bool laid = word.size() <= left.size();
       for (std::size_t i = 0; laid && i < word.size(); ++i) {
-        std::size_t at = tiles.find(word[i]) == std::string::npos ? std::string::npos : left.find(word[i]);
-        if (at == std::string::npos && tiles.find(word[i]) != std::string::npos) at = left.find('?');
-        if (at == std::string::npos) laid = false;
-        else left.erase(at, 1);
+        std::size_t at =
+            tiles.find(word[i]) == std::string::npos ? std::string::npos : left.find(word[i]);
+        if (at == std::string::npos && tiles.find(word[i]) != std::string::npos)
+          at = left.find('?');
+        if (at == std::string::npos)
+          laid = false;
+        else
+          left.erase(at, 1);
       }
       if (laid) expected += cp1250::ToUtf8(word) + "\n";
     }
@@ -300,7 +341,8 @@ std::string Utf16LittleEndian(std::u16string_view text) {
 class OwnListFile : public ::testing::TestWithParam<OwnListCase> {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("literak-find-own-" + std::to_string(getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("literak-find-own-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -315,8 +357,10 @@ TEST_P(OwnListFile, GivesItsWordsOrSaysWhy) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, row.words);
   std::string expected;
-  for (std::size_t start = 0, end; (end = row.warnings.find('\n', start)) != std::string::npos; start = end + 1)
-    expected += "literak-find: warning: " + path + ": " + row.warnings.substr(start, end + 1 - start);
+  for (std::size_t start = 0, end; (end = row.warnings.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    expected +=
+        "literak-find: warning: " + path + ": " + row.warnings.substr(start, end + 1 - start);
   EXPECT_EQ(r.err, expected);
 }
 
@@ -327,15 +371,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "4\nk\xB1t/AB\n\xBCle\n\xA6wiat/X\nkot\n", "kąt\nźle\nŚwiat\nkot\n",
                     "nothing names its encoding; read as ISO-8859-2, as its bytes suggest\n"},
         OwnListCase{"DictionaryWithoutItsCountLine", "x.dic", "kot/AB\nlas/C\n", "kot\nlas\n",
-                    "the Hunspell dictionary has no count on its first line; that line is read as a word\n"},
+                    "the Hunspell dictionary has no count on its first line; that line is read as "
+                    "a word\n"},
         OwnListCase{"Utf16FromNotepad", "x.txt", Utf16LittleEndian(u"kot\r\nkąt\r\nźdźbło\r\n"),
                     "kot\nkąt\nźdźbło\n", ""},
-        OwnListCase{"DelAndC1Controls", "x.txt", "kot\nk\x7Ft\nk\xC2\x81t\nlas\n", "kot\nlas\n",
-                    "lines left out: 2, the first is line 2 (they hold characters that Windows-1250 has no "
-                    "byte for, or control characters, or are longer than 1000 characters)\n"},
-        OwnListCase{"LineLongerThanAnyWord", "x.txt", "kot\n" + std::string(1001, 'a') + "\nlas", "kot\nlas\n",
-                    "lines left out: 1, the first is line 2 (they hold characters that Windows-1250 has no "
-                    "byte for, or control characters, or are longer than 1000 characters)\n"}),
+        OwnListCase{
+            "DelAndC1Controls", "x.txt", "kot\nk\x7Ft\nk\xC2\x81t\nlas\n", "kot\nlas\n",
+            "lines left out: 2, the first is line 2 (they hold characters that Windows-1250 has no "
+            "byte for, or control characters, or are longer than 1000 characters)\n"},
+        OwnListCase{
+            "LineLongerThanAnyWord", "x.txt", "kot\n" + std::string(1001, 'a') + "\nlas",
+            "kot\nlas\n",
+            "lines left out: 1, the first is line 2 (they hold characters that Windows-1250 has no "
+            "byte for, or control characters, or are longer than 1000 characters)\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The copy of pl_PL.dic alone counted 0 words with ą in them; with its
@@ -344,7 +392,8 @@ TEST(LiterakFindOwnList, DebiansPolishDictionaryCopiedAloneFindsWhatItFindsWithI
   const std::filesystem::path debian = "/usr/share/hunspell/pl_PL.dic";
   if (!std::filesystem::exists(debian))
     GTEST_SKIP() << debian << " is missing: install Debian's hunspell-pl (scripts/setup does)";
-  const auto copy = std::filesystem::temp_directory_path() / ("literak-find-pl-" + std::to_string(getpid()) + ".dic");
+  const auto copy = std::filesystem::temp_directory_path() /
+                    ("literak-find-pl-" + std::to_string(getpid()) + ".dic");
   std::filesystem::copy_file(debian, copy, std::filesystem::copy_options::overwrite_existing);
   const auto alone = RunFind({"--list", copy.string(), "--count", "--mode", "root", "ą"});
   const auto beside = RunFind({"--list", debian.string(), "--count", "--mode", "root", "ą"});
@@ -363,16 +412,19 @@ TEST(LiterakFindOwnList, AFileWhoseSizeReadsZeroIsReadToItsEnd) {
 
 // Unscrambled as if stored, a plain list's words came out as garbage.
 TEST(LiterakFindErrors, APlainListGivenAsADictionaryPointsToList) {
-  const auto path = std::filesystem::temp_directory_path() / ("literak-plain-" + std::to_string(getpid()) + ".txt");
-  for (const std::string& bytes : {std::string("kot\nkąt\nlas\n"),                  // UTF-8
-                                   std::string("kot\nk\xB9t\nlas\npies\nzebra\nmysz\n"),  // Windows-1250
-                                   std::string("kot\r\nlas\r\npies\r\nzebra\r\nmysz\r\ndom\r\n")}) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("literak-plain-" + std::to_string(getpid()) + ".txt");
+  for (const std::string& bytes :
+       {std::string("kot\nkąt\nlas\n"),                        // UTF-8
+        std::string("kot\nk\xB9t\nlas\npies\nzebra\nmysz\n"),  // Windows-1250
+        std::string("kot\r\nlas\r\npies\r\nzebra\r\nmysz\r\ndom\r\n")}) {
     std::ofstream(path, std::ios::binary) << bytes;
     const auto r = RunFind({"--dict", path.string(), "k?t"});
     EXPECT_EQ(r.exit_code, 2) << bytes;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + path.string() +
-                         ": it is a plain word list, not one in the stored form; give it with --list\n");
+    EXPECT_EQ(r.err,
+              "literak-find: cannot read dictionary " + path.string() +
+                  ": it is a plain word list, not one in the stored form; give it with --list\n");
   }
   std::filesystem::remove(path);
   // The stored lists themselves are not taken for plain ones.

@@ -18,8 +18,8 @@ TEST(ParseOptions, DefaultsAreStandardPattern) {
 }
 
 TEST(ParseOptions, ReadsEveryOption) {
-  const auto options =
-      ParseOptions({"--dict", "extended", "--mode", "groups", "--count", "--bench", "5", "--", "--x"});
+  const auto options = ParseOptions(
+      {"--dict", "extended", "--mode", "groups", "--count", "--bench", "5", "--", "--x"});
   EXPECT_EQ(options.dict, "extended");
   EXPECT_EQ(options.mode, SearchMode::LetterGroupPattern);
   EXPECT_TRUE(options.count_only);
@@ -37,7 +37,8 @@ TEST(ParseOptions, BatchTakesTheModeForEveryLine) {
 }
 
 TEST(ParseOptions, ReadsTheWordGameOptions) {
-  const auto options = ParseOptions({"--mode", "rack", "--points", "--sort", "points", "--length", "2-7", "kot??"});
+  const auto options =
+      ParseOptions({"--mode", "rack", "--points", "--sort", "points", "--length", "2-7", "kot??"});
   EXPECT_EQ(options.mode, SearchMode::Rack);
   EXPECT_TRUE(options.points);
   EXPECT_EQ(options.sort, SortOrder::Points);
@@ -75,7 +76,6 @@ struct BadCase {
 // Names the row in test listings instead of dumping its bytes.
 void PrintTo(const BadCase& row, std::ostream* out) { *out << row.name; }
 
-
 class BadOptions : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadOptions, AreRefusedWithAMessage) {
@@ -89,47 +89,68 @@ TEST_P(BadOptions, AreRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadOptions,
-    ::testing::Values(BadCase{"UnknownMode", {"--mode", "fuzzy"}, "unknown mode: fuzzy"},
-                      BadCase{"MissingValue", {"--dict"}, "--dict needs a value"},
-                      BadCase{"BenchZero", {"--bench", "0"}, "--bench needs a positive number, not 0"},
-                      BadCase{"BenchWord", {"--bench", "5x"}, "--bench needs a positive number, not 5x"},
-                      BadCase{"BenchBlank", {"--bench", " 2"}, "--bench needs a positive number, not  2"},
-                      BadCase{"BenchPlus", {"--bench", "+2"}, "--bench needs a positive number, not +2"},
-                      BadCase{"BenchHuge", {"--bench", "99999999999"},
-                              "--bench needs a positive number, not 99999999999"},
-                      BadCase{"UnknownOption", {"--fast"}, "unknown option: --fast"},
-                      BadCase{"UnknownShortOption", {"-x", "k?t"}, "unknown option: -x"},
-                      BadCase{"RepeatedDict", {"--dict", "standard", "--dict", "extended"},
-                              "--dict may be given only once"},
-                      BadCase{"RepeatedMode", {"--mode", "root", "--mode", "root", "a"},
-                              "--mode may be given only once"},
-                      BadCase{"RepeatedFlag", {"--count", "--count", "k?t"}, "--count may be given only once"},
-                      BadCase{"TwoInputs", {"a", "b"}, "only one INPUT may be given"},
-                      BadCase{"DictAndList", {"--list", "a.txt", "--dict", "extended", "k?t"},
-                              "--dict and --list cannot both be given"},
-                      BadCase{"DumpWithInput", {"--dump", "a"}, "--dump takes no INPUT"},
-                      BadCase{"BatchWithInput", {"--batch", "k?t"},
-                              "--batch reads its inputs from standard input and takes no INPUT"},
-                      BadCase{"BatchWithDump", {"--batch", "--dump"},
-                              "--batch cannot be combined with --dump or --bench"},
-                      BadCase{"BatchWithBench", {"--bench", "2", "--batch"},
-                              "--batch cannot be combined with --dump or --bench"},
-                      BadCase{"UnknownOrder", {"--sort", "alpha", "k?t"}, "unknown order: alpha (list, points or length)"},
-                      BadCase{"LengthMissingMax", {"--length", "3-", "k?t"},
-                              "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not 3-"},
-                      BadCase{"LengthNegative", {"--length", "-3", "k?t"},
-                              "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not -3"},
-                      BadCase{"LengthHuge", {"--length", "99999999999999999999999", "k?t"},
-                              "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not "
-                              "99999999999999999999999"},
-                      BadCase{"SortWithDump", {"--dump", "--sort", "points"},
-                              "--sort cannot be combined with --dump, which searches nothing"},
-                      BadCase{"LengthWithDump", {"--length", "3", "--dump"},
-                              "--length cannot be combined with --dump, which searches nothing"},
-                      BadCase{"PointsForCheck", {"--mode", "check", "--points", "kot"},
-                              "--points does not apply to --mode check, which answers each word of INPUT in its order"},
-                      BadCase{"LengthForCheck", {"--mode", "check", "--length", "3", "kot"},
-                              "--length does not apply to --mode check, which answers each word of INPUT in its order"}),
+    ::testing::Values(
+        BadCase{"UnknownMode", {"--mode", "fuzzy"}, "unknown mode: fuzzy"},
+        BadCase{"MissingValue", {"--dict"}, "--dict needs a value"},
+        BadCase{"BenchZero", {"--bench", "0"}, "--bench needs a positive number, not 0"},
+        BadCase{"BenchWord", {"--bench", "5x"}, "--bench needs a positive number, not 5x"},
+        BadCase{"BenchBlank", {"--bench", " 2"}, "--bench needs a positive number, not  2"},
+        BadCase{"BenchPlus", {"--bench", "+2"}, "--bench needs a positive number, not +2"},
+        BadCase{"BenchHuge",
+                {"--bench", "99999999999"},
+                "--bench needs a positive number, not 99999999999"},
+        BadCase{"UnknownOption", {"--fast"}, "unknown option: --fast"},
+        BadCase{"UnknownShortOption", {"-x", "k?t"}, "unknown option: -x"},
+        BadCase{"RepeatedDict",
+                {"--dict", "standard", "--dict", "extended"},
+                "--dict may be given only once"},
+        BadCase{"RepeatedMode",
+                {"--mode", "root", "--mode", "root", "a"},
+                "--mode may be given only once"},
+        BadCase{"RepeatedFlag", {"--count", "--count", "k?t"}, "--count may be given only once"},
+        BadCase{"TwoInputs", {"a", "b"}, "only one INPUT may be given"},
+        BadCase{"DictAndList",
+                {"--list", "a.txt", "--dict", "extended", "k?t"},
+                "--dict and --list cannot both be given"},
+        BadCase{"DumpWithInput", {"--dump", "a"}, "--dump takes no INPUT"},
+        BadCase{"BatchWithInput",
+                {"--batch", "k?t"},
+                "--batch reads its inputs from standard input and takes no INPUT"},
+        BadCase{"BatchWithDump",
+                {"--batch", "--dump"},
+                "--batch cannot be combined with --dump or --bench"},
+        BadCase{"BatchWithBench",
+                {"--bench", "2", "--batch"},
+                "--batch cannot be combined with --dump or --bench"},
+        BadCase{"UnknownOrder",
+                {"--sort", "alpha", "k?t"},
+                "unknown order: alpha (list, points or length)"},
+        BadCase{
+            "LengthMissingMax",
+            {"--length", "3-", "k?t"},
+            "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not 3-"},
+        BadCase{
+            "LengthNegative",
+            {"--length", "-3", "k?t"},
+            "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not -3"},
+        BadCase{"LengthHuge",
+                {"--length", "99999999999999999999999", "k?t"},
+                "--length needs a number of letters N or a range MIN-MAX (from 1, MIN <= MAX), not "
+                "99999999999999999999999"},
+        BadCase{"SortWithDump",
+                {"--dump", "--sort", "points"},
+                "--sort cannot be combined with --dump, which searches nothing"},
+        BadCase{"LengthWithDump",
+                {"--length", "3", "--dump"},
+                "--length cannot be combined with --dump, which searches nothing"},
+        BadCase{"PointsForCheck",
+                {"--mode", "check", "--points", "kot"},
+                "--points does not apply to --mode check, which answers each word of INPUT in its "
+                "order"},
+        BadCase{"LengthForCheck",
+                {"--mode", "check", "--length", "3", "kot"},
+                "--length does not apply to --mode check, which answers each word of INPUT in its "
+                "order"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
