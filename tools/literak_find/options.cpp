@@ -77,7 +77,8 @@ std::string Usage() {
                       "       literak-find --help | --version\n"
                       "--dict: a built-in dictionary or a file in the stored form; --list: your "
                       "own list of words,\n"
-                      "one a line, in UTF-8 or Windows-1250, or a Hunspell .dic file\n"
+                      "one a line, in UTF-8, UTF-16 (with its byte-order mark), Windows-1250 or\n"
+                      "ISO-8859-2, or a Hunspell .dic file\n"
                       "--mode:\n";
   for (const SearchKind& kind : SearchKinds()) {
     usage += "  ";
