@@ -226,13 +226,21 @@ fi
 # Opens the "Eksport" menu with Alt+E. While a search runs the menu is
 # disabled and the key opens nothing: try again until a popup shows.
 open_eksport_menu() {
-  local deadline=$((SECONDS + 120)) before
+  local deadline=$((SECONDS + 120))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    before=$(visible_windows)
+    windows_before_menu=$(visible_windows)
     xdotool key alt+e
-    if wait_for 3 more_windows_than "$before"; then return 0; fi
+    if wait_for 3 more_windows_than "$windows_before_menu"; then return 0; fi
   done
   fail "the Eksport menu did not open"
+}
+
+# The menu's popup holds the keyboard until it is gone, which in a slow
+# build can be a moment after its command has run: keys typed meanwhile
+# would go to it.
+wait_menu_closed() {
+  wait_for 30 eval '[ "$(visible_windows)" -le "$windows_before_menu" ]' ||
+    fail "the Eksport menu stayed open"
 }
 
 # Types into the field, which holds the focus: no click, as a user types
@@ -297,6 +305,7 @@ check_clipboard_export() {
   open_eksport_menu
   xdotool key s
   wait_for 30 clipboard_filled || fail "the clipboard was not filled"
+  wait_menu_closed
   expected_words "$dict" "$pattern" "$@" | sed 's/$/\r/' >"$work/clipboard.expected"
   [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
@@ -332,6 +341,7 @@ search_by_shortcut 5 groups 'd5m'
 toggle_points_export() {
   open_eksport_menu
   xdotool key n
+  wait_menu_closed
 }
 
 # A player's tiles with two blanks, Ctrl+6: the words with their points,

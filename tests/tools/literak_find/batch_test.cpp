@@ -13,6 +13,7 @@
 
 #include "cp1250.h"
 #include "find_process.h"
+#include "sanitizer_build.h"
 #include "scramble.h"
 
 namespace {
@@ -235,6 +236,9 @@ TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
 // an error, read through without being held, and the batch goes on; the
 // input echoed is the line's start, cut before a character split in two.
 TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
+  // The sanitizers reserve terabytes of address space for their shadow: a
+  // 200 MB limit stops the program before it starts.
+  if (kSanitized) GTEST_SKIP() << "an address-space limit and the sanitizers do not mix";
   const BatchDictionary dict;
   const auto path =
       std::filesystem::temp_directory_path() / ("literak-batch-long-" + std::to_string(getpid()));
