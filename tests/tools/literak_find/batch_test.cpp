@@ -238,7 +238,8 @@ TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
 TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
   // The sanitizers reserve terabytes of address space for their shadow: a
   // 200 MB limit stops the program before it starts.
-  if (literak::testing::kSanitized) GTEST_SKIP() << "an address-space limit and the sanitizers do not mix";
+  if (literak::testing::kSanitized)
+    GTEST_SKIP() << "an address-space limit and the sanitizers do not mix";
   const BatchDictionary dict;
   const auto path =
       std::filesystem::temp_directory_path() / ("literak-batch-long-" + std::to_string(getpid()));
