@@ -20,6 +20,7 @@
 
 #include "dictionary.h"
 #include "embedded_resources.h"
+#include "extended_list.h"
 #include "fixed_length_index.h"
 #include "random_queries.h"
 #include "search_run.h"
@@ -31,14 +32,7 @@ namespace {
 constexpr std::size_t kPatterns = 10000;
 constexpr std::size_t kScanEvery = 200;
 
-const WordList& Extended() {
-  static const auto list = [] {
-    auto loaded = std::make_unique<WordList>();
-    LoadDictionary(*loaded, DictionaryKind::Extended, EmbeddedResources());
-    return loaded;
-  }();
-  return *list;
-}
+const WordList& Extended() { return testing::ExtendedList(); }
 
 const FixedLengthIndex& ExtendedIndex() {
   static const FixedLengthIndex index(Extended());

@@ -18,6 +18,7 @@
 
 #include "dictionary.h"
 #include "embedded_resources.h"
+#include "extended_list.h"
 #include "list_indexes.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -30,14 +31,7 @@ namespace {
 constexpr std::size_t kRacks = 10000;
 constexpr std::size_t kChecked = 10000;
 
-const WordList& Extended() {
-  static const auto list = [] {
-    auto loaded = std::make_unique<WordList>();
-    LoadDictionary(*loaded, DictionaryKind::Extended, EmbeddedResources());
-    return loaded;
-  }();
-  return *list;
-}
+const WordList& Extended() { return testing::ExtendedList(); }
 
 ListIndexes& Indexes() {
   static ListIndexes indexes(Extended());
