@@ -27,12 +27,13 @@ class ResultDelivery {
  public:
   ResultDelivery(const SearchRequest& request, const WordList& list, SearchView& view);
 
-  void Accept(std::size_t index, std::string_view stored_line) {
+  // `stored_line` must lie inside the list's text.
+  void Accept(std::string_view stored_line) {
     ++found_;
     if (plain_)
       view_.AppendResult(unscramble_(stored_line));
     else
-      AcceptOther(index, stored_line);
+      AcceptOther(stored_line);
   }
 
   // A scan's progress point: after lines 0, 1000, 2000..., after that
@@ -46,7 +47,7 @@ class ResultDelivery {
   std::size_t Finish();
 
  private:
-  void AcceptOther(std::size_t index, std::string_view stored_line);
+  void AcceptOther(std::string_view stored_line);
 
   const SearchRequest& request_;
   const SearchKind& kind_;

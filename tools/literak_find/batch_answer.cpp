@@ -53,14 +53,17 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
     answer.error = cp1250::ToUtf8(refusal->text);
     return answer;
   }
+  // A list with prepared answers (a built-in one) is asked directly, with
+  // nothing built at the batch's start.
+  const bool prepared = list_.Prepared() != nullptr;
   // A count of tiles needs the index's line numbers only: no line is read.
-  if (!found && mode_ == SearchMode::Rack) {
+  if (!prepared && !found && mode_ == SearchMode::Rack) {
     std::vector<std::uint32_t> lines;
     prepared_.Tiles().Find(*Rack::Parse(input), length_, lines);
     answer.count = lines.size();
     return answer;
   }
-  if (!FixedLengthIndex::Serves(mode_)) {
+  if (prepared || !FixedLengthIndex::Serves(mode_)) {
     SearchRequest request;
     request.mode = mode_;
     request.input = input;
