@@ -9,10 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "letter_set.h"
 #include "scramble.h"

@@ -78,13 +78,13 @@ struct Header {
 };
 
 struct GroupEntry {
-  std::uint64_t count;      // words of this length
-  std::uint64_t columns;    // byte offset of column 0 in the columns section
+  std::uint64_t count;         // words of this length
+  std::uint64_t columns;       // byte offset of column 0 in the columns section
   std::uint64_t starts;        // index of the first word's distance (uint16) in the starts
   std::uint64_t start_blocks;  // index of its first StartBlock
-  std::uint64_t directory;  // index of position 0, byte 0 in the directory (length * 256)
-  std::uint64_t bits;       // index of the first word in the block bits
-  std::uint64_t map_words;  // 64-bit words per block map
+  std::uint64_t directory;     // index of position 0, byte 0 in the directory (length * 256)
+  std::uint64_t bits;          // index of the first word in the block bits
+  std::uint64_t map_words;     // 64-bit words per block map
 };
 
 struct StartBlock {

@@ -70,8 +70,7 @@ bool PreparedIndex::Lay(std::string& problem) {
   if (header.magic != kMagic) return refuse("not a prepared index");
   if (header.version != kVersion || header.header_bytes != sizeof(Header))
     return refuse("a prepared index of another version");
-  if (header.header_checksum !=
-      ListChecksum({index_.data(), offsetof(Header, header_checksum)}))
+  if (header.header_checksum != ListChecksum({index_.data(), offsetof(Header, header_checksum)}))
     return refuse("the header's checksum does not match");
   if (header.index_bytes != index_.size()) return refuse("the index is cut short or too long");
   if (header.list_bytes != list_.size() || header.line_count > list_.size() + 1)
@@ -196,17 +195,20 @@ void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& condi
       accepted_blocks += static_cast<std::size_t>(std::popcount(accepting[w]));
     }
     if (accepted_blocks == 0) return;
-    tests.emplace_back(accepted_blocks, ColumnCondition(position, ScrambledAt(plain, position, key_)));
+    tests.emplace_back(accepted_blocks,
+                       ColumnCondition(position, ScrambledAt(plain, position, key_)));
   }
   std::stable_sort(tests.begin(), tests.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::uint8_t* columns = columns_.data() + group.columns;
   for (std::size_t w = 0; w < map_words; ++w)
     for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
-      const std::size_t first = (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
+      const std::size_t first =
+          (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
       if (first >= count) return;
       const std::size_t words = std::min(kBlock, count - first);
-      std::uint64_t candidates = words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+      std::uint64_t candidates =
+          words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
       for (const auto& [_, test] : tests) {
         candidates &= test.Block(columns + test.position() * count + first);
         if (candidates == 0) break;
@@ -236,8 +238,7 @@ void PreparedIndex::ForEachTileCandidate(std::size_t length, const LetterSet& le
     return;
   }
   std::vector<ColumnCondition> tests;
-  for (std::size_t p = 0; p < length; ++p)
-    tests.emplace_back(p, ScrambledAt(letters, p, key_));
+  for (std::size_t p = 0; p < length; ++p) tests.emplace_back(p, ScrambledAt(letters, p, key_));
   const std::uint8_t* columns = columns_.data() + group.columns;
   std::array<std::uint64_t, kLongestColumnWord + 1> misses{};
   for (std::size_t first = 0; first < count; first += kBlock) {
@@ -307,8 +308,7 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   });
 }
 
-void PreparedIndex::Ending(std::string_view input, LengthRange length,
-                           ResultDelivery& sink) const {
+void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {
   const MatchEnding matcher(input, key_);
   const std::size_t n = input.size();
   std::vector<std::uint32_t> found;
@@ -328,8 +328,7 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length,
   DeliverInListOrder(found, sink);
 }
 
-void PreparedIndex::Tiles(std::string_view input, LengthRange length,
-                          ResultDelivery& sink) const {
+void PreparedIndex::Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const {
   const auto rack = Rack::Parse(input);
   if (!rack) return;  // lays nothing, as the matcher says
   const MatchRack matcher(input, key_);

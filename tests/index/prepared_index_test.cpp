@@ -26,9 +26,12 @@
 namespace literak {
 namespace {
 
-constexpr SearchMode kEveryKind[] = {SearchMode::Pattern, SearchMode::Anagram,
-                                     SearchMode::Root,    SearchMode::Ending,
-                                     SearchMode::LetterGroupPattern, SearchMode::Rack,
+constexpr SearchMode kEveryKind[] = {SearchMode::Pattern,
+                                     SearchMode::Anagram,
+                                     SearchMode::Root,
+                                     SearchMode::Ending,
+                                     SearchMode::LetterGroupPattern,
+                                     SearchMode::Rack,
                                      SearchMode::Check};
 
 // A stored list of `words` (UTF-8) with its prepared index, as a built-in
@@ -72,8 +75,8 @@ std::string FirstDifference(const std::vector<std::string>& got,
   while (i < got.size() && i < scan.size() && got[i] == scan[i]) ++i;
   if (i == got.size() && i == scan.size()) return "";
   return "at " + std::to_string(i) + " of " + std::to_string(got.size()) + " and " +
-         std::to_string(scan.size()) + ": " + (i < got.size() ? got[i] : "(end)") + " but the scan " +
-         (i < scan.size() ? scan[i] : "(end)");
+         std::to_string(scan.size()) + ": " + (i < got.size() ? got[i] : "(end)") +
+         " but the scan " + (i < scan.size() ? scan[i] : "(end)");
 }
 
 SearchRequest Request(SearchMode mode, const std::string& input, LengthRange length = {}) {
@@ -105,10 +108,40 @@ void ExpectSameAsScan(const WordList& list, std::size_t per_kind, std::uint32_t 
 }
 
 const std::vector<std::string> kOwnWords = {
-    "kot",  "kąt",  "Kot", "tok",  "kit",  "kota", "kt",  "dom", "Dom",      "dym",
-    "AAB",  "ABB",  "BAA", "AB",   "AABB", "ABC",   "",   "?",  "k?t",      "kot",
-    "ą",    "Ą",    "a",   "A",    "x",    "źdźbło", "żółw", "żółwia", "zaraza", "rzeka",
-    std::string(64, 'a'), std::string(64, 'a') + "b", std::string(65, 'a'), std::string(70, 'k'),
+    "kot",
+    "kąt",
+    "Kot",
+    "tok",
+    "kit",
+    "kota",
+    "kt",
+    "dom",
+    "Dom",
+    "dym",
+    "AAB",
+    "ABB",
+    "BAA",
+    "AB",
+    "AABB",
+    "ABC",
+    "",
+    "?",
+    "k?t",
+    "kot",
+    "ą",
+    "Ą",
+    "a",
+    "A",
+    "x",
+    "źdźbło",
+    "żółw",
+    "żółwia",
+    "zaraza",
+    "rzeka",
+    std::string(64, 'a'),
+    std::string(64, 'a') + "b",
+    std::string(65, 'a'),
+    std::string(70, 'k'),
 };
 
 TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
@@ -117,19 +150,32 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
   // Inputs at each kind's edges: no-match letters, the longest column
   // words and those past them, repeated tiles, blanks, a duplicate line.
   const std::vector<std::pair<SearchMode, std::string>> edges = {
-      {SearchMode::Pattern, "k?t"},          {SearchMode::Pattern, "???"},
-      {SearchMode::Pattern, std::string(64, '?')}, {SearchMode::Pattern, std::string(65, '?')},
-      {SearchMode::Pattern, std::string(64, 'a') + "?"}, {SearchMode::Pattern, "q?"},
-      {SearchMode::Anagram, "tok"},          {SearchMode::Anagram, "BBA"},
-      {SearchMode::Anagram, std::string(65, 'a')}, {SearchMode::Root, "a"},
-      {SearchMode::Root, "ka"},              {SearchMode::Root, "q"},
-      {SearchMode::Root, "ąźż"},             {SearchMode::Ending, "t"},
-      {SearchMode::Ending, "ABB"},           {SearchMode::Ending, "ab"},
-      {SearchMode::Ending, "żółwia"},        {SearchMode::LetterGroupPattern, "k1t"},
-      {SearchMode::LetterGroupPattern, "11B"}, {SearchMode::Rack, "otk"},
-      {SearchMode::Rack, "o?"},              {SearchMode::Rack, "??"},
-      {SearchMode::Rack, "AZRAZA"},          {SearchMode::Rack, std::string(70, '?')},
-      {SearchMode::Rack, "kot!"},            {SearchMode::Check, "kot Kot KOT kita"},
+      {SearchMode::Pattern, "k?t"},
+      {SearchMode::Pattern, "???"},
+      {SearchMode::Pattern, std::string(64, '?')},
+      {SearchMode::Pattern, std::string(65, '?')},
+      {SearchMode::Pattern, std::string(64, 'a') + "?"},
+      {SearchMode::Pattern, "q?"},
+      {SearchMode::Anagram, "tok"},
+      {SearchMode::Anagram, "BBA"},
+      {SearchMode::Anagram, std::string(65, 'a')},
+      {SearchMode::Root, "a"},
+      {SearchMode::Root, "ka"},
+      {SearchMode::Root, "q"},
+      {SearchMode::Root, "ąźż"},
+      {SearchMode::Ending, "t"},
+      {SearchMode::Ending, "ABB"},
+      {SearchMode::Ending, "ab"},
+      {SearchMode::Ending, "żółwia"},
+      {SearchMode::LetterGroupPattern, "k1t"},
+      {SearchMode::LetterGroupPattern, "11B"},
+      {SearchMode::Rack, "otk"},
+      {SearchMode::Rack, "o?"},
+      {SearchMode::Rack, "??"},
+      {SearchMode::Rack, "AZRAZA"},
+      {SearchMode::Rack, std::string(70, '?')},
+      {SearchMode::Rack, "kot!"},
+      {SearchMode::Check, "kot Kot KOT kita"},
       {SearchMode::Check, std::string(65, 'a') + " " + std::string(64, 'a')},
   };
   for (const auto& [mode, utf8] : edges) {
@@ -157,7 +203,8 @@ TEST(PreparedIndex, TakesAListInPlaceWithEveryLineWhereTheSplitPutsIt) {
     EXPECT_EQ(own->list.Line(i), split.Line(i)) << i;
     EXPECT_EQ(walked[i], split.Line(i)) << i;
     // In place: the very bytes of the text, not a copy.
-    EXPECT_EQ(own->list.Line(i).data(), own->text.data() + (split.Line(i).data() - split.Text().data()));
+    EXPECT_EQ(own->list.Line(i).data(),
+              own->text.data() + (split.Line(i).data() - split.Text().data()));
   }
 }
 
@@ -208,8 +255,7 @@ TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
       {"a section past the end",
        with([](prepared::Header& h) { h.sections[prepared::kColumns].bytes = 1u << 30; }),
        own->text},
-      {"fewer lines than the list",
-       with([](prepared::Header& h) { --h.line_count; }), own->text},
+      {"fewer lines than the list", with([](prepared::Header& h) { --h.line_count; }), own->text},
   };
   for (const Damage& damage : damages) {
     problem.clear();
@@ -242,8 +288,8 @@ TEST_P(BuiltInPreparedList, IsLinkedWithItsOwnIndexAndLoadedInPlace) {
   LoadDictionary(list, GetParam(), EmbeddedResources());
   ASSERT_NE(list.Prepared(), nullptr);
   EXPECT_EQ(list.Text().data(), bytes->data());
-  EXPECT_EQ(list.Count(), GetParam() == DictionaryKind::Standard ? StandardWordCount
-                                                                 : ExtendedWordCount);
+  EXPECT_EQ(list.Count(),
+            GetParam() == DictionaryKind::Standard ? StandardWordCount : ExtendedWordCount);
   std::size_t checked = 0;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     if (i % 9973 == 0 || i + 1 == list.Count()) {
@@ -266,8 +312,7 @@ TEST_P(BuiltInPreparedList, AnswersRandomInputsOfEveryKindAsTheScan) {
 INSTANTIATE_TEST_SUITE_P(BothLists, BuiltInPreparedList,
                          ::testing::Values(DictionaryKind::Standard, DictionaryKind::Extended),
                          [](const auto& info) {
-                           return info.param == DictionaryKind::Standard ? "Standard"
-                                                                         : "Extended";
+                           return info.param == DictionaryKind::Standard ? "Standard" : "Extended";
                          });
 
 }  // namespace

@@ -478,8 +478,8 @@ TEST_F(HostileFiles, AFileOverTheLimitIsRefusedAtOnce) {
   if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   for (const std::uint64_t size : {std::uint64_t{1} << 32, std::uint64_t{100} << 30}) {
     const std::string big = Sparse("big", size);
-    const auto r =
-        RunFind({"--dict", big, "--count", "??"}, {.address_space = AboveTheImage(100 << 20), .alarm_seconds = 5});
+    const auto r = RunFind({"--dict", big, "--count", "??"},
+                           {.address_space = AboveTheImage(100 << 20), .alarm_seconds = 5});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + big + ": too large: " +
                          std::to_string(size) + " bytes, the limit is 4294967295\n");
