@@ -37,6 +37,9 @@ class SearchView {
   }
   // The run pauses at its progress points so that the user can still act.
   virtual void ProcessPendingEvents() {}
+  // False for a view that only counts the words (AppendResult ignores
+  // them): a prepared list may then count without reading a word.
+  virtual bool WantsWords() const { return true; }
   // Between these two calls no second run may start and the word list may
   // not be replaced.
   virtual void DisableCommands() {}

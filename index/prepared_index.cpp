@@ -110,11 +110,6 @@ bool PreparedIndex::Lay(std::string& problem) {
         group.start_blocks > start_blocks_.size() ||
         blocks > start_blocks_.size() - group.start_blocks)
       return refuse("a group's starts lie outside the index");
-    for (std::uint64_t b = 0; b < blocks; ++b) {
-      const std::uint32_t wide = start_blocks_[group.start_blocks + b].wide;
-      if (wide != kNoMap && (wide > wide_starts_.size() || wide_starts_.size() - wide < kBlock))
-        return refuse("a group's starts lie outside the index");
-    }
     if (length == 0 || group.count == 0) continue;
     if (group.columns + length * group.count + kBlock > columns_.size() ||
         group.directory + length * 256 > directory_.size() || group.bits > block_bits_.size() ||
@@ -165,9 +160,9 @@ void PreparedIndex::DeliverInListOrder(std::vector<std::uint32_t>& starts,
 // The blocks of the group that every condition leaves (the AND of the ORs of
 // the block maps of each condition's bytes), then per block the words whose
 // column bytes every condition accepts, the rarest condition first.
-template <class Visit>
-void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& conditions,
-                                     Visit&& visit) const {
+template <class VisitBlock>
+void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
+                                          VisitBlock&& visit_block) const {
   const GroupEntry& group = groups_[length];
   if (group.count == 0) return;
   const std::size_t count = static_cast<std::size_t>(group.count);
@@ -213,9 +208,28 @@ void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& condi
         candidates &= test.Block(columns + test.position() * count + first);
         if (candidates == 0) break;
       }
-      for (; candidates != 0; candidates &= candidates - 1)
-        visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
+      if (candidates != 0) visit_block(group, first, candidates);
     }
+}
+
+template <class Visit>
+void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& conditions,
+                                     Visit&& visit) const {
+  ForEachCandidateBlock(
+      length, conditions,
+      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
+        for (; candidates != 0; candidates &= candidates - 1)
+          visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
+      });
+}
+
+std::size_t PreparedIndex::CountCandidates(std::size_t length, const Conditions& conditions) const {
+  std::size_t count = 0;
+  ForEachCandidateBlock(length, conditions,
+                        [&](const GroupEntry&, std::size_t, std::uint64_t candidates) {
+                          count += static_cast<std::size_t>(std::popcount(candidates));
+                        });
+  return count;
 }
 
 // The words of the group that miss the rack's letters at no more than
@@ -302,6 +316,12 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     return;
   }
   Conditions conditions{PlainConditions(mode, input)};
+  // A pattern's and a letter group's conditions are the matcher's rule
+  // itself; an anagram's only narrow.
+  if (mode != SearchMode::Anagram && sink.CountsOnly()) {
+    sink.AcceptCount(CountCandidates(length, conditions));
+    return;
+  }
   ForEachCandidate(length, conditions, [&](std::uint32_t start) {
     const std::string_view word = WordAt(start, length);
     if (matcher.Test(word)) deliver(word);
@@ -311,12 +331,18 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
 void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {
   const MatchEnding matcher(input, key_);
   const std::size_t n = input.size();
+  const bool counting = sink.CountsOnly();
   std::vector<std::uint32_t> found;
   for (std::size_t l = n; l <= kLongestColumnWord; ++l) {
     if (!length.Contains(l)) continue;
     Conditions conditions;
     for (std::size_t j = 0; j < n; ++j)
       conditions.plain.emplace_back(l - n + j, LetterSet{static_cast<std::uint8_t>(input[j])});
+    // The last letters' conditions are the whole rule.
+    if (counting) {
+      sink.AcceptCount(CountCandidates(l, conditions));
+      continue;
+    }
     ForEachCandidate(l, conditions, [&](std::uint32_t start) {
       if (matcher.Test(WordAt(start, l))) found.push_back(start);
     });
@@ -384,6 +410,8 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const RootEntry* a, const RootEntry* b) { return a->count < b->count; });
+  // Counted from the bitmaps alone when every length will do.
+  const bool counting = sink.CountsOnly() && length.IsAny();
   Delivery deliver(sink);
   const auto accept = [&](std::string_view line) {
     if (length.Contains(line.size())) deliver(line);
@@ -406,6 +434,10 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
       bool all = true;
       for (std::size_t e = 1; e < entries.size() && all; ++e) all = holds(*entries[e], line);
       if (!all) continue;
+      if (counting) {
+        sink.AcceptCount(1);
+        continue;
+      }
       if (line / 64 != block && lines != 0) {
         WalkBlock(block, lines, accept);
         lines = 0;
@@ -421,7 +453,10 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   for (std::size_t w = 0; w < words; ++w) {
     std::uint64_t lines = ~std::uint64_t{0};
     for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];
-    if (lines != 0) WalkBlock(w, lines, accept);
+    if (counting)
+      sink.AcceptCount(static_cast<std::size_t>(std::popcount(lines)));
+    else if (lines != 0)
+      WalkBlock(w, lines, accept);
   }
 }
 

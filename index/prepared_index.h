@@ -57,8 +57,14 @@ class PreparedIndex final : public PreparedList {
   bool Lay(std::string& problem);
 
   struct Conditions;
+  template <class VisitBlock>
+  void ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
+                             VisitBlock&& visit_block) const;
   template <class Visit>
   void ForEachCandidate(std::size_t length, const Conditions& conditions, Visit&& visit) const;
+  // The words of the group that the conditions accept, when they decide
+  // alone (a pattern's letters, an ending), counted without reading one.
+  std::size_t CountCandidates(std::size_t length, const Conditions& conditions) const;
   template <class Visit>
   void ForEachTileCandidate(std::size_t length, const LetterSet& letters, std::size_t blanks,
                             Visit&& visit) const;
@@ -74,10 +80,15 @@ class PreparedIndex final : public PreparedList {
     return list_.substr(start, length);
   }
   // Where word `j` of `group` starts in the list.
+  // A damaged index gives a wrong word, never a read outside the list.
   std::uint32_t StartOf(const prepared::GroupEntry& group, std::size_t j) const {
     const prepared::StartBlock& block = start_blocks_[group.start_blocks + j / prepared::kBlock];
-    if (block.wide != prepared::kNoMap) return wide_starts_[block.wide + j % prepared::kBlock];
-    return block.base + starts_[group.starts + j];
+    std::uint32_t start = block.base + starts_[group.starts + j];
+    if (block.wide != prepared::kNoMap)
+      start = block.wide + j % prepared::kBlock < wide_starts_.size()
+                  ? wide_starts_[block.wide + j % prepared::kBlock]
+                  : 0;
+    return start <= list_.size() ? start : 0;
   }
   // The line that starts at `start`, up to its LF.
   std::string_view LineAt(std::uint32_t start) const;

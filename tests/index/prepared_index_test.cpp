@@ -79,6 +79,23 @@ std::string FirstDifference(const std::vector<std::string>& got,
          " but the scan " + (i < scan.size() ? scan[i] : "(end)");
 }
 
+// A view that only counts, as literak-find --count is.
+class CountingView : public testing::RecordingView {
+ public:
+  bool WantsWords() const override { return false; }
+};
+
+// How many words the prepared answers count for a view that only counts.
+std::size_t Counted(const WordList& list, const SearchRequest& request) {
+  CountingView view;
+  ResultDelivery delivery(request, list, view);
+  const SearchKind& kind = KindOf(request.mode);
+  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
+  if (!list.Prepared()->Answer(request.mode, request.input, length, delivery))
+    kind.scan(request.input, length, list, delivery);
+  return delivery.Finish();
+}
+
 SearchRequest Request(SearchMode mode, const std::string& input, LengthRange length = {}) {
   SearchRequest request;
   request.mode = mode;
@@ -100,9 +117,13 @@ void ExpectSameAsScan(const WordList& list, std::size_t per_kind, std::uint32_t 
         length.max = length.min + random() % 6;
       }
       const SearchRequest request = Request(mode, input, length);
-      ASSERT_EQ(FirstDifference(Answer(list, request, true), Answer(list, request, false)), "")
+      const auto scan = Answer(list, request, false);
+      ASSERT_EQ(FirstDifference(Answer(list, request, true), scan), "")
           << KindOf(mode).name << " " << cp1250::ToUtf8(input) << " length " << length.min << "-"
           << length.max;
+      if (!KindOf(mode).verdicts)
+        ASSERT_EQ(Counted(list, request), scan.size())
+            << "counted: " << KindOf(mode).name << " " << cp1250::ToUtf8(input);
     }
   }
 }
@@ -183,6 +204,9 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
     const auto scan = Answer(own->list, Request(mode, input), false);
     EXPECT_EQ(FirstDifference(Answer(own->list, Request(mode, input), true), scan), "")
         << KindOf(mode).name << " " << utf8;
+    if (!KindOf(mode).verdicts)
+      EXPECT_EQ(Counted(own->list, Request(mode, input)), scan.size())
+          << KindOf(mode).name << " " << utf8;
   }
   // The fixture does show what it is for: found words, in list order.
   EXPECT_EQ(Answer(own->list, Request(SearchMode::Pattern, "k?t"), true),

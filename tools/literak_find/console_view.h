@@ -17,6 +17,7 @@ class ConsoleView : public SearchView {
   void AppendResult(std::string_view word) override;
   void AppendScoredResult(std::string_view word, std::optional<int> points) override;
   void AppendVerdict(std::string_view word, bool found) override;
+  bool WantsWords() const override { return print_words_; }
   void ShowWarning(std::string_view text) override { Refuse(text); }
   void ShowPlainMessage(std::string_view text) override { Refuse(text); }
 
