@@ -39,7 +39,10 @@ class ResultDelivery {
   // Whether the words themselves are wanted: a plain search for a view
   // that only counts wants the number alone, which AcceptCount gives.
   bool CountsOnly() const { return plain_ && !view_.WantsWords(); }
-  void AcceptCount(std::size_t words) { found_ += words; }
+  void AcceptCount(std::size_t words) {
+    found_ += words;
+    view_.AppendUncounted(words);
+  }
 
   // A scan's progress point: after lines 0, 1000, 2000..., after that
   // line's own match. An answer from a prepared structure has none.
