@@ -83,8 +83,7 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const WordList& lis
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(request.mode, request.input) {}
 
-void ResultDelivery::AcceptOther(std::string_view line) {
-  const std::string_view word = unscramble_(line);
+void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts)
     found_words_.emplace_back(word);
   else if (gather_)

@@ -28,6 +28,10 @@ class Delivery {
     sink_.Accept(stored);
     if (++delivered_ % kProgressEvery == 0) sink_.Progress();
   }
+  void Plain(std::string_view word) {
+    sink_.AcceptPlain(word);
+    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+  }
 
  private:
   ResultDelivery& sink_;
@@ -162,7 +166,7 @@ void PreparedIndex::DeliverInListOrder(std::vector<std::uint32_t>& starts,
 // column bytes every condition accepts, the rarest condition first.
 template <class VisitBlock>
 void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
-                                          VisitBlock&& visit_block) const {
+                                          VisitBlock&& visit_block, bool gather) const {
   const GroupEntry& group = groups_[length];
   if (group.count == 0) return;
   const std::size_t count = static_cast<std::size_t>(group.count);
@@ -196,20 +200,38 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
   std::stable_sort(tests.begin(), tests.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::uint8_t* columns = columns_.data() + group.columns;
+  std::vector<std::size_t> firsts;
   for (std::size_t w = 0; w < map_words; ++w)
     for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
       const std::size_t first =
           (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
-      if (first >= count) return;
-      const std::size_t words = std::min(kBlock, count - first);
-      std::uint64_t candidates =
-          words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-      for (const auto& [_, test] : tests) {
-        candidates &= test.Block(columns + test.position() * count + first);
-        if (candidates == 0) break;
-      }
-      if (candidates != 0) visit_block(group, first, candidates);
+      if (first < count) firsts.push_back(first);
     }
+  // The next block's lines are asked for while this one is tested: its
+  // tested columns, and when its words are read, every column.
+  const auto prefetch = [&](std::size_t first) {
+    const auto fetch = [&](std::size_t position) {
+      __builtin_prefetch(columns + position * count + first);
+      __builtin_prefetch(columns + position * count + first + kBlock - 1);
+    };
+    if (gather) {
+      for (std::size_t p = 0; p < length; ++p) fetch(p);
+    } else {
+      for (const auto& test : tests) fetch(test.second.position());
+    }
+  };
+  for (std::size_t t = 0; t < firsts.size(); ++t) {
+    if (t + 1 < firsts.size()) prefetch(firsts[t + 1]);
+    const std::size_t first = firsts[t];
+    const std::size_t words = std::min(kBlock, count - first);
+    std::uint64_t candidates =
+        words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+    for (const auto& [_, test] : tests) {
+      candidates &= test.Block(columns + test.position() * count + first);
+      if (candidates == 0) break;
+    }
+    if (candidates != 0) visit_block(group, first, candidates);
+  }
 }
 
 template <class Visit>
@@ -322,10 +344,34 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     sink.AcceptCount(CountCandidates(length, conditions));
     return;
   }
-  ForEachCandidate(length, conditions, [&](std::uint32_t start) {
-    const std::string_view word = WordAt(start, length);
-    if (matcher.Test(word)) deliver(word);
-  });
+  // The words are read from the columns, a block's candidates a column at
+  // a time, rather than each from its own place in the list: a batch's
+  // patterns find millions of words.
+  // Patterns and letter groups are decided by the columns; an anagram's
+  // plain row is tested by its matcher.
+  const bool columns_decide = mode != SearchMode::Anagram;
+  const Matcher plain_matcher(input, PlainKey);
+  std::string rows(kBlock * length, '\0');
+  ForEachCandidateBlock(
+      length, conditions,
+      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
+        std::size_t picked[kBlock];
+        std::size_t n = 0;
+        for (; candidates != 0; candidates &= candidates - 1)
+          picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
+        const std::uint8_t* block = columns_.data() + group.columns + first;
+        const auto count = static_cast<std::size_t>(group.count);
+        for (std::size_t p = 0; p < length; ++p) {
+          const std::uint8_t k = key_[p % 3];
+          for (std::size_t i = 0; i < n; ++i)
+            rows[i * length + p] = static_cast<char>(block[p * count + picked[i]] ^ k);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+          const std::string_view word(rows.data() + i * length, length);
+          if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
+        }
+      },
+      true);
 }
 
 void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {

@@ -58,8 +58,9 @@ class PreparedIndex final : public PreparedList {
 
   struct Conditions;
   template <class VisitBlock>
+  // `gather`: the blocks' words will be read from all their columns.
   void ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
-                             VisitBlock&& visit_block) const;
+                             VisitBlock&& visit_block, bool gather = false) const;
   template <class Visit>
   void ForEachCandidate(std::size_t length, const Conditions& conditions, Visit&& visit) const;
   // The words of the group that the conditions accept, when they decide

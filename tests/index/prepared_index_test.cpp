@@ -121,9 +121,10 @@ void ExpectSameAsScan(const WordList& list, std::size_t per_kind, std::uint32_t 
       ASSERT_EQ(FirstDifference(Answer(list, request, true), scan), "")
           << KindOf(mode).name << " " << cp1250::ToUtf8(input) << " length " << length.min << "-"
           << length.max;
-      if (!KindOf(mode).verdicts)
+      if (!KindOf(mode).verdicts) {
         ASSERT_EQ(Counted(list, request), scan.size())
             << "counted: " << KindOf(mode).name << " " << cp1250::ToUtf8(input);
+      }
     }
   }
 }
@@ -204,9 +205,10 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
     const auto scan = Answer(own->list, Request(mode, input), false);
     EXPECT_EQ(FirstDifference(Answer(own->list, Request(mode, input), true), scan), "")
         << KindOf(mode).name << " " << utf8;
-    if (!KindOf(mode).verdicts)
+    if (!KindOf(mode).verdicts) {
       EXPECT_EQ(Counted(own->list, Request(mode, input)), scan.size())
           << KindOf(mode).name << " " << utf8;
+    }
   }
   // The fixture does show what it is for: found words, in list order.
   EXPECT_EQ(Answer(own->list, Request(SearchMode::Pattern, "k?t"), true),
@@ -335,8 +337,9 @@ TEST_P(BuiltInPreparedList, AnswersRandomInputsOfEveryKindAsTheScan) {
 
 INSTANTIATE_TEST_SUITE_P(BothLists, BuiltInPreparedList,
                          ::testing::Values(DictionaryKind::Standard, DictionaryKind::Extended),
-                         [](const auto& info) {
-                           return info.param == DictionaryKind::Standard ? "Standard" : "Extended";
+                         [](const auto& param_info) {
+                           return param_info.param == DictionaryKind::Standard ? "Standard"
+                                                                               : "Extended";
                          });
 
 }  // namespace

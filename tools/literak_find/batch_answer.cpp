@@ -23,6 +23,8 @@ class ForwardingView : public SearchView {
     checked.emplace_back(word);
     in_list.push_back(found);
   }
+  // A count needs no words: a prepared list then counts without them.
+  bool WantsWords() const override { return static_cast<bool>(found_); }
   void ShowWarning(std::string_view) override {}
   void ShowPlainMessage(std::string_view) override {}
 
