@@ -101,6 +101,8 @@ BENCHMARK(BM_CrosswordPatterns)
 
 class CountingView : public SearchView {
  public:
+  // Counts only: a prepared list then counts without reading the words.
+  bool WantsWords() const override { return false; }
   void SetStatusText(int, std::string_view) override {}
   void AppendResult(std::string_view) override {}
   void ShowWarning(std::string_view) override {}
@@ -111,6 +113,7 @@ class CountingView : public SearchView {
 class CopyingView : public CountingView {
  public:
   explicit CopyingView(std::string& consumer) : consumer_(consumer) {}
+  bool WantsWords() const override { return true; }
   void AppendResult(std::string_view word) override {
     consumer_.append(word);
     consumer_ += '\n';
