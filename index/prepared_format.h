@@ -21,7 +21,8 @@
 //   extended list.
 // - directory and block bits: per group, position and plain byte, which
 //   blocks of 64 words hold that byte at that position (one bit a block);
-//   kNoMap for a byte that never stands there.
+//   the directory numbers each group's maps (uint16), kNoBlockMap for a
+//   byte that never stands there.
 // - long starts: the lines longer than kLongestColumnWord (uint32 starts).
 // - root table, root bits and root postings: per plain byte, the lines that
 //   hold it: a bitmap of every line (bit i for line i) when more than one
@@ -37,12 +38,16 @@
 namespace literak::prepared {
 
 inline constexpr std::array<char, 8> kMagic = {'L', 'i', 't', 'e', 'r', 'a', 'k', 'X'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 inline constexpr std::size_t kAlignment = 64;
 inline constexpr std::size_t kLongestColumnWord = 64;
 inline constexpr std::size_t kBlock = 64;  // words a block-map bit stands for
 inline constexpr std::size_t kPostingsBelow = 32;
 inline constexpr std::uint32_t kNoMap = ~std::uint32_t{0};
+// A group has at most kLongestColumnWord * 256 block maps, so the directory
+// numbers them in 16 bits.
+inline constexpr std::uint16_t kNoBlockMap = 0xFFFF;
+static_assert(kLongestColumnWord * 256 < kNoBlockMap);
 
 enum Section : std::uint32_t {
   kCheckpoints,

@@ -91,7 +91,7 @@ bool PreparedIndex::Lay(std::string& problem) {
   starts_ = SectionOf<std::uint16_t>(index_, header.sections[kStarts]);
   start_blocks_ = SectionOf<StartBlock>(index_, header.sections[kStartBlocks]);
   wide_starts_ = SectionOf<std::uint32_t>(index_, header.sections[kWideStarts]);
-  directory_ = SectionOf<std::uint32_t>(index_, header.sections[kDirectory]);
+  directory_ = SectionOf<std::uint16_t>(index_, header.sections[kDirectory]);
   block_bits_ = SectionOf<std::uint64_t>(index_, header.sections[kBlockBits]);
   long_starts_ = SectionOf<std::uint32_t>(index_, header.sections[kLongStarts]);
   root_table_ = SectionOf<RootEntry>(index_, header.sections[kRootTable]);
@@ -174,16 +174,17 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
   std::vector<std::uint64_t> blocks(map_words, ~std::uint64_t{0});
   std::vector<std::uint64_t> accepting(map_words);
   std::vector<std::pair<std::size_t, ColumnCondition>> tests;
-  const std::uint32_t* directory = directory_.data() + group.directory;
+  const std::uint16_t* directory = directory_.data() + group.directory;
   const std::uint64_t* bits = block_bits_.data() + group.bits;
   for (const auto& [position, plain] : conditions.plain) {
     std::fill(accepting.begin(), accepting.end(), 0);
     for (int b = 0; b < 256; ++b) {
       if (!plain.Contains(static_cast<std::uint8_t>(b))) continue;
-      const std::uint32_t map = directory[position * 256 + static_cast<std::size_t>(b)];
+      const std::uint16_t map = directory[position * 256 + static_cast<std::size_t>(b)];
       // A map past the block bits would be a damaged index: its byte is
       // taken to stand nowhere.
-      if (map == kNoMap || (std::size_t{map} + 1) * map_words > block_bits_.size() - group.bits)
+      if (map == kNoBlockMap ||
+          (std::size_t{map} + 1) * map_words > block_bits_.size() - group.bits)
         continue;
       const std::uint64_t* map_bits = bits + std::size_t{map} * map_words;
       for (std::size_t w = 0; w < map_words; ++w) accepting[w] |= map_bits[w];

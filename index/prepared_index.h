@@ -110,7 +110,7 @@ class PreparedIndex final : public PreparedList {
   std::span<const std::uint16_t> starts_;
   std::span<const prepared::StartBlock> start_blocks_;
   std::span<const std::uint32_t> wide_starts_;
-  std::span<const std::uint32_t> directory_;
+  std::span<const std::uint16_t> directory_;
   std::span<const std::uint64_t> block_bits_;
   std::span<const std::uint32_t> long_starts_;
   std::span<const prepared::RootEntry> root_table_;

@@ -21,7 +21,7 @@ struct Sections {
   std::vector<std::uint16_t> starts;
   std::vector<StartBlock> start_blocks;
   std::vector<std::uint32_t> wide_starts;
-  std::vector<std::uint32_t> directory;
+  std::vector<std::uint16_t> directory;
   std::vector<std::uint64_t> block_bits;
   std::vector<std::uint32_t> long_starts;
   std::vector<RootEntry> root_table;
@@ -84,16 +84,16 @@ void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_vi
   entry.map_words = (count + kBlock * 64 - 1) / (kBlock * 64);
   entry.directory = out.directory.size();
   entry.bits = out.block_bits.size();
-  out.directory.resize(out.directory.size() + length * 256, kNoMap);
-  std::uint32_t* directory = out.directory.data() + entry.directory;
+  out.directory.resize(out.directory.size() + length * 256, kNoBlockMap);
+  std::uint16_t* directory = out.directory.data() + entry.directory;
   for (std::size_t p = 0; p < length; ++p) {
     const std::uint8_t* column = columns + p * count;
     const std::uint8_t k = key[p % 3];
     for (std::size_t j = 0; j < count; ++j) {
       const std::size_t plain = column[j] ^ k;
-      std::uint32_t& map = directory[p * 256 + plain];
-      if (map == kNoMap) {
-        map = static_cast<std::uint32_t>((out.block_bits.size() - entry.bits) / entry.map_words);
+      std::uint16_t& map = directory[p * 256 + plain];
+      if (map == kNoBlockMap) {
+        map = static_cast<std::uint16_t>((out.block_bits.size() - entry.bits) / entry.map_words);
         out.block_bits.resize(out.block_bits.size() + entry.map_words, 0);
       }
       const std::size_t block = j / kBlock;
