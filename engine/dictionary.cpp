@@ -28,8 +28,13 @@ void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& s
         std::string("Zasób "_cp1250) + std::string(name) +
         std::string(" to zwykła lista wyrazów, nie słownik programu; taką listę otwiera polecenie "
                     "„Własna lista...” w menu „Słownik”."_cp1250));
+  std::unique_ptr<const PreparedList> prepared = source.Prepared(name);
   list.Clear();
   if (after_clear) after_clear();
+  if (prepared) {
+    list.TakePrepared(*data, std::move(prepared));
+    return;
+  }
   try {
     list.Take(LoadLinked(*data));
   } catch (const std::bad_alloc&) {

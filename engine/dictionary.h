@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,10 @@ class ResourceSource {
   // The bytes of the resource called `name` (compared without regard to
   // case), which stay valid for the life of the program; nothing if absent.
   virtual std::optional<std::string_view> Find(std::string_view name) const = 0;
+  // The prepared answers of the resource called `name`, checked against its
+  // bytes; nothing when it has none (or none that fits them), and the list
+  // is then split and scanned as any other.
+  virtual std::unique_ptr<const PreparedList> Prepared(std::string_view) const { return nullptr; }
 };
 
 // Replaces the contents of `list` with the lines of the dictionary of `kind`.
@@ -32,7 +37,8 @@ class ResourceSource {
 // source has no such resource, an Error that points to the own-list command
 // when the resource is a plain word list rather than a stored one, and
 // Error("Out of memory") when there is no memory for the lines; the list is
-// then empty. `after_clear` runs between
+// then empty. A resource with prepared answers is taken where it lies
+// (WordList::TakePrepared), with nothing copied. `after_clear` runs between
 // emptying the list and filling it (the window shows its wait text there).
 void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& source,
                     const std::function<void()>& after_clear = {});

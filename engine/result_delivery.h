@@ -27,12 +27,31 @@ class ResultDelivery {
  public:
   ResultDelivery(const SearchRequest& request, const WordList& list, SearchView& view);
 
-  void Accept(std::size_t index, std::string_view stored_line) {
+  // `stored_line` must lie inside the list's text.
+  void Accept(std::string_view stored_line) {
     ++found_;
     if (plain_)
       view_.AppendResult(unscramble_(stored_line));
     else
-      AcceptOther(index, stored_line);
+      AcceptOther(stored_line);
+  }
+
+  // The same for a word found elsewhere than in the list's text (a
+  // prepared index's columns), already plain.
+  void AcceptPlain(std::string_view plain_word) {
+    ++found_;
+    if (plain_)
+      view_.AppendResult(plain_word);
+    else
+      AcceptOtherPlain(plain_word);
+  }
+
+  // Whether the words themselves are wanted: a plain search for a view
+  // that only counts wants the number alone, which AcceptCount gives.
+  bool CountsOnly() const { return plain_ && !view_.WantsWords(); }
+  void AcceptCount(std::size_t words) {
+    found_ += words;
+    view_.AppendUncounted(words);
   }
 
   // A scan's progress point: after lines 0, 1000, 2000..., after that
@@ -46,7 +65,8 @@ class ResultDelivery {
   std::size_t Finish();
 
  private:
-  void AcceptOther(std::size_t index, std::string_view stored_line);
+  void AcceptOther(std::string_view stored_line) { AcceptOtherPlain(unscramble_(stored_line)); }
+  void AcceptOtherPlain(std::string_view word);
 
   const SearchRequest& request_;
   const SearchKind& kind_;

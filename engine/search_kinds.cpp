@@ -24,7 +24,7 @@ template <class Test>
 void ScanLines(const Test& test, const WordList& list, ResultDelivery& sink) {
   std::size_t next_progress = 0;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
-    if (test(line)) sink.Accept(i, line);
+    if (test(line)) sink.Accept(line);
     if (i == next_progress) {
       sink.Progress();
       next_progress += kProgressStep;
@@ -61,7 +61,7 @@ void TilesFromIndex(std::string_view input, LengthRange length, ListIndexes& ind
   std::vector<std::uint32_t> lines;
   indexes.Tiles().Find(*rack, length, lines);
   const WordList& list = indexes.List();
-  for (const std::uint32_t i : lines) sink.Accept(i, list.Line(i));
+  for (const std::uint32_t i : lines) sink.Accept(list.Line(i));
 }
 
 void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes,
@@ -73,7 +73,7 @@ void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes,
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   const WordList& list = indexes.List();
-  for (const std::size_t i : lines) sink.Accept(i, list.Line(i));
+  for (const std::size_t i : lines) sink.Accept(list.Line(i));
 }
 
 std::optional<InputRefusal> Warning(std::string text) {

@@ -27,6 +27,24 @@ SearchRequest Request(SearchMode mode, std::string_view input) {
   return request;
 }
 
+// With `prepared`, a list's prepared answers are used where it has them.
+std::size_t FindWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
+                      SearchView& view, bool prepared) {
+  const SearchKind& kind = KindOf(request.mode);
+  ResultDelivery delivery(request, list, view);
+  // A word check answers every word it was given, whatever its length.
+  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
+  const PreparedList* answers = prepared ? list.Prepared() : nullptr;
+  if (answers && answers->Answer(request.mode, request.input, length, delivery)) {
+    // answered from where the list lies
+  } else if (indexes && kind.prepared) {
+    kind.prepared(request.input, length, *indexes, delivery);
+  } else {
+    kind.scan(request.input, length, list, delivery);
+  }
+  return delivery.Finish();
+}
+
 std::int64_t Elapsed(const MillisecondClock& clock, std::int64_t start) { return clock() - start; }
 
 void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexes, SearchView& view,
@@ -65,8 +83,7 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const WordList& lis
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(request.mode, request.input) {}
 
-void ResultDelivery::AcceptOther(std::size_t, std::string_view line) {
-  const std::string_view word = unscramble_(line);
+void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts)
     found_words_.emplace_back(word);
   else if (gather_)
@@ -145,20 +162,12 @@ std::string ElapsedTimeText(std::int64_t milliseconds) {
 
 std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
                          SearchView& view) {
-  return SearchWords(Request(mode, input), list, nullptr, view);
+  return FindWords(Request(mode, input), list, nullptr, view, false);
 }
 
 std::size_t SearchWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
                         SearchView& view) {
-  const SearchKind& kind = KindOf(request.mode);
-  ResultDelivery delivery(request, list, view);
-  // A word check answers every word it was given, whatever its length.
-  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
-  if (indexes && kind.prepared)
-    kind.prepared(request.input, length, *indexes, delivery);
-  else
-    kind.scan(request.input, length, list, delivery);
-  return delivery.Finish();
+  return FindWords(request, list, indexes, view, true);
 }
 
 void RunPatternSearch(std::string_view input, const WordList& list, SearchView& view,

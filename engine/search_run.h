@@ -43,16 +43,18 @@ std::string ElapsedTimeText(std::int64_t milliseconds);
 std::string ElapsedTimeText(std::int64_t milliseconds, char decimal_separator);
 
 // Scans every line, appending each match as it is found and reporting the
-// count at lines 0, 1000, 2000... and at the end. Returns the found count.
+// count at lines 0, 1000, 2000... and at the end, even on a list with
+// prepared answers (it is their reference). Returns the found count.
 std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
                          SearchView& view);
 
 // The body of a run, without its input check and clock: finds what
 // `request` asks for and delivers it to `view` (words, words with points,
 // or a word check's verdicts), with the found count in panel 0 at the
-// progress points and at the end. With `indexes` (built from `list`), the
-// kinds that have a prepared structure are answered from it instead of a
-// scan. Returns the found count: words found, or for a word check the
+// progress points and at the end. A list with prepared answers
+// (WordList::Prepared) is answered from them; otherwise, with `indexes`
+// (built from `list`), the kinds that have a prepared structure are
+// answered from it instead of a scan. Returns the found count: words found, or for a word check the
 // input's words the list holds.
 std::size_t SearchWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
                         SearchView& view);

@@ -7,6 +7,7 @@
 // lock) do nothing by default.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,11 @@ class SearchView {
   }
   // The run pauses at its progress points so that the user can still act.
   virtual void ProcessPendingEvents() {}
+  // False for a view that only counts the words (AppendResult ignores
+  // them): a prepared list may then count without reading a word.
+  virtual bool WantsWords() const { return true; }
+  // Words found and counted without being handed over, for such a view.
+  virtual void AppendUncounted(std::size_t) {}
   // Between these two calls no second run may start and the word list may
   // not be replaced.
   virtual void DisableCommands() {}

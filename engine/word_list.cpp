@@ -133,13 +133,29 @@ void WordList::Take(StoredText text) {
   ends_ = std::move(ends);
   stored_ = std::move(text);
   text_ = std::string_view(stored_.data(), size);
+  prepared_.reset();
+  prepared_count_ = 0;
+  checkpoints_ = {};
+}
+
+void WordList::TakePrepared(std::string_view text, std::unique_ptr<const PreparedList> prepared) {
+  if (text.size() > kMaxTextBytes) throw Error("Dictionary too large");
+  ends_ = OffsetTable();
+  stored_ = StoredText::Borrowed(text);
+  text_ = text;
+  prepared_count_ = prepared->LineCount();
+  checkpoints_ = prepared->Checkpoints();
+  prepared_ = std::move(prepared);
 }
 
 // A short owned string moves its bytes with it: the view is taken anew.
 WordList::WordList(WordList&& other) noexcept
     : stored_(std::move(other.stored_)),
       text_(stored_.data(), other.text_.size()),
-      ends_(std::move(other.ends_)) {
+      ends_(std::move(other.ends_)),
+      prepared_(std::move(other.prepared_)),
+      prepared_count_(other.prepared_count_),
+      checkpoints_(other.checkpoints_) {
   other.Clear();
 }
 
@@ -149,6 +165,9 @@ WordList& WordList::operator=(WordList&& other) noexcept {
     ends_ = std::move(other.ends_);
     stored_ = std::move(other.stored_);
     text_ = std::string_view(stored_.data(), size);
+    prepared_ = std::move(other.prepared_);
+    prepared_count_ = other.prepared_count_;
+    checkpoints_ = other.checkpoints_;
     other.Clear();
   }
   return *this;
@@ -158,9 +177,22 @@ void WordList::Clear() {
   ends_ = OffsetTable();
   stored_ = StoredText();
   text_ = {};
+  prepared_.reset();
+  prepared_count_ = 0;
+  checkpoints_ = {};
 }
 
 std::string_view WordList::Line(std::size_t index) const {
+  if (prepared_) {
+    // From the checkpoint before it, over at most 63 lines of a dozen bytes.
+    const char* at = text_.data() + checkpoints_[index / PreparedList::kCheckpointStep];
+    const char* const end = text_.data() + text_.size();
+    for (std::size_t skip = index % PreparedList::kCheckpointStep; skip > 0; --skip)
+      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))) + 1;
+    const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
+    return {at, static_cast<std::size_t>(line_end - at)};
+  }
   const std::size_t start = index == 0 ? 0 : ends_[index - 1] + BreakLength(ends_[index - 1]);
   return text_.substr(start, ends_[index] - start);
 }

@@ -4,16 +4,23 @@
 // text in one piece and one end offset per line instead of a string per line.
 // It is filled from a StoredText (storage/), which it keeps; whether those
 // bytes are borrowed, owned or still arriving is storage's business.
+//
+// A list with a PreparedList (a built-in one) is taken in place instead: its
+// bytes are borrowed where they lie, and the prepared list stands in for
+// the table of line ends, so nothing is copied or built at load.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "offset_table.h"
+#include "prepared_list.h"
 #include "stored_text.h"
 
 namespace literak {
@@ -33,9 +40,14 @@ class WordList {
   // (std::bad_alloc), the exception passes on and the list keeps what it
   // held. Throws Error for a text longer than kMaxTextBytes.
   void Take(StoredText text);
+  // Takes the stored lines `text` (which must outlive the list) with their
+  // prepared answers, built from exactly these bytes: lines ended by LF.
+  void TakePrepared(std::string_view text, std::unique_ptr<const PreparedList> prepared);
 
   void Clear();
-  std::size_t Count() const { return ends_.size(); }
+  std::size_t Count() const { return prepared_ ? prepared_count_ : ends_.size(); }
+  // The list's prepared answers; nullptr for a list taken with Take.
+  const PreparedList* Prepared() const { return prepared_.get(); }
   // The whole stored text, every line inside it.
   std::string_view Text() const { return text_; }
   // The stored line at `index` (0 <= index < Count()).
@@ -44,6 +56,10 @@ class WordList {
   // Visits every line in order, f(index, line), faster than Line() per index.
   template <class F>
   void ForEachLine(F&& f) const {
+    if (prepared_) {
+      ForEachPreparedLine(f);
+      return;
+    }
     const char* data = text_.data();
     std::size_t start = 0;
     const std::size_t n = ends_.size();
@@ -56,6 +72,20 @@ class WordList {
   }
 
  private:
+  // A prepared list's lines all end with one LF (the last one may end at
+  // the end of the text).
+  template <class F>
+  void ForEachPreparedLine(F& f) const {
+    const char* at = text_.data();
+    const char* const end = at + text_.size();
+    for (std::size_t i = 0; i < prepared_count_; ++i) {
+      const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+      const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
+      f(i, std::string_view(at, static_cast<std::size_t>(line_end - at)));
+      at = line_end + 1;
+    }
+  }
+
   // Length of the line break at `end` (CR LF is 2, CR or LF 1); only called
   // for a line that has a successor, so `end` is inside the text.
   std::size_t BreakLength(std::size_t end) const {
@@ -65,6 +95,9 @@ class WordList {
   StoredText stored_;
   std::string_view text_;  // the part of stored_ before its end
   OffsetTable ends_;       // where each line ends: its break, or the end of the text
+  std::unique_ptr<const PreparedList> prepared_;
+  std::size_t prepared_count_ = 0;
+  std::span<const std::uint32_t> checkpoints_;  // the prepared list's
 };
 
 }  // namespace literak

@@ -1,10 +1,54 @@
 #include "column_condition.h"
 
+#include "matchers.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace literak {
+
+std::vector<std::pair<std::size_t, LetterSet>> PlainConditions(SearchMode mode,
+                                                               std::string_view input) {
+  std::vector<std::pair<std::size_t, LetterSet>> conditions;
+  const LetterSet input_letters = LetterSet::Of(input);
+  for (std::size_t p = 0; p < input.size(); ++p) {
+    const auto c = static_cast<std::uint8_t>(input[p]);
+    switch (mode) {
+      case SearchMode::Pattern:
+        if (c != '?') conditions.emplace_back(p, LetterSet{c});
+        break;
+      case SearchMode::LetterGroupPattern:
+        if (c >= '0' && c <= '9') {
+          // The group is looked up after upper-casing the word's letter.
+          const LetterSet& group = LetterGroupTable[c - '0'];
+          LetterSet accepted;
+          for (int b = 0; b < 256; ++b)
+            if (group.Contains(UpperCaseCp1250(static_cast<std::uint8_t>(b))))
+              accepted.Add(static_cast<std::uint8_t>(b));
+          conditions.emplace_back(p, accepted);
+        } else {
+          conditions.emplace_back(p, LetterSet{c});
+        }
+        break;
+      case SearchMode::Anagram:
+        // Same distinct letters: every letter of the word is one of the input's.
+        conditions.emplace_back(p, input_letters);
+        break;
+      default:  // kinds the index does not serve
+        break;
+    }
+  }
+  return conditions;
+}
+
+LetterSet ScrambledAt(const LetterSet& plain, std::size_t position, const KeyBytes& key) {
+  LetterSet stored;
+  const std::uint8_t k = key[position % 3];
+  for (int b = 0; b < 256; ++b)
+    if (plain.Contains(static_cast<std::uint8_t>(b))) stored.Add(static_cast<std::uint8_t>(b ^ k));
+  return stored;
+}
 
 ColumnCondition::ColumnCondition(std::size_t position, const LetterSet& accepted)
     : position_(position) {

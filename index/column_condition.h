@@ -9,11 +9,26 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "letter_set.h"
+#include "scramble.h"
+#include "search_mode.h"
 
 namespace literak {
+
+// What each position of a word of the input's length must hold for `mode`
+// (pattern, letter groups or anagram), in plain bytes; a position that
+// accepts anything has no entry. This is the matcher's rule seen per
+// position; being only a filter before the matcher itself, it may accept
+// more, never less.
+std::vector<std::pair<std::size_t, LetterSet>> PlainConditions(SearchMode mode,
+                                                               std::string_view input);
+
+// The plain set as the stored bytes at `position` show it.
+LetterSet ScrambledAt(const LetterSet& plain, std::size_t position, const KeyBytes& key);
 
 class ColumnCondition {
  public:

@@ -14,53 +14,6 @@ namespace {
 
 constexpr std::size_t kBlock = ColumnCondition::kBlock;
 
-// What each position of a word of the input's length must hold for `mode`,
-// in plain bytes; a position that accepts anything has no entry. This is
-// the matcher's rule seen per position; being only a filter before the
-// matcher itself, it may accept more, never less.
-std::vector<std::pair<std::size_t, LetterSet>> PlainConditions(SearchMode mode,
-                                                               std::string_view input) {
-  std::vector<std::pair<std::size_t, LetterSet>> conditions;
-  const LetterSet input_letters = LetterSet::Of(input);
-  for (std::size_t p = 0; p < input.size(); ++p) {
-    const auto c = static_cast<std::uint8_t>(input[p]);
-    switch (mode) {
-      case SearchMode::Pattern:
-        if (c != '?') conditions.emplace_back(p, LetterSet{c});
-        break;
-      case SearchMode::LetterGroupPattern:
-        if (c >= '0' && c <= '9') {
-          // The group is looked up after upper-casing the word's letter.
-          const LetterSet& group = LetterGroupTable[c - '0'];
-          LetterSet accepted;
-          for (int b = 0; b < 256; ++b)
-            if (group.Contains(UpperCaseCp1250(static_cast<std::uint8_t>(b))))
-              accepted.Add(static_cast<std::uint8_t>(b));
-          conditions.emplace_back(p, accepted);
-        } else {
-          conditions.emplace_back(p, LetterSet{c});
-        }
-        break;
-      case SearchMode::Anagram:
-        // Same distinct letters: every letter of the word is one of the input's.
-        conditions.emplace_back(p, input_letters);
-        break;
-      default:  // kinds the index does not serve
-        break;
-    }
-  }
-  return conditions;
-}
-
-// The plain set as the stored bytes at `position` show it.
-LetterSet Scrambled(const LetterSet& plain, std::size_t position, const KeyBytes& key) {
-  LetterSet stored;
-  const std::uint8_t k = key[position % 3];
-  for (int b = 0; b < 256; ++b)
-    if (plain.Contains(static_cast<std::uint8_t>(b))) stored.Add(static_cast<std::uint8_t>(b ^ k));
-  return stored;
-}
-
 // Per length, the next kBlock words, column by column, and how many of them
 // are there; a full block goes into the columns in one piece, and marks its
 // bytes in the block maps.
@@ -348,7 +301,7 @@ bool FixedLengthIndex::PlanQuery(const Group& group, SearchMode mode, std::strin
   std::vector<std::uint64_t> blocks(group.map_words, ~std::uint64_t{0});
   std::vector<std::uint64_t> accepting_blocks(group.map_words);
   for (const auto& [position, plain_set] : PlainConditions(mode, input)) {
-    const LetterSet accepted = Scrambled(plain_set, position, key_);
+    const LetterSet accepted = ScrambledAt(plain_set, position, key_);
     AcceptingBlocks(group.block_map, group.block_bits, group.map_words, position, accepted,
                     accepting_blocks);
     std::size_t accepting = 0;

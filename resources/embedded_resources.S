@@ -1,6 +1,7 @@
 // The stored dictionaries as read-only data, each between a begin and an end
 // symbol that embedded_resources.cpp turns into a string view. The files are
-// named by the build (LITERAK_STANDARD_FILE, LITERAK_EXTENDED_FILE).
+// named by the build (LITERAK_STANDARD_FILE, LITERAK_EXTENDED_FILE), and so
+// are their prepared indexes (LITERAK_STANDARD_INDEX, LITERAK_EXTENDED_INDEX).
 
         .section .rodata.literak_dictionaries,"a",@progbits
 
@@ -25,6 +26,30 @@ literak_extended_begin:
         .hidden literak_extended_end
 literak_extended_end:
         .size literak_extended_begin, literak_extended_end - literak_extended_begin
+
+// Each list's prepared index, on a page of its own: it is read in place,
+// and its 64-bit words and 64-byte blocks must lie on their boundaries.
+        .balign 4096
+        .globl literak_standard_index_begin
+        .hidden literak_standard_index_begin
+        .type literak_standard_index_begin, @object
+literak_standard_index_begin:
+        .incbin LITERAK_STANDARD_INDEX
+        .globl literak_standard_index_end
+        .hidden literak_standard_index_end
+literak_standard_index_end:
+        .size literak_standard_index_begin, literak_standard_index_end - literak_standard_index_begin
+
+        .balign 4096
+        .globl literak_extended_index_begin
+        .hidden literak_extended_index_begin
+        .type literak_extended_index_begin, @object
+literak_extended_index_begin:
+        .incbin LITERAK_EXTENDED_INDEX
+        .globl literak_extended_index_end
+        .hidden literak_extended_index_end
+literak_extended_index_end:
+        .size literak_extended_index_begin, literak_extended_index_end - literak_extended_index_begin
 
 // The data need no executable stack; without this note the linker would
 // make the whole program's stack executable.

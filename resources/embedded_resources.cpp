@@ -1,6 +1,10 @@
 #include "embedded_resources.h"
 
 #include <array>
+#include <cstdio>
+#include <string>
+
+#include "prepared_index.h"
 
 // Defined in embedded_resources.S.
 extern "C" {
@@ -8,6 +12,10 @@ extern const char literak_standard_begin[];
 extern const char literak_standard_end[];
 extern const char literak_extended_begin[];
 extern const char literak_extended_end[];
+extern const char literak_standard_index_begin[];
+extern const char literak_standard_index_end[];
+extern const char literak_extended_index_begin[];
+extern const char literak_extended_index_end[];
 }
 
 namespace literak {
@@ -27,22 +35,42 @@ std::string_view Bytes(const char* begin, const char* end) {
   return {begin, static_cast<std::size_t>(end - begin)};
 }
 
+struct Resource {
+  std::string_view name;
+  std::string_view bytes;
+  std::string_view index;
+};
+
+std::array<Resource, 2> Resources() {
+  return {{
+      {ResourceName(DictionaryKind::Standard), Bytes(literak_standard_begin, literak_standard_end),
+       Bytes(literak_standard_index_begin, literak_standard_index_end)},
+      {ResourceName(DictionaryKind::Extended), Bytes(literak_extended_begin, literak_extended_end),
+       Bytes(literak_extended_index_begin, literak_extended_index_end)},
+  }};
+}
+
 class EmbeddedResourceSource final : public ResourceSource {
  public:
   std::optional<std::string_view> Find(std::string_view name) const override {
-    struct Resource {
-      std::string_view name;
-      std::string_view bytes;
-    };
-    const std::array<Resource, 2> resources = {{
-        {ResourceName(DictionaryKind::Standard),
-         Bytes(literak_standard_begin, literak_standard_end)},
-        {ResourceName(DictionaryKind::Extended),
-         Bytes(literak_extended_begin, literak_extended_end)},
-    }};
-    for (const Resource& resource : resources)
+    for (const Resource& resource : Resources())
       if (EqualIgnoringCase(name, resource.name)) return resource.bytes;
     return std::nullopt;
+  }
+
+  std::unique_ptr<const PreparedList> Prepared(std::string_view name) const override {
+    for (const Resource& resource : Resources()) {
+      if (!EqualIgnoringCase(name, resource.name)) continue;
+      std::string problem;
+      auto prepared = PreparedIndex::Open(resource.index, resource.bytes, problem);
+      // The build makes the index from the list beside it, so this is a
+      // damaged program; it still works, by scanning.
+      if (!prepared)
+        std::fprintf(stderr, "literak: the index of %s is refused (%s); searches scan the list\n",
+                     std::string(resource.name).c_str(), problem.c_str());
+      return prepared;
+    }
+    return nullptr;
   }
 };
 

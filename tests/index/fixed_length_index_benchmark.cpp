@@ -6,6 +6,9 @@
 // BM_CrosswordPatterns times each query alone and reports the median and the
 // 99th percentile in microseconds ("median_us", "p99_us"), with the words
 // handed to a consumer that copies them (Words) or counted only (Count).
+// BM_PreparedPatterns answers the same patterns as a batch of literak-find
+// now does on a built-in list: from the list's prepared index, through the
+// search run's delivery, nothing built first.
 // BM_ScanSample runs ScanWordList on every 200th of the same patterns; the
 // ratio of the two per-query times is what the index gains.
 //
@@ -98,11 +101,63 @@ BENCHMARK(BM_CrosswordPatterns)
 
 class CountingView : public SearchView {
  public:
+  // Counts only: a prepared list then counts without reading the words.
+  bool WantsWords() const override { return false; }
   void SetStatusText(int, std::string_view) override {}
   void AppendResult(std::string_view) override {}
   void ShowWarning(std::string_view) override {}
   void ShowPlainMessage(std::string_view) override {}
 };
+
+// Copies the words found, or only counts them.
+class CopyingView : public CountingView {
+ public:
+  explicit CopyingView(std::string& consumer) : consumer_(consumer) {}
+  bool WantsWords() const override { return true; }
+  void AppendResult(std::string_view word) override {
+    consumer_.append(word);
+    consumer_ += '\n';
+  }
+
+ private:
+  std::string& consumer_;
+};
+
+void BM_PreparedPatterns(benchmark::State& state) {
+  const bool words = state.range(0) != 0;
+  const WordList& list = Extended();
+  const auto& patterns = Patterns();
+  std::vector<double> micros(patterns.size());
+  std::string consumer;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      consumer.clear();
+      CopyingView copying(consumer);
+      CountingView counting;
+      SearchView& view = words ? static_cast<SearchView&>(copying) : counting;
+      SearchRequest request;
+      request.input = patterns[i];
+      const auto start = std::chrono::steady_clock::now();
+      found += SearchWords(request, list, nullptr, view);
+      micros[i] =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+              .count();
+    }
+  }
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["words_found"] = static_cast<double>(found);
+  state.counters["prepared"] = list.Prepared() != nullptr ? 1 : 0;
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * patterns.size()));
+}
+BENCHMARK(BM_PreparedPatterns)
+    ->ArgName("words")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ScanSample(benchmark::State& state) {
   const WordList& list = Extended();

@@ -9,7 +9,12 @@ text: the count and the time of the last search.
 Usage: atspi_literak.py PID   (exits 1 when something is missing)
        atspi_literak.py PID --list-height   (prints the result list's height)
        atspi_literak.py PID --status        (prints the status panels)
+       atspi_literak.py PID --time-switch KEYS...
+           (presses KEYS with xdotool, then prints the milliseconds until the
+           first status panel says the list is loaded, "Załadowano ...",
+           from the start of xdotool and from its end)
 """
+import subprocess
 import sys
 import time
 
@@ -70,6 +75,21 @@ def list_height(node):
     return None
 
 
+def status_panel(node):
+    """The first panel of the status bar: where a load says it is done."""
+    if node.getRole() == pyatspi.ROLE_STATUS_BAR:
+        for child in node:
+            if child is not None and child.getRole() == pyatspi.ROLE_LABEL:
+                return child
+        return None
+    for child in node:
+        if child is not None:
+            panel = status_panel(child)
+            if panel is not None:
+                return panel
+    return None
+
+
 def main():
     pid = int(sys.argv[1])
     app = find_application(pid)
@@ -82,6 +102,23 @@ def main():
         print(" | ".join(f[1] for f in found
                          if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL))
         return 0
+    if sys.argv[2:3] == ["--time-switch"]:
+        panel = status_panel(app)
+        if panel is None:
+            return 1
+        before = panel.name
+        start = time.monotonic()
+        subprocess.run(["xdotool", "key"] + sys.argv[3:], check=True)
+        sent = time.monotonic()
+        while time.monotonic() - start < 30:
+            name = panel.name or ""
+            if name != before and name.startswith("Załadowano"):
+                done = time.monotonic()
+                print(f"{(done - start) * 1000:.0f} ms after xdotool started, "
+                      f"{(done - sent) * 1000:.0f} ms after it had sent the keys")
+                return 0
+            time.sleep(0.001)
+        return 1
     if sys.argv[2:] == ["--list-height"]:
         height = list_height(app)
         if height is None:

@@ -395,8 +395,16 @@ run_searches standard
 before=$(visible_windows)
 xdotool key alt+s
 wait_for 10 more_windows_than "$before" || fail "Alt+S did not open the Słownik menu"
-xdotool key Down Return
-step "Alt+S, Down, Enter: the extended dictionary"
+# The keys are pressed by the AT-SPI reader itself, which times the switch
+# from the key press to the status text that says the list is loaded (an
+# upper bound: the key's way through the X server and the bus are in it).
+switch_ms=$(timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --time-switch Down Return) ||
+  fail "Enter on Rozszerzony did not load the extended dictionary"
+step "Alt+S, Down, Enter: the extended dictionary, loaded $switch_ms"
+# What the window holds of its own with the extended list, before a search:
+# the list and its index lie in the program's image, shared, not copied.
+private_kb=$(awk '/^Private_(Clean|Dirty|Hugetlb):/ { kb += $2 } END { print kb }' "/proc/$program_pid/smaps_rollup")
+step "idle with the extended list: $((private_kb / 1024)) MB of private memory"
 run_searches extended
 
 if [ "$wm" = openbox ]; then

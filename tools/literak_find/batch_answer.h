@@ -1,7 +1,9 @@
 // One query of a batch, answered: the line decoded from UTF-8, checked as
 // the search run checks an input, and searched.
 //
-// The fixed-length searches (pattern, letter groups, anagram) are answered
+// A list with prepared answers (the built-in ones) answers every query from
+// them, but a count of tiles, which the tile index answers faster once it is
+// built. Otherwise the fixed-length searches (pattern, letter groups, anagram) are answered
 // from a FixedLengthIndex, built at the first such query, so that thousands
 // of queries need not scan the list thousands of times; the tiles search and
 // the word check from the list's prepared structures (ListIndexes), as a

@@ -17,6 +17,8 @@ class ConsoleView : public SearchView {
   void AppendResult(std::string_view word) override;
   void AppendScoredResult(std::string_view word, std::optional<int> points) override;
   void AppendVerdict(std::string_view word, bool found) override;
+  bool WantsWords() const override { return print_words_; }
+  void AppendUncounted(std::size_t words) override { found_ += words; }
   void ShowWarning(std::string_view text) override { Refuse(text); }
   void ShowPlainMessage(std::string_view text) override { Refuse(text); }
 

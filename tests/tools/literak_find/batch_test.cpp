@@ -18,6 +18,7 @@
 
 namespace {
 
+using literak::find::testing::AboveTheImage;
 using literak::find::testing::Launch;
 using literak::find::testing::Result;
 using literak::find::testing::RunFind;
@@ -249,7 +250,7 @@ TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
     input << std::string(65536, '?') << "\r";
   }
   const auto r = RunFind({"--dict", dict.path(), "--batch", "--count"},
-                         {.stdin_path = path.c_str(), .address_space = 200 << 20});
+                         {.stdin_path = path.c_str(), .address_space = AboveTheImage(200 << 20)});
   std::filesystem::remove(path);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   const std::string error = R"(","mode":"pattern","error":"the line is longer than 65536 bytes ()";

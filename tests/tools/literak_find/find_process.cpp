@@ -40,6 +40,10 @@ bool HidingHugePages() {
 
 }  // namespace
 
+rlim_t AboveTheImage(rlim_t bytes) {
+  return static_cast<rlim_t>(std::filesystem::file_size(LITERAK_FIND)) + bytes;
+}
+
 Result RunFind(std::vector<std::string> args, const Launch& launch) {
   const auto tag = std::to_string(getpid());
   const auto err_path = std::filesystem::temp_directory_path() / ("literak-find-err-" + tag);

@@ -34,6 +34,11 @@ struct Launch {
   unsigned alarm_seconds = 60;
 };
 
+// An address-space limit that leaves `bytes` for the process's own use:
+// the program's image (the built-in lists and their indexes are mapped
+// with it) comes on top.
+rlim_t AboveTheImage(rlim_t bytes);
+
 // The exit code when the process could not have its own mount namespace.
 inline constexpr int kNoNamespace = 125;
 

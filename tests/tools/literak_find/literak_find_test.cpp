@@ -16,6 +16,7 @@ namespace {
 
 using literak::testing::kSanitized;
 
+using literak::find::testing::AboveTheImage;
 using literak::find::testing::kNoNamespace;
 using literak::find::testing::Launch;
 using literak::find::testing::Result;
@@ -477,8 +478,8 @@ TEST_F(HostileFiles, AFileOverTheLimitIsRefusedAtOnce) {
   if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   for (const std::uint64_t size : {std::uint64_t{1} << 32, std::uint64_t{100} << 30}) {
     const std::string big = Sparse("big", size);
-    const auto r =
-        RunFind({"--dict", big, "--count", "??"}, {.address_space = 100 << 20, .alarm_seconds = 5});
+    const auto r = RunFind({"--dict", big, "--count", "??"},
+                           {.address_space = AboveTheImage(100 << 20), .alarm_seconds = 5});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "literak-find: cannot read dictionary " + big + ": too large: " +
                          std::to_string(size) + " bytes, the limit is 4294967295\n");
@@ -493,19 +494,22 @@ TEST_F(HostileFiles, AFileOfNulBytesHasNoLines) {
   EXPECT_EQ(r.out, "0\n");
 }
 
-// Short of memory, the built-in list either loads or is refused with the
-// reason; it never ends the process with an uncaught exception.
+// Short of memory, a list from a file is refused with the reason; it never
+// ends the process with an uncaught exception. The built-in list needs no
+// memory of its own: it is read where it lies in the program's image.
 TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
   if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
-  const auto r = RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = 300000 << 10});
-  EXPECT_EQ(r.exit_code, 2) << r.out;
-  EXPECT_EQ(r.err, "literak-find: cannot read dictionary extended: Out of memory\n");
+  const auto r =
+      RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = AboveTheImage(40 << 20)});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "16\n");
   const std::string file = (dir_ / "words").string();
   {
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < 3'000'000; ++i) out << "kot\n";
   }
-  const auto f = RunFind({"--dict", file, "--count", "ko?"}, {.address_space = 100 << 20});
+  const auto f =
+      RunFind({"--dict", file, "--count", "ko?"}, {.address_space = AboveTheImage(40 << 20)});
   EXPECT_EQ(f.exit_code, 2) << f.out;
   EXPECT_EQ(f.err, "literak-find: cannot read dictionary " + file + ": Cannot allocate memory\n");
 }

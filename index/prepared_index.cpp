@@ -1,0 +1,510 @@
+#include "prepared_index.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "column_condition.h"
+#include "matchers.h"
+#include "result_delivery.h"
+#include "tiles.h"
+
+namespace literak {
+
+using namespace prepared;
+
+namespace {
+
+// A long answer reports its count now and then, as a scan does, so that
+// the window shows it growing.
+constexpr std::size_t kProgressEvery = 4096;
+
+class Delivery {
+ public:
+  explicit Delivery(ResultDelivery& sink) : sink_(sink) {}
+  void operator()(std::string_view stored) {
+    sink_.Accept(stored);
+    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+  }
+  void Plain(std::string_view word) {
+    sink_.AcceptPlain(word);
+    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+  }
+
+ private:
+  ResultDelivery& sink_;
+  std::size_t delivered_ = 0;
+};
+
+template <class T>
+std::span<const T> SectionOf(std::string_view index, const SectionSpan& span) {
+  return {reinterpret_cast<const T*>(index.data() + span.offset),
+          static_cast<std::size_t>(span.bytes / sizeof(T))};
+}
+
+std::size_t BitmapWords(std::size_t lines) { return (lines + 63) / 64; }
+
+}  // namespace
+
+// A query's conditions on one group: per position the plain bytes it
+// accepts.
+struct PreparedIndex::Conditions {
+  std::vector<std::pair<std::size_t, LetterSet>> plain;
+};
+
+std::unique_ptr<PreparedIndex> PreparedIndex::Open(std::string_view index, std::string_view list,
+                                                   std::string& problem, const KeyBytes& key) {
+  std::unique_ptr<PreparedIndex> prepared(new PreparedIndex(index, list, key));
+  if (!prepared->Lay(problem)) return nullptr;
+  return prepared;
+}
+
+bool PreparedIndex::Lay(std::string& problem) {
+  const auto refuse = [&](const char* why) {
+    problem = why;
+    return false;
+  };
+  if (index_.size() < sizeof(Header)) return refuse("too short for a prepared index");
+  if (reinterpret_cast<std::uintptr_t>(index_.data()) % alignof(std::uint64_t) != 0)
+    return refuse("not aligned");
+  Header header;
+  std::memcpy(&header, index_.data(), sizeof header);
+  if (header.magic != kMagic) return refuse("not a prepared index");
+  if (header.version != kVersion || header.header_bytes != sizeof(Header))
+    return refuse("a prepared index of another version");
+  if (header.header_checksum != ListChecksum({index_.data(), offsetof(Header, header_checksum)}))
+    return refuse("the header's checksum does not match");
+  if (header.index_bytes != index_.size()) return refuse("the index is cut short or too long");
+  if (header.list_bytes != list_.size() || header.line_count > list_.size() + 1)
+    return refuse("the index was built from another list");
+  for (const SectionSpan& span : header.sections)
+    if (span.offset % kAlignment != 0 || span.offset > index_.size() ||
+        span.bytes > index_.size() - span.offset)
+      return refuse("a section lies outside the index");
+  line_count_ = static_cast<std::size_t>(header.line_count);
+  list_checksum_ = header.list_checksum;
+  checkpoints_ = SectionOf<std::uint32_t>(index_, header.sections[kCheckpoints]);
+  groups_ = SectionOf<GroupEntry>(index_, header.sections[kGroups]);
+  columns_ = SectionOf<std::uint8_t>(index_, header.sections[kColumns]);
+  starts_ = SectionOf<std::uint16_t>(index_, header.sections[kStarts]);
+  start_blocks_ = SectionOf<StartBlock>(index_, header.sections[kStartBlocks]);
+  wide_starts_ = SectionOf<std::uint32_t>(index_, header.sections[kWideStarts]);
+  directory_ = SectionOf<std::uint16_t>(index_, header.sections[kDirectory]);
+  block_bits_ = SectionOf<std::uint64_t>(index_, header.sections[kBlockBits]);
+  long_starts_ = SectionOf<std::uint32_t>(index_, header.sections[kLongStarts]);
+  root_table_ = SectionOf<RootEntry>(index_, header.sections[kRootTable]);
+  root_bits_ = SectionOf<std::uint64_t>(index_, header.sections[kRootBits]);
+  root_postings_ = SectionOf<std::uint32_t>(index_, header.sections[kRootPostings]);
+
+  if (checkpoints_.size() != (line_count_ + kCheckpointStep - 1) / kCheckpointStep ||
+      (line_count_ > 0 && checkpoints_[0] != 0))
+    return refuse("the checkpoints do not fit the list");
+  if (groups_.size() != kLongestColumnWord + 1 || root_table_.size() != 256)
+    return refuse("the tables have the wrong size");
+  // Every group's parts lie inside their sections, and the groups and the
+  // long lines hold every line once: a search never reads outside them.
+  std::uint64_t words = long_starts_.size();
+  for (std::size_t length = 0; length < groups_.size(); ++length) {
+    const GroupEntry& group = groups_[length];
+    words += group.count;
+    const std::uint64_t blocks = (group.count + kBlock - 1) / kBlock;
+    if (group.starts > starts_.size() || group.count > starts_.size() - group.starts ||
+        group.start_blocks > start_blocks_.size() ||
+        blocks > start_blocks_.size() - group.start_blocks)
+      return refuse("a group's starts lie outside the index");
+    if (length == 0 || group.count == 0) continue;
+    if (group.columns + length * group.count + kBlock > columns_.size() ||
+        group.directory + length * 256 > directory_.size() || group.bits > block_bits_.size() ||
+        group.map_words * kBlock * 64 < group.count)
+      return refuse("a group lies outside the index");
+  }
+  if (words != line_count_) return refuse("the groups do not hold every line");
+  const std::size_t bitmap_words = BitmapWords(line_count_);
+  for (const RootEntry& entry : root_table_) {
+    if (entry.form == RootForm::Bitmap &&
+        (entry.at > root_bits_.size() || root_bits_.size() - entry.at < bitmap_words))
+      return refuse("a bitmap lies outside the index");
+    if (entry.form == RootForm::Postings &&
+        (entry.at > root_postings_.size() || root_postings_.size() - entry.at < entry.count))
+      return refuse("a line list lies outside the index");
+  }
+  return true;
+}
+
+bool PreparedIndex::ListChecksumMatches() const { return ListChecksum(list_) == list_checksum_; }
+
+std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
+  const std::string_view rest = list_.substr(start);
+  return rest.substr(0, rest.find('\n'));
+}
+
+template <class F>
+void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) const {
+  const char* at = list_.data() + checkpoints_[block];
+  const char* const end = list_.data() + list_.size();
+  const int last = 63 - std::countl_zero(lines);
+  for (int k = 0; k <= last; ++k) {
+    const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
+    if ((lines >> k) & 1) f(std::string_view(at, static_cast<std::size_t>(line_end - at)));
+    at = line_end + 1;
+  }
+}
+
+void PreparedIndex::DeliverInListOrder(std::vector<std::uint32_t>& starts,
+                                       ResultDelivery& sink) const {
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  Delivery deliver(sink);
+  for (const std::uint32_t start : starts) deliver(LineAt(start));
+}
+
+// The blocks of the group that every condition leaves (the AND of the ORs of
+// the block maps of each condition's bytes), then per block the words whose
+// column bytes every condition accepts, the rarest condition first.
+template <class VisitBlock>
+void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
+                                          VisitBlock&& visit_block, bool gather) const {
+  const GroupEntry& group = groups_[length];
+  if (group.count == 0) return;
+  const std::size_t count = static_cast<std::size_t>(group.count);
+  const std::size_t map_words = static_cast<std::size_t>(group.map_words);
+  std::vector<std::uint64_t> blocks(map_words, ~std::uint64_t{0});
+  std::vector<std::uint64_t> accepting(map_words);
+  std::vector<std::pair<std::size_t, ColumnCondition>> tests;
+  const std::uint16_t* directory = directory_.data() + group.directory;
+  const std::uint64_t* bits = block_bits_.data() + group.bits;
+  for (const auto& [position, plain] : conditions.plain) {
+    std::fill(accepting.begin(), accepting.end(), 0);
+    for (int b = 0; b < 256; ++b) {
+      if (!plain.Contains(static_cast<std::uint8_t>(b))) continue;
+      const std::uint16_t map = directory[position * 256 + static_cast<std::size_t>(b)];
+      // A map past the block bits would be a damaged index: its byte is
+      // taken to stand nowhere.
+      if (map == kNoBlockMap ||
+          (std::size_t{map} + 1) * map_words > block_bits_.size() - group.bits)
+        continue;
+      const std::uint64_t* map_bits = bits + std::size_t{map} * map_words;
+      for (std::size_t w = 0; w < map_words; ++w) accepting[w] |= map_bits[w];
+    }
+    std::size_t accepted_blocks = 0;
+    for (std::size_t w = 0; w < map_words; ++w) {
+      blocks[w] &= accepting[w];
+      accepted_blocks += static_cast<std::size_t>(std::popcount(accepting[w]));
+    }
+    if (accepted_blocks == 0) return;
+    tests.emplace_back(accepted_blocks,
+                       ColumnCondition(position, ScrambledAt(plain, position, key_)));
+  }
+  std::stable_sort(tests.begin(), tests.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::uint8_t* columns = columns_.data() + group.columns;
+  std::vector<std::size_t> firsts;
+  for (std::size_t w = 0; w < map_words; ++w)
+    for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
+      const std::size_t first =
+          (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
+      if (first < count) firsts.push_back(first);
+    }
+  // The next block's lines are asked for while this one is tested: its
+  // tested columns, and when its words are read, every column.
+  const auto prefetch = [&](std::size_t first) {
+    const auto fetch = [&](std::size_t position) {
+      __builtin_prefetch(columns + position * count + first);
+      __builtin_prefetch(columns + position * count + first + kBlock - 1);
+    };
+    if (gather) {
+      for (std::size_t p = 0; p < length; ++p) fetch(p);
+    } else {
+      for (const auto& test : tests) fetch(test.second.position());
+    }
+  };
+  for (std::size_t t = 0; t < firsts.size(); ++t) {
+    if (t + 1 < firsts.size()) prefetch(firsts[t + 1]);
+    const std::size_t first = firsts[t];
+    const std::size_t words = std::min(kBlock, count - first);
+    std::uint64_t candidates =
+        words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+    for (const auto& [_, test] : tests) {
+      candidates &= test.Block(columns + test.position() * count + first);
+      if (candidates == 0) break;
+    }
+    if (candidates != 0) visit_block(group, first, candidates);
+  }
+}
+
+template <class Visit>
+void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& conditions,
+                                     Visit&& visit) const {
+  ForEachCandidateBlock(
+      length, conditions,
+      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
+        for (; candidates != 0; candidates &= candidates - 1)
+          visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
+      });
+}
+
+std::size_t PreparedIndex::CountCandidates(std::size_t length, const Conditions& conditions) const {
+  std::size_t count = 0;
+  ForEachCandidateBlock(length, conditions,
+                        [&](const GroupEntry&, std::size_t, std::uint64_t candidates) {
+                          count += static_cast<std::size_t>(std::popcount(candidates));
+                        });
+  return count;
+}
+
+// The words of the group that miss the rack's letters at no more than
+// `blanks` positions: per block, a count of misses per word kept as bit
+// planes (misses[k]: the words that missed more than k times).
+template <class Visit>
+void PreparedIndex::ForEachTileCandidate(std::size_t length, const LetterSet& letters,
+                                         std::size_t blanks, Visit&& visit) const {
+  const GroupEntry& group = groups_[length];
+  if (group.count == 0) return;
+  const std::size_t count = static_cast<std::size_t>(group.count);
+  if (blanks >= length) {
+    for (std::size_t j = 0; j < count; ++j) visit(StartOf(group, j));
+    return;
+  }
+  if (blanks == 0) {
+    Conditions every_position;
+    for (std::size_t p = 0; p < length; ++p) every_position.plain.emplace_back(p, letters);
+    ForEachCandidate(length, every_position, visit);
+    return;
+  }
+  std::vector<ColumnCondition> tests;
+  for (std::size_t p = 0; p < length; ++p) tests.emplace_back(p, ScrambledAt(letters, p, key_));
+  const std::uint8_t* columns = columns_.data() + group.columns;
+  std::array<std::uint64_t, kLongestColumnWord + 1> misses{};
+  for (std::size_t first = 0; first < count; first += kBlock) {
+    const std::size_t words = std::min(kBlock, count - first);
+    const std::uint64_t all = words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
+    std::fill_n(misses.begin(), blanks + 1, 0);
+    for (const ColumnCondition& test : tests) {
+      const std::uint64_t miss = ~test.Block(columns + test.position() * count + first) & all;
+      for (std::size_t k = blanks; k > 0; --k) misses[k] |= misses[k - 1] & miss;
+      misses[0] |= miss;
+      if (misses[blanks] == all) break;
+    }
+    for (std::uint64_t candidates = all & ~misses[blanks]; candidates != 0;
+         candidates &= candidates - 1)
+      visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
+  }
+}
+
+bool PreparedIndex::Answer(SearchMode mode, std::string_view input, LengthRange length,
+                           ResultDelivery& sink) const {
+  if (input.empty()) return false;
+  switch (mode) {
+    case SearchMode::Pattern:
+    case SearchMode::LetterGroupPattern:
+    case SearchMode::Anagram:
+      if (!length.Contains(input.size())) return true;
+      if (mode == SearchMode::Pattern)
+        SameLength<MatchPattern>(input, mode, sink);
+      else if (mode == SearchMode::LetterGroupPattern)
+        SameLength<MatchLetterGroups>(input, mode, sink);
+      else
+        SameLength<MatchAnagram>(input, mode, sink);
+      return true;
+    case SearchMode::Ending:
+      Ending(input, length, sink);
+      return true;
+    case SearchMode::Rack:
+      Tiles(input, length, sink);
+      return true;
+    case SearchMode::Check:
+      Check(input, sink);
+      return true;
+    case SearchMode::Root:
+      Root(input, length, sink);
+      return true;
+  }
+  return false;
+}
+
+template <class Matcher>
+void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
+                               ResultDelivery& sink) const {
+  const Matcher matcher(input, key_);
+  const std::size_t length = input.size();
+  Delivery deliver(sink);
+  if (length > kLongestColumnWord) {
+    for (const std::uint32_t start : long_starts_) {
+      const std::string_view line = LineAt(start);
+      if (matcher.Test(line)) deliver(line);
+    }
+    return;
+  }
+  Conditions conditions{PlainConditions(mode, input)};
+  // A pattern's and a letter group's conditions are the matcher's rule
+  // itself; an anagram's only narrow.
+  if (mode != SearchMode::Anagram && sink.CountsOnly()) {
+    sink.AcceptCount(CountCandidates(length, conditions));
+    return;
+  }
+  // The words are read from the columns, a block's candidates a column at
+  // a time, rather than each from its own place in the list: a batch's
+  // patterns find millions of words.
+  // Patterns and letter groups are decided by the columns; an anagram's
+  // plain row is tested by its matcher.
+  const bool columns_decide = mode != SearchMode::Anagram;
+  const Matcher plain_matcher(input, PlainKey);
+  std::string rows(kBlock * length, '\0');
+  ForEachCandidateBlock(
+      length, conditions,
+      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
+        std::size_t picked[kBlock];
+        std::size_t n = 0;
+        for (; candidates != 0; candidates &= candidates - 1)
+          picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
+        const std::uint8_t* block = columns_.data() + group.columns + first;
+        const auto count = static_cast<std::size_t>(group.count);
+        for (std::size_t p = 0; p < length; ++p) {
+          const std::uint8_t k = key_[p % 3];
+          for (std::size_t i = 0; i < n; ++i)
+            rows[i * length + p] = static_cast<char>(block[p * count + picked[i]] ^ k);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+          const std::string_view word(rows.data() + i * length, length);
+          if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
+        }
+      },
+      true);
+}
+
+void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {
+  const MatchEnding matcher(input, key_);
+  const std::size_t n = input.size();
+  const bool counting = sink.CountsOnly();
+  std::vector<std::uint32_t> found;
+  for (std::size_t l = n; l <= kLongestColumnWord; ++l) {
+    if (!length.Contains(l)) continue;
+    Conditions conditions;
+    for (std::size_t j = 0; j < n; ++j)
+      conditions.plain.emplace_back(l - n + j, LetterSet{static_cast<std::uint8_t>(input[j])});
+    // The last letters' conditions are the whole rule.
+    if (counting) {
+      sink.AcceptCount(CountCandidates(l, conditions));
+      continue;
+    }
+    ForEachCandidate(l, conditions, [&](std::uint32_t start) {
+      if (matcher.Test(WordAt(start, l))) found.push_back(start);
+    });
+  }
+  for (const std::uint32_t start : long_starts_) {
+    const std::string_view line = LineAt(start);
+    if (length.Contains(line.size()) && matcher.Test(line)) found.push_back(start);
+  }
+  DeliverInListOrder(found, sink);
+}
+
+void PreparedIndex::Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const {
+  const auto rack = Rack::Parse(input);
+  if (!rack) return;  // lays nothing, as the matcher says
+  const MatchRack matcher(input, key_);
+  LetterSet letters;
+  for (int code = 0; code < kTileLetters; ++code)
+    if (rack->counts[static_cast<std::size_t>(code)] > 0)
+      letters.Add(kTileLetterBytes[static_cast<std::size_t>(code)]);
+  std::vector<std::uint32_t> found;
+  const std::size_t longest = std::min(rack->tiles, kLongestColumnWord);
+  for (std::size_t l = 1; l <= longest; ++l) {
+    if (!length.Contains(l)) continue;
+    ForEachTileCandidate(l, letters, rack->blanks, [&](std::uint32_t start) {
+      if (matcher.Test(WordAt(start, l))) found.push_back(start);
+    });
+  }
+  if (rack->tiles > kLongestColumnWord)
+    for (const std::uint32_t start : long_starts_) {
+      const std::string_view line = LineAt(start);
+      if (length.Contains(line.size()) && matcher.Test(line)) found.push_back(start);
+    }
+  DeliverInListOrder(found, sink);
+}
+
+void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
+  std::vector<std::uint32_t> found;
+  for (const std::string_view word : CheckedWords(input)) {
+    const std::string stored = UnscrambleWord(word, key_);  // the same XOR scrambles
+    const std::size_t length = word.size();
+    if (length > kLongestColumnWord) {
+      for (const std::uint32_t start : long_starts_)
+        if (LineAt(start) == stored) found.push_back(start);
+      continue;
+    }
+    Conditions conditions;
+    for (std::size_t p = 0; p < length; ++p)
+      conditions.plain.emplace_back(p, LetterSet{static_cast<std::uint8_t>(word[p])});
+    ForEachCandidate(length, conditions, [&](std::uint32_t start) {
+      if (WordAt(start, length) == stored) found.push_back(start);
+    });
+  }
+  DeliverInListOrder(found, sink);
+}
+
+void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDelivery& sink) const {
+  // The input's distinct bytes, the rarest first.
+  std::vector<const RootEntry*> entries;
+  const LetterSet bytes = LetterSet::Of(input);
+  for (int b = 0; b < 256; ++b) {
+    if (!bytes.Contains(static_cast<std::uint8_t>(b))) continue;
+    const RootEntry& entry = root_table_[static_cast<std::size_t>(b)];
+    if (entry.form == RootForm::Absent) return;  // no line holds it
+    entries.push_back(&entry);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const RootEntry* a, const RootEntry* b) { return a->count < b->count; });
+  // Counted from the bitmaps alone when every length will do.
+  const bool counting = sink.CountsOnly() && length.IsAny();
+  Delivery deliver(sink);
+  const auto accept = [&](std::string_view line) {
+    if (length.Contains(line.size())) deliver(line);
+  };
+  const auto holds = [&](const RootEntry& entry, std::uint32_t line) {
+    if (entry.form == RootForm::Bitmap)
+      return ((root_bits_[entry.at + line / 64] >> (line % 64)) & 1) != 0;
+    const auto first = root_postings_.begin() + static_cast<std::ptrdiff_t>(entry.at);
+    return std::binary_search(first, first + entry.count, line);
+  };
+
+  if (entries.front()->form == RootForm::Postings) {
+    // A rare byte: its lines, each tested for the others, walked a
+    // checkpoint block at a time.
+    const RootEntry& rarest = *entries.front();
+    std::size_t block = 0;
+    std::uint64_t lines = 0;
+    for (std::size_t i = 0; i < rarest.count; ++i) {
+      const std::uint32_t line = root_postings_[rarest.at + i];
+      bool all = true;
+      for (std::size_t e = 1; e < entries.size() && all; ++e) all = holds(*entries[e], line);
+      if (!all) continue;
+      if (counting) {
+        sink.AcceptCount(1);
+        continue;
+      }
+      if (line / 64 != block && lines != 0) {
+        WalkBlock(block, lines, accept);
+        lines = 0;
+      }
+      block = line / 64;
+      lines |= std::uint64_t{1} << (line % 64);
+    }
+    if (lines != 0) WalkBlock(block, lines, accept);
+    return;
+  }
+  // Every byte common: the bitmaps ANDed a word (64 lines) at a time.
+  const std::size_t words = BitmapWords(line_count_);
+  for (std::size_t w = 0; w < words; ++w) {
+    std::uint64_t lines = ~std::uint64_t{0};
+    for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];
+    if (counting)
+      sink.AcceptCount(static_cast<std::size_t>(std::popcount(lines)));
+    else if (lines != 0)
+      WalkBlock(w, lines, accept);
+  }
+}
+
+}  // namespace literak

@@ -1,0 +1,121 @@
+// PreparedIndex: a word list's prepared index (prepared_format.h), read where
+// it lies, answering every kind of search with the scan's words in list
+// order while reading only the pages those words need:
+// - pattern, letter groups and anagram: the words of the input's length,
+//   narrowed by the block maps of each position's condition, then tested
+//   64 at a time on the columns, and checked by the kind's matcher;
+// - ending: the same in every group at least as long as the input, with
+//   conditions on its last positions, gathered and put back in list order;
+// - tiles: the groups no longer than the rack, where a word may miss the
+//   rack's letters at no more positions than there are blanks;
+// - word check: each word's own length and letters, as a pattern without '?';
+// - root: the bitmaps (or line lists) of the input's bytes, intersected.
+//
+// Plain C++: the index and the list are views of bytes that must outlive
+// it; nothing is copied.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "letter_set.h"
+#include "prepared_format.h"
+#include "prepared_list.h"
+#include "scramble.h"
+
+namespace literak {
+
+class PreparedIndex final : public PreparedList {
+ public:
+  // The index `index` of the stored list `list` (lines scrambled with
+  // `key`), after the checks that cost nothing: its header, and that it was
+  // built from a list of exactly this size and line count. Nothing, and
+  // why in `problem`, for bytes that are not such an index: the list is
+  // then scanned.
+  static std::unique_ptr<PreparedIndex> Open(std::string_view index, std::string_view list,
+                                             std::string& problem,
+                                             const KeyBytes& key = ScrambleKey);
+
+  std::size_t LineCount() const override { return line_count_; }
+  std::span<const std::uint32_t> Checkpoints() const override { return checkpoints_; }
+  bool Answer(SearchMode mode, std::string_view input, LengthRange length,
+              ResultDelivery& sink) const override;
+
+  // Whether the list holds exactly the bytes the index was built from; reads
+  // the whole list, so it is the tests' check, not the load's.
+  bool ListChecksumMatches() const;
+  std::size_t Bytes() const { return index_.size(); }
+
+ private:
+  PreparedIndex(std::string_view index, std::string_view list, const KeyBytes& key)
+      : index_(index), list_(list), key_(key) {}
+  bool Lay(std::string& problem);
+
+  struct Conditions;
+  template <class VisitBlock>
+  // `gather`: the blocks' words will be read from all their columns.
+  void ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
+                             VisitBlock&& visit_block, bool gather = false) const;
+  template <class Visit>
+  void ForEachCandidate(std::size_t length, const Conditions& conditions, Visit&& visit) const;
+  // The words of the group that the conditions accept, when they decide
+  // alone (a pattern's letters, an ending), counted without reading one.
+  std::size_t CountCandidates(std::size_t length, const Conditions& conditions) const;
+  template <class Visit>
+  void ForEachTileCandidate(std::size_t length, const LetterSet& letters, std::size_t blanks,
+                            Visit&& visit) const;
+  template <class Matcher>
+  void SameLength(std::string_view input, SearchMode mode, ResultDelivery& sink) const;
+  void Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const;
+  void Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const;
+  void Check(std::string_view input, ResultDelivery& sink) const;
+  void Root(std::string_view input, LengthRange length, ResultDelivery& sink) const;
+
+  // The stored word that starts at `start`, `length` bytes long.
+  std::string_view WordAt(std::uint32_t start, std::size_t length) const {
+    return list_.substr(start, length);
+  }
+  // Where word `j` of `group` starts in the list.
+  // A damaged index gives a wrong word, never a read outside the list.
+  std::uint32_t StartOf(const prepared::GroupEntry& group, std::size_t j) const {
+    const prepared::StartBlock& block = start_blocks_[group.start_blocks + j / prepared::kBlock];
+    std::uint32_t start = block.base + starts_[group.starts + j];
+    if (block.wide != prepared::kNoMap)
+      start = block.wide + j % prepared::kBlock < wide_starts_.size()
+                  ? wide_starts_[block.wide + j % prepared::kBlock]
+                  : 0;
+    return start <= list_.size() ? start : 0;
+  }
+  // The line that starts at `start`, up to its LF.
+  std::string_view LineAt(std::uint32_t start) const;
+  // Calls f(line) for each line of checkpoint block `block` whose bit is
+  // set in `lines`.
+  template <class F>
+  void WalkBlock(std::size_t block, std::uint64_t lines, F&& f) const;
+  void DeliverInListOrder(std::vector<std::uint32_t>& starts, ResultDelivery& sink) const;
+
+  std::string_view index_;
+  std::string_view list_;
+  KeyBytes key_;
+  std::size_t line_count_ = 0;
+  std::uint64_t list_checksum_ = 0;
+  std::span<const std::uint32_t> checkpoints_;
+  std::span<const prepared::GroupEntry> groups_;
+  std::span<const std::uint8_t> columns_;
+  std::span<const std::uint16_t> starts_;
+  std::span<const prepared::StartBlock> start_blocks_;
+  std::span<const std::uint32_t> wide_starts_;
+  std::span<const std::uint16_t> directory_;
+  std::span<const std::uint64_t> block_bits_;
+  std::span<const std::uint32_t> long_starts_;
+  std::span<const prepared::RootEntry> root_table_;
+  std::span<const std::uint64_t> root_bits_;
+  std::span<const std::uint32_t> root_postings_;
+};
+
+}  // namespace literak

@@ -1,0 +1,346 @@
+// The prepared index answers every kind of search with the scan's words in
+// the scan's order: on a small own list with the edges of each kind, and on
+// both built-in lists, for random inputs and length limits. An index that
+// does not belong to its list is refused.
+#include "prepared_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cp1250.h"
+#include "dictionary.h"
+#include "embedded_resources.h"
+#include "prepared_index_builder.h"
+#include "random_queries.h"
+#include "recording_view.h"
+#include "result_delivery.h"
+#include "scramble.h"
+#include "search_kinds.h"
+#include "word_list.h"
+
+namespace literak {
+namespace {
+
+constexpr SearchMode kEveryKind[] = {SearchMode::Pattern,
+                                     SearchMode::Anagram,
+                                     SearchMode::Root,
+                                     SearchMode::Ending,
+                                     SearchMode::LetterGroupPattern,
+                                     SearchMode::Rack,
+                                     SearchMode::Check};
+
+// A stored list of `words` (UTF-8) with its prepared index, as a built-in
+// list is loaded.
+struct OwnList {
+  std::string text;
+  std::string index;
+  WordList list;
+};
+
+std::unique_ptr<OwnList> PreparedOwnList(const std::vector<std::string>& words) {
+  auto own = std::make_unique<OwnList>();
+  for (const auto& word : words) own->text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\n";
+  WordList plain;
+  plain.Take(StoredText::Borrowed(own->text));
+  own->index = BuildPreparedIndex(plain);
+  std::string problem;
+  auto prepared = PreparedIndex::Open(own->index, own->text, problem);
+  EXPECT_NE(prepared, nullptr) << problem;
+  own->list.TakePrepared(own->text, std::move(prepared));
+  return own;
+}
+
+// What a search delivers, as UTF-8 lines: from the prepared answers, or
+// from the scan of the same list.
+std::vector<std::string> Answer(const WordList& list, const SearchRequest& request, bool prepared) {
+  testing::RecordingView view;
+  ResultDelivery delivery(request, list, view);
+  const SearchKind& kind = KindOf(request.mode);
+  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
+  if (!prepared || !list.Prepared()->Answer(request.mode, request.input, length, delivery))
+    kind.scan(request.input, length, list, delivery);
+  delivery.Finish();
+  return view.Results();
+}
+
+// Where two answers part, for a readable failure on a list of millions.
+std::string FirstDifference(const std::vector<std::string>& got,
+                            const std::vector<std::string>& scan) {
+  std::size_t i = 0;
+  while (i < got.size() && i < scan.size() && got[i] == scan[i]) ++i;
+  if (i == got.size() && i == scan.size()) return "";
+  return "at " + std::to_string(i) + " of " + std::to_string(got.size()) + " and " +
+         std::to_string(scan.size()) + ": " + (i < got.size() ? got[i] : "(end)") +
+         " but the scan " + (i < scan.size() ? scan[i] : "(end)");
+}
+
+// A view that only counts, as literak-find --count is.
+class CountingView : public testing::RecordingView {
+ public:
+  bool WantsWords() const override { return false; }
+};
+
+// How many words the prepared answers count for a view that only counts.
+std::size_t Counted(const WordList& list, const SearchRequest& request) {
+  CountingView view;
+  ResultDelivery delivery(request, list, view);
+  const SearchKind& kind = KindOf(request.mode);
+  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
+  if (!list.Prepared()->Answer(request.mode, request.input, length, delivery))
+    kind.scan(request.input, length, list, delivery);
+  return delivery.Finish();
+}
+
+SearchRequest Request(SearchMode mode, const std::string& input, LengthRange length = {}) {
+  SearchRequest request;
+  request.mode = mode;
+  request.input = input;
+  request.length = length;
+  return request;
+}
+
+// Random inputs of every kind, a quarter of them with a length limit; the
+// index must give exactly the scan's lines.
+void ExpectSameAsScan(const WordList& list, std::size_t per_kind, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  for (const SearchMode mode : kEveryKind) {
+    for (const std::string& input :
+         testing::RandomQueries(list, mode, per_kind, seed + static_cast<std::uint32_t>(mode))) {
+      LengthRange length;
+      if (random() % 4 == 0) {
+        length.min = random() % 10;
+        length.max = length.min + random() % 6;
+      }
+      const SearchRequest request = Request(mode, input, length);
+      const auto scan = Answer(list, request, false);
+      ASSERT_EQ(FirstDifference(Answer(list, request, true), scan), "")
+          << KindOf(mode).name << " " << cp1250::ToUtf8(input) << " length " << length.min << "-"
+          << length.max;
+      if (!KindOf(mode).verdicts) {
+        ASSERT_EQ(Counted(list, request), scan.size())
+            << "counted: " << KindOf(mode).name << " " << cp1250::ToUtf8(input);
+      }
+    }
+  }
+}
+
+const std::vector<std::string> kOwnWords = {
+    "kot",
+    "kąt",
+    "Kot",
+    "tok",
+    "kit",
+    "kota",
+    "kt",
+    "dom",
+    "Dom",
+    "dym",
+    "AAB",
+    "ABB",
+    "BAA",
+    "AB",
+    "AABB",
+    "ABC",
+    "",
+    "?",
+    "k?t",
+    "kot",
+    "ą",
+    "Ą",
+    "a",
+    "A",
+    "x",
+    "źdźbło",
+    "żółw",
+    "żółwia",
+    "zaraza",
+    "rzeka",
+    std::string(64, 'a'),
+    std::string(64, 'a') + "b",
+    std::string(65, 'a'),
+    std::string(70, 'k'),
+};
+
+TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
+  const auto own = PreparedOwnList(kOwnWords);
+  ASSERT_EQ(own->list.Count(), kOwnWords.size());
+  // Inputs at each kind's edges: no-match letters, the longest column
+  // words and those past them, repeated tiles, blanks, a duplicate line.
+  const std::vector<std::pair<SearchMode, std::string>> edges = {
+      {SearchMode::Pattern, "k?t"},
+      {SearchMode::Pattern, "???"},
+      {SearchMode::Pattern, std::string(64, '?')},
+      {SearchMode::Pattern, std::string(65, '?')},
+      {SearchMode::Pattern, std::string(64, 'a') + "?"},
+      {SearchMode::Pattern, "q?"},
+      {SearchMode::Anagram, "tok"},
+      {SearchMode::Anagram, "BBA"},
+      {SearchMode::Anagram, std::string(65, 'a')},
+      {SearchMode::Root, "a"},
+      {SearchMode::Root, "ka"},
+      {SearchMode::Root, "q"},
+      {SearchMode::Root, "ąźż"},
+      {SearchMode::Ending, "t"},
+      {SearchMode::Ending, "ABB"},
+      {SearchMode::Ending, "ab"},
+      {SearchMode::Ending, "żółwia"},
+      {SearchMode::LetterGroupPattern, "k1t"},
+      {SearchMode::LetterGroupPattern, "11B"},
+      {SearchMode::Rack, "otk"},
+      {SearchMode::Rack, "o?"},
+      {SearchMode::Rack, "??"},
+      {SearchMode::Rack, "AZRAZA"},
+      {SearchMode::Rack, std::string(70, '?')},
+      {SearchMode::Rack, "kot!"},
+      {SearchMode::Check, "kot Kot KOT kita"},
+      {SearchMode::Check, std::string(65, 'a') + " " + std::string(64, 'a')},
+  };
+  for (const auto& [mode, utf8] : edges) {
+    const std::string input = cp1250::FromUtf8(utf8).bytes;
+    const auto scan = Answer(own->list, Request(mode, input), false);
+    EXPECT_EQ(FirstDifference(Answer(own->list, Request(mode, input), true), scan), "")
+        << KindOf(mode).name << " " << utf8;
+    if (!KindOf(mode).verdicts) {
+      EXPECT_EQ(Counted(own->list, Request(mode, input)), scan.size())
+          << KindOf(mode).name << " " << utf8;
+    }
+  }
+  // The fixture does show what it is for: found words, in list order.
+  EXPECT_EQ(Answer(own->list, Request(SearchMode::Pattern, "k?t"), true),
+            (std::vector<std::string>{"kot", "kąt", "kit", "k?t", "kot"}));
+  EXPECT_EQ(Answer(own->list, Request(SearchMode::Rack, "otk"), true),
+            (std::vector<std::string>{"kot", "tok", "kt", "kot"}));
+  ExpectSameAsScan(own->list, 300, 11);
+}
+
+TEST(PreparedIndex, TakesAListInPlaceWithEveryLineWhereTheSplitPutsIt) {
+  const auto own = PreparedOwnList(kOwnWords);
+  WordList split;
+  split.Take(StoredText::Borrowed(own->text));
+  ASSERT_EQ(own->list.Count(), split.Count());
+  std::vector<std::string_view> walked;
+  own->list.ForEachLine([&](std::size_t, std::string_view line) { walked.push_back(line); });
+  for (std::size_t i = 0; i < split.Count(); ++i) {
+    EXPECT_EQ(own->list.Line(i), split.Line(i)) << i;
+    EXPECT_EQ(walked[i], split.Line(i)) << i;
+    // In place: the very bytes of the text, not a copy.
+    EXPECT_EQ(own->list.Line(i).data(),
+              own->text.data() + (split.Line(i).data() - split.Text().data()));
+  }
+}
+
+TEST(PreparedIndex, RefusesAListSplitOtherwiseThanBySingleLineFeeds) {
+  const std::string text = UnscrambleWord("kot") + "\r\n" + UnscrambleWord("dom") + "\r\n";
+  WordList list;
+  list.Take(StoredText::Borrowed(text));
+  EXPECT_THROW(BuildPreparedIndex(list), std::invalid_argument);
+}
+
+// Each damage makes Open refuse the index; the list is then scanned.
+TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
+  const auto own = PreparedOwnList(kOwnWords);
+  const auto other = PreparedOwnList({"kot", "pies"});
+  std::string problem;
+  ASSERT_NE(PreparedIndex::Open(own->index, own->text, problem), nullptr) << problem;
+
+  const auto reseal = [](std::string index) {  // a header whose own checksum fits again
+    prepared::Header header;
+    std::memcpy(&header, index.data(), sizeof header);
+    header.header_checksum = prepared::ListChecksum(
+        {reinterpret_cast<const char*>(&header), offsetof(prepared::Header, header_checksum)});
+    std::memcpy(index.data(), &header, sizeof header);
+    return index;
+  };
+  const auto with = [&](auto change) {
+    std::string index = own->index;
+    prepared::Header header;
+    std::memcpy(&header, index.data(), sizeof header);
+    change(header);
+    std::memcpy(index.data(), &header, sizeof header);
+    return reseal(index);
+  };
+  struct Damage {
+    const char* name;
+    std::string index;
+    std::string list;
+  };
+  std::string flipped = own->index;
+  flipped[20] ^= 1;
+  const std::vector<Damage> damages = {
+      {"another list's index", other->index, own->text},
+      {"the index of a list of another size", own->index, own->text + "x\n"},
+      {"a byte of the header changed", flipped, own->text},
+      {"cut short", own->index.substr(0, own->index.size() - 64), own->text},
+      {"too short for a header", own->index.substr(0, 16), own->text},
+      {"another version", with([](prepared::Header& h) { ++h.version; }), own->text},
+      {"a section past the end",
+       with([](prepared::Header& h) { h.sections[prepared::kColumns].bytes = 1u << 30; }),
+       own->text},
+      {"fewer lines than the list", with([](prepared::Header& h) { --h.line_count; }), own->text},
+  };
+  for (const Damage& damage : damages) {
+    problem.clear();
+    EXPECT_EQ(PreparedIndex::Open(damage.index, damage.list, problem), nullptr) << damage.name;
+    EXPECT_FALSE(problem.empty()) << damage.name;
+  }
+  // A list of the same size with other bytes passes the cheap checks; its
+  // checksum tells.
+  std::string changed = own->text;
+  changed[0] ^= 1;
+  const auto same_size = PreparedIndex::Open(own->index, changed, problem);
+  ASSERT_NE(same_size, nullptr);
+  EXPECT_FALSE(same_size->ListChecksumMatches());
+  EXPECT_TRUE(PreparedIndex::Open(own->index, own->text, problem)->ListChecksumMatches());
+}
+
+class BuiltInPreparedList : public ::testing::TestWithParam<DictionaryKind> {};
+
+// The program links each list with the index made from it, and loads it in
+// place: the same lines as a split of the same bytes.
+TEST_P(BuiltInPreparedList, IsLinkedWithItsOwnIndexAndLoadedInPlace) {
+  const std::string_view name = ResourceName(GetParam());
+  const auto bytes = EmbeddedResources().Find(name);
+  ASSERT_TRUE(bytes);
+  const auto prepared = EmbeddedResources().Prepared(name);
+  ASSERT_NE(prepared, nullptr);
+  EXPECT_TRUE(dynamic_cast<const PreparedIndex&>(*prepared).ListChecksumMatches());
+
+  WordList list;
+  LoadDictionary(list, GetParam(), EmbeddedResources());
+  ASSERT_NE(list.Prepared(), nullptr);
+  EXPECT_EQ(list.Text().data(), bytes->data());
+  EXPECT_EQ(list.Count(),
+            GetParam() == DictionaryKind::Standard ? StandardWordCount : ExtendedWordCount);
+  std::size_t checked = 0;
+  list.ForEachLine([&](std::size_t i, std::string_view line) {
+    if (i % 9973 == 0 || i + 1 == list.Count()) {
+      ASSERT_EQ(list.Line(i), line) << i;
+      ++checked;
+    }
+  });
+  EXPECT_GT(checked, 10u);
+}
+
+TEST_P(BuiltInPreparedList, AnswersRandomInputsOfEveryKindAsTheScan) {
+  WordList list;
+  LoadDictionary(list, GetParam(), EmbeddedResources());
+  ASSERT_NE(list.Prepared(), nullptr);
+  // A scan of the extended list takes tens of milliseconds; fewer inputs
+  // there.
+  ExpectSameAsScan(list, GetParam() == DictionaryKind::Standard ? 120 : 12, 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLists, BuiltInPreparedList,
+                         ::testing::Values(DictionaryKind::Standard, DictionaryKind::Extended),
+                         [](const auto& param_info) {
+                           return param_info.param == DictionaryKind::Standard ? "Standard"
+                                                                               : "Extended";
+                         });
+
+}  // namespace
+}  // namespace literak
