@@ -11,6 +11,10 @@
 #include "result_delivery.h"
 #include "tiles.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace literak {
 
 using namespace prepared;
@@ -140,16 +144,35 @@ std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
   return rest.substr(0, rest.find('\n'));
 }
 
+// A root search of a common letter walks nearly every line, so the line
+// ends are found 16 bytes at a time (SSE2) rather than by a call per line;
+// the last bytes of the list, and machines without SSE2, go line by line.
 template <class F>
 void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) const {
-  const char* at = list_.data() + checkpoints_[block];
-  const char* const end = list_.data() + list_.size();
+  const char* const text = list_.data();
+  const std::size_t end = list_.size();
   const int last = 63 - std::countl_zero(lines);
-  for (int k = 0; k <= last; ++k) {
-    const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
-    if ((lines >> k) & 1) f(std::string_view(at, static_cast<std::size_t>(line_end - at)));
-    at = line_end + 1;
+  std::size_t line_start = checkpoints_[block];
+  std::size_t at = line_start;
+  int k = 0;
+  const auto line_ends_at = [&](std::size_t lf) {
+    if ((lines >> k) & 1) f(std::string_view(text + line_start, lf - line_start));
+    line_start = lf + 1;
+    ++k;
+  };
+#if defined(__SSE2__)
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  for (; k <= last && at + 16 <= end; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feed)));
+    for (; feeds != 0 && k <= last; feeds &= feeds - 1)
+      line_ends_at(at + static_cast<std::size_t>(std::countr_zero(feeds)));
+  }
+#endif
+  while (k <= last && line_start <= end) {
+    const void* lf = std::memchr(text + line_start, '\n', end - line_start);
+    line_ends_at(lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - text)
+                               : end);
   }
 }
 
