@@ -21,6 +21,11 @@ using namespace prepared;
 
 namespace {
 
+// How many blocks ahead their columns are asked for: a block that is only
+// counted takes a few nanoseconds, so several ahead; a block of words, one.
+constexpr std::size_t kCountAhead = 4;
+constexpr std::size_t kGatherAhead = 1;
+
 // A long answer reports its count now and then, as a scan does, so that
 // the window shows it growing.
 constexpr std::size_t kProgressEvery = 4096;
@@ -231,7 +236,7 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
           (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
       if (first < count) firsts.push_back(first);
     }
-  // The next block's lines are asked for while this one is tested: its
+  // A later block's lines are asked for while this one is tested: its
   // tested columns, and when its words are read, every column.
   const auto prefetch = [&](std::size_t first) {
     const auto fetch = [&](std::size_t position) {
@@ -244,8 +249,9 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
       for (const auto& test : tests) fetch(test.second.position());
     }
   };
+  const std::size_t ahead = gather ? kGatherAhead : kCountAhead;
   for (std::size_t t = 0; t < firsts.size(); ++t) {
-    if (t + 1 < firsts.size()) prefetch(firsts[t + 1]);
+    if (t + ahead < firsts.size()) prefetch(firsts[t + ahead]);
     const std::size_t first = firsts[t];
     const std::size_t words = std::min(kBlock, count - first);
     std::uint64_t candidates =
@@ -385,13 +391,17 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
           picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
         const std::uint8_t* block = columns_.data() + group.columns + first;
         const auto count = static_cast<std::size_t>(group.count);
+        // Through a plain pointer: a char store through the string would
+        // make the compiler load its pointer again after every store.
+        char* const out = rows.data();
         for (std::size_t p = 0; p < length; ++p) {
           const std::uint8_t k = key_[p % 3];
+          const std::uint8_t* column = block + p * count;
           for (std::size_t i = 0; i < n; ++i)
-            rows[i * length + p] = static_cast<char>(block[p * count + picked[i]] ^ k);
+            out[i * length + p] = static_cast<char>(column[picked[i]] ^ k);
         }
         for (std::size_t i = 0; i < n; ++i) {
-          const std::string_view word(rows.data() + i * length, length);
+          const std::string_view word(out + i * length, length);
           if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
         }
       },
