@@ -11,11 +11,20 @@
 #include "result_delivery.h"
 #include "tiles.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace literak {
 
 using namespace prepared;
 
 namespace {
+
+// How many blocks ahead their columns are asked for: a block that is only
+// counted takes a few nanoseconds, so several ahead; a block of words, one.
+constexpr std::size_t kCountAhead = 4;
+constexpr std::size_t kGatherAhead = 1;
 
 // A long answer reports its count now and then, as a scan does, so that
 // the window shows it growing.
@@ -140,16 +149,35 @@ std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
   return rest.substr(0, rest.find('\n'));
 }
 
+// A root search of a common letter walks nearly every line, so the line
+// ends are found 16 bytes at a time (SSE2) rather than by a call per line;
+// the last bytes of the list, and machines without SSE2, go line by line.
 template <class F>
 void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) const {
-  const char* at = list_.data() + checkpoints_[block];
-  const char* const end = list_.data() + list_.size();
+  const char* const text = list_.data();
+  const std::size_t end = list_.size();
   const int last = 63 - std::countl_zero(lines);
-  for (int k = 0; k <= last; ++k) {
-    const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
-    if ((lines >> k) & 1) f(std::string_view(at, static_cast<std::size_t>(line_end - at)));
-    at = line_end + 1;
+  std::size_t line_start = checkpoints_[block];
+  std::size_t at = line_start;
+  int k = 0;
+  const auto line_ends_at = [&](std::size_t lf) {
+    if ((lines >> k) & 1) f(std::string_view(text + line_start, lf - line_start));
+    line_start = lf + 1;
+    ++k;
+  };
+#if defined(__SSE2__)
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  for (; k <= last && at + 16 <= end; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feed)));
+    for (; feeds != 0 && k <= last; feeds &= feeds - 1)
+      line_ends_at(at + static_cast<std::size_t>(std::countr_zero(feeds)));
+  }
+#endif
+  while (k <= last && line_start <= end) {
+    const void* lf = std::memchr(text + line_start, '\n', end - line_start);
+    line_ends_at(lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - text)
+                               : end);
   }
 }
 
@@ -208,7 +236,7 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
           (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
       if (first < count) firsts.push_back(first);
     }
-  // The next block's lines are asked for while this one is tested: its
+  // A later block's lines are asked for while this one is tested: its
   // tested columns, and when its words are read, every column.
   const auto prefetch = [&](std::size_t first) {
     const auto fetch = [&](std::size_t position) {
@@ -221,8 +249,9 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
       for (const auto& test : tests) fetch(test.second.position());
     }
   };
+  const std::size_t ahead = gather ? kGatherAhead : kCountAhead;
   for (std::size_t t = 0; t < firsts.size(); ++t) {
-    if (t + 1 < firsts.size()) prefetch(firsts[t + 1]);
+    if (t + ahead < firsts.size()) prefetch(firsts[t + ahead]);
     const std::size_t first = firsts[t];
     const std::size_t words = std::min(kBlock, count - first);
     std::uint64_t candidates =
@@ -362,13 +391,17 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
           picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
         const std::uint8_t* block = columns_.data() + group.columns + first;
         const auto count = static_cast<std::size_t>(group.count);
+        // Through a plain pointer: a char store through the string would
+        // make the compiler load its pointer again after every store.
+        char* const out = rows.data();
         for (std::size_t p = 0; p < length; ++p) {
           const std::uint8_t k = key_[p % 3];
+          const std::uint8_t* column = block + p * count;
           for (std::size_t i = 0; i < n; ++i)
-            rows[i * length + p] = static_cast<char>(block[p * count + picked[i]] ^ k);
+            out[i * length + p] = static_cast<char>(column[picked[i]] ^ k);
         }
         for (std::size_t i = 0; i < n; ++i) {
-          const std::string_view word(rows.data() + i * length, length);
+          const std::string_view word(out + i * length, length);
           if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
         }
       },

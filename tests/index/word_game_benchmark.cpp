@@ -95,8 +95,10 @@ void BM_BuildIndexes(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildIndexes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The tiles search as the window and literak-find run it (SearchWords with
-// the prepared index), sorted by points and with points when range(0) is 1.
+// The tiles search as the window and literak-find run it: SearchWords, which
+// on the built-in list answers from its prepared index (the tile index
+// built beside it serves an own list), sorted by points and with points
+// when range(0) is 1. BM_RackCounts gives the tile index's own time.
 void BM_Racks(benchmark::State& state) {
   ListIndexes& indexes = Indexes();
   indexes.Tiles();
