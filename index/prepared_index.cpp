@@ -374,14 +374,24 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     sink.AcceptCount(CountCandidates(length, conditions));
     return;
   }
-  // The words are read from the columns, a block's candidates a column at
-  // a time, rather than each from its own place in the list: a batch's
-  // patterns find millions of words.
+  GatherSameLength<Matcher>(input, mode, conditions,
+                            [&](std::string_view word) { deliver.Plain(word); });
+}
+
+// The plain words of a pattern, letter-group or anagram search of at most
+// kLongestColumnWord letters, read from the columns, a block's candidates a
+// column at a time rather than each from its own place in the list: a
+// batch's patterns find millions of words. Returns their number.
+template <class Matcher, class Emit>
+std::size_t PreparedIndex::GatherSameLength(std::string_view input, SearchMode mode,
+                                            const Conditions& conditions, Emit&& emit) const {
+  const std::size_t length = input.size();
   // Patterns and letter groups are decided by the columns; an anagram's
   // plain row is tested by its matcher.
   const bool columns_decide = mode != SearchMode::Anagram;
   const Matcher plain_matcher(input, PlainKey);
   std::string rows(kBlock * length, '\0');
+  std::size_t found = 0;
   ForEachCandidateBlock(
       length, conditions,
       [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
@@ -402,10 +412,34 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
         }
         for (std::size_t i = 0; i < n; ++i) {
           const std::string_view word(out + i * length, length);
-          if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
+          if (columns_decide || plain_matcher.Test(word)) {
+            ++found;
+            emit(word);
+          }
         }
       },
       true);
+  return found;
+}
+
+bool PreparedIndex::FindSameLength(SearchMode mode, std::string_view input,
+                                   const std::function<void(std::string_view)>& found,
+                                   std::size_t& count) const {
+  if (input.empty() || input.size() > kLongestColumnWord) return false;
+  const Conditions conditions{PlainConditions(mode, input)};
+  switch (mode) {
+    case SearchMode::Pattern:
+      count = GatherSameLength<MatchPattern>(input, mode, conditions, found);
+      return true;
+    case SearchMode::LetterGroupPattern:
+      count = GatherSameLength<MatchLetterGroups>(input, mode, conditions, found);
+      return true;
+    case SearchMode::Anagram:
+      count = GatherSameLength<MatchAnagram>(input, mode, conditions, found);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,6 +47,10 @@ class PreparedIndex final : public PreparedList {
   bool Answer(SearchMode mode, std::string_view input, LengthRange length,
               ResultDelivery& sink) const override;
 
+  bool FindSameLength(SearchMode mode, std::string_view input,
+                      const std::function<void(std::string_view)>& found,
+                      std::size_t& count) const override;
+
   // Whether the list holds exactly the bytes the index was built from; reads
   // the whole list, so it is the tests' check, not the load's.
   bool ListChecksumMatches() const;
@@ -69,6 +74,9 @@ class PreparedIndex final : public PreparedList {
   template <class Visit>
   void ForEachTileCandidate(std::size_t length, const LetterSet& letters, std::size_t blanks,
                             Visit&& visit) const;
+  template <class Matcher, class Emit>
+  std::size_t GatherSameLength(std::string_view input, SearchMode mode,
+                               const Conditions& conditions, Emit&& emit) const;
   template <class Matcher>
   void SameLength(std::string_view input, SearchMode mode, ResultDelivery& sink) const;
   void Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const;
