@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -36,15 +35,6 @@ class PreparedList {
   // returns false, having handed nothing, for an input it leaves to the scan.
   virtual bool Answer(SearchMode mode, std::string_view input, LengthRange length,
                       ResultDelivery& sink) const = 0;
-
-  // For a batch of thousands of queries: the plain words of a pattern,
-  // letter-group or anagram search, in list order, handed straight to
-  // `found`, with their number in `count`; false for an input left to
-  // Answer. Words of every length; only the input's can match.
-  virtual bool FindSameLength(SearchMode, std::string_view,
-                              const std::function<void(std::string_view)>&, std::size_t&) const {
-    return false;
-  }
 };
 
 }  // namespace literak

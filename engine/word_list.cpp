@@ -134,8 +134,6 @@ void WordList::Take(StoredText text) {
   stored_ = std::move(text);
   text_ = std::string_view(stored_.data(), size);
   prepared_.reset();
-  prepared_count_ = 0;
-  checkpoints_ = {};
 }
 
 void WordList::TakePrepared(std::string_view text, std::unique_ptr<const PreparedList> prepared) {
@@ -143,8 +141,6 @@ void WordList::TakePrepared(std::string_view text, std::unique_ptr<const Prepare
   ends_ = OffsetTable();
   stored_ = StoredText::Borrowed(text);
   text_ = text;
-  prepared_count_ = prepared->LineCount();
-  checkpoints_ = prepared->Checkpoints();
   prepared_ = std::move(prepared);
 }
 
@@ -153,9 +149,7 @@ WordList::WordList(WordList&& other) noexcept
     : stored_(std::move(other.stored_)),
       text_(stored_.data(), other.text_.size()),
       ends_(std::move(other.ends_)),
-      prepared_(std::move(other.prepared_)),
-      prepared_count_(other.prepared_count_),
-      checkpoints_(other.checkpoints_) {
+      prepared_(std::move(other.prepared_)) {
   other.Clear();
 }
 
@@ -166,8 +160,6 @@ WordList& WordList::operator=(WordList&& other) noexcept {
     stored_ = std::move(other.stored_);
     text_ = std::string_view(stored_.data(), size);
     prepared_ = std::move(other.prepared_);
-    prepared_count_ = other.prepared_count_;
-    checkpoints_ = other.checkpoints_;
     other.Clear();
   }
   return *this;
@@ -178,14 +170,12 @@ void WordList::Clear() {
   stored_ = StoredText();
   text_ = {};
   prepared_.reset();
-  prepared_count_ = 0;
-  checkpoints_ = {};
 }
 
 std::string_view WordList::Line(std::size_t index) const {
   if (prepared_) {
     // From the checkpoint before it, over at most 63 lines of a dozen bytes.
-    const char* at = text_.data() + checkpoints_[index / PreparedList::kCheckpointStep];
+    const char* at = text_.data() + prepared_->Checkpoints()[index / PreparedList::kCheckpointStep];
     const char* const end = text_.data() + text_.size();
     for (std::size_t skip = index % PreparedList::kCheckpointStep; skip > 0; --skip)
       at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))) + 1;

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +44,7 @@ class WordList {
   void TakePrepared(std::string_view text, std::unique_ptr<const PreparedList> prepared);
 
   void Clear();
-  std::size_t Count() const { return prepared_ ? prepared_count_ : ends_.size(); }
+  std::size_t Count() const { return prepared_ ? prepared_->LineCount() : ends_.size(); }
   // The list's prepared answers; nullptr for a list taken with Take.
   const PreparedList* Prepared() const { return prepared_.get(); }
   // The whole stored text, every line inside it.
@@ -78,7 +77,8 @@ class WordList {
   void ForEachPreparedLine(F& f) const {
     const char* at = text_.data();
     const char* const end = at + text_.size();
-    for (std::size_t i = 0; i < prepared_count_; ++i) {
+    const std::size_t n = prepared_->LineCount();
+    for (std::size_t i = 0; i < n; ++i) {
       const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
       const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
       f(i, std::string_view(at, static_cast<std::size_t>(line_end - at)));
@@ -96,8 +96,6 @@ class WordList {
   std::string_view text_;  // the part of stored_ before its end
   OffsetTable ends_;       // where each line ends: its break, or the end of the text
   std::unique_ptr<const PreparedList> prepared_;
-  std::size_t prepared_count_ = 0;
-  std::span<const std::uint32_t> checkpoints_;  // the prepared list's
 };
 
 }  // namespace literak

@@ -6,13 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "column_blocks.h"
 #include "column_condition.h"
 #include "matchers.h"
 
 namespace literak {
 namespace {
 
-constexpr std::size_t kBlock = ColumnCondition::kBlock;
+using namespace column_blocks;
 
 // Per length, the next kBlock words, column by column, and how many of them
 // are there; a full block goes into the columns in one piece, and marks its
@@ -41,7 +42,7 @@ void MarkBytes(const std::uint8_t* bytes, std::size_t words, const std::uint32_t
 // with the number of blocks it accepts, rarest first; and the first word of
 // each block that every condition leaves, in list order.
 struct FixedLengthIndex::Query {
-  std::vector<std::pair<std::size_t, ColumnCondition>> conditions;
+  std::vector<Condition> conditions;
   std::vector<std::size_t> blocks;
 };
 
@@ -137,12 +138,6 @@ std::size_t FixedLengthIndex::Search(SearchMode mode, std::string_view input,
 namespace {
 
 using Found = std::function<void(std::string_view)>;
-using Condition = std::pair<std::size_t, ColumnCondition>;
-// The conditions and blocks are handed on as spans: values the compiler keeps
-// in registers across ColumnCondition::Block, where a reference to the
-// query's vectors would be read again after every call.
-using Conditions = std::span<const Condition>;
-
 // The blocks of a group that hold, at `position`, a byte of `accepted`: the
 // OR of those bytes' block maps, into `accepting`.
 void AcceptingBlocks(const std::vector<std::uint32_t>& block_map,
@@ -157,72 +152,6 @@ void AcceptingBlocks(const std::vector<std::uint32_t>& block_map,
     const std::uint64_t* bits = block_bits.data() + map * map_words;
     for (std::size_t w = 0; w < map_words; ++w) accepting[w] |= bits[w];
   }
-}
-
-// The first word of each block whose bit is set in `blocks`, in order, up to
-// the group's `count` words.
-std::vector<std::size_t> BlockStarts(const std::vector<std::uint64_t>& blocks, std::size_t count) {
-  std::vector<std::size_t> starts;
-  for (std::size_t w = 0; w < blocks.size(); ++w)
-    for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
-      const std::size_t first =
-          (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
-      if (first >= count) return starts;
-      starts.push_back(first);
-    }
-  return starts;
-}
-
-// Asks for the cache lines of the block at `block` (its first word in
-// `columns`) before it is read: every column of it when its words are
-// gathered, the conditions' columns when it is only counted. The columns lie
-// `stride` (a group's size) apart, and a block's 64 bytes of a column may
-// straddle two cache lines.
-[[gnu::always_inline]] inline void Prefetch(const std::uint8_t* block, std::size_t stride,
-                                            std::size_t length, Conditions conditions,
-                                            bool gathering) {
-  const auto fetch = [&](std::size_t position) {
-    __builtin_prefetch(block + position * stride);
-    __builtin_prefetch(block + position * stride + kBlock - 1);
-  };
-  if (gathering) {
-    for (std::size_t p = 0; p < length; ++p) fetch(p);
-  } else {
-    for (const auto& [_, condition] : conditions) fetch(condition.position());
-  }
-}
-
-// The words of the `words`-word block at `first` that every condition
-// accepts, one bit each.
-[[gnu::always_inline]] inline std::uint64_t Candidates(const std::uint8_t* columns,
-                                                       std::size_t stride, std::size_t first,
-                                                       std::size_t words, Conditions conditions) {
-  std::uint64_t candidates = words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-  for (const auto& [_, condition] : conditions) {
-    candidates &= condition.Block(columns + condition.position() * stride + first);
-    if (candidates == 0) break;
-  }
-  return candidates;
-}
-
-// Copies the `candidates` of the block at `block` into `rows`, one row of
-// `length` bytes each, column by column, so that each column's cache line is
-// read once for all of them; XORs each byte with `key` at its position
-// (plain words) or with none (stored ones). Returns how many rows.
-[[gnu::always_inline]] inline std::size_t GatherRows(const std::uint8_t* block, std::size_t stride,
-                                                     std::size_t length, std::uint64_t candidates,
-                                                     const KeyBytes* key, char* rows) {
-  std::size_t picked[kBlock];
-  std::size_t n = 0;
-  for (; candidates != 0; candidates &= candidates - 1)
-    picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
-  for (std::size_t p = 0; p < length; ++p) {
-    const std::uint8_t* column = block + p * stride;
-    const std::uint8_t k = key != nullptr ? (*key)[p % 3] : 0;
-    for (std::size_t i = 0; i < n; ++i)
-      rows[i * length + p] = static_cast<char>(column[picked[i]] ^ k);
-  }
-  return n;
 }
 
 }  // namespace
@@ -242,9 +171,7 @@ std::size_t FixedLengthIndex::SearchWith(SearchMode mode, std::string_view input
   const bool columns_decide = mode != SearchMode::Anagram;
   // Only the conditions' columns are read to count; every column to gather.
   const bool gathering = found || !columns_decide;
-  // A block that is only counted takes a few nanoseconds, so its lines are
-  // asked for several blocks ahead; a block of words, one ahead.
-  const std::size_t ahead = gathering ? 1 : 4;
+  const std::size_t ahead = BlocksAhead(gathering);
 
   const std::uint8_t* columns = group.columns.get();
   const std::size_t stride = group.count;

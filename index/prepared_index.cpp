@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "column_blocks.h"
 #include "column_condition.h"
 #include "matchers.h"
 #include "result_delivery.h"
@@ -19,12 +20,10 @@ namespace literak {
 
 using namespace prepared;
 
-namespace {
+static_assert(kBlock == ColumnCondition::kBlock,
+              "the format's blocks are the column tests' blocks");
 
-// How many blocks ahead their columns are asked for: a block that is only
-// counted takes a few nanoseconds, so several ahead; a block of words, one.
-constexpr std::size_t kCountAhead = 4;
-constexpr std::size_t kGatherAhead = 1;
+namespace {
 
 // A long answer reports its count now and then, as a scan does, so that
 // the window shows it growing.
@@ -33,16 +32,21 @@ constexpr std::size_t kProgressEvery = 4096;
 class Delivery {
  public:
   explicit Delivery(ResultDelivery& sink) : sink_(sink) {}
+  // A line of the list's text, or a plain word read from the columns.
   void operator()(std::string_view stored) {
     sink_.Accept(stored);
-    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+    Step();
   }
   void Plain(std::string_view word) {
     sink_.AcceptPlain(word);
-    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+    Step();
   }
 
  private:
+  void Step() {
+    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+  }
+
   ResultDelivery& sink_;
   std::size_t delivered_ = 0;
 };
@@ -56,12 +60,6 @@ std::span<const T> SectionOf(std::string_view index, const SectionSpan& span) {
 std::size_t BitmapWords(std::size_t lines) { return (lines + 63) / 64; }
 
 }  // namespace
-
-// A query's conditions on one group: per position the plain bytes it
-// accepts.
-struct PreparedIndex::Conditions {
-  std::vector<std::pair<std::size_t, LetterSet>> plain;
-};
 
 std::unique_ptr<PreparedIndex> PreparedIndex::Open(std::string_view index, std::string_view list,
                                                    std::string& problem, const KeyBytes& key) {
@@ -201,10 +199,10 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
   const std::size_t map_words = static_cast<std::size_t>(group.map_words);
   std::vector<std::uint64_t> blocks(map_words, ~std::uint64_t{0});
   std::vector<std::uint64_t> accepting(map_words);
-  std::vector<std::pair<std::size_t, ColumnCondition>> tests;
+  std::vector<column_blocks::Condition> tests;
   const std::uint16_t* directory = directory_.data() + group.directory;
   const std::uint64_t* bits = block_bits_.data() + group.bits;
-  for (const auto& [position, plain] : conditions.plain) {
+  for (const auto& [position, plain] : conditions) {
     std::fill(accepting.begin(), accepting.end(), 0);
     for (int b = 0; b < 256; ++b) {
       if (!plain.Contains(static_cast<std::uint8_t>(b))) continue;
@@ -229,37 +227,15 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
   std::stable_sort(tests.begin(), tests.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::uint8_t* columns = columns_.data() + group.columns;
-  std::vector<std::size_t> firsts;
-  for (std::size_t w = 0; w < map_words; ++w)
-    for (std::uint64_t in_word = blocks[w]; in_word != 0; in_word &= in_word - 1) {
-      const std::size_t first =
-          (w * 64 + static_cast<std::size_t>(std::countr_zero(in_word))) * kBlock;
-      if (first < count) firsts.push_back(first);
-    }
-  // A later block's lines are asked for while this one is tested: its
-  // tested columns, and when its words are read, every column.
-  const auto prefetch = [&](std::size_t first) {
-    const auto fetch = [&](std::size_t position) {
-      __builtin_prefetch(columns + position * count + first);
-      __builtin_prefetch(columns + position * count + first + kBlock - 1);
-    };
-    if (gather) {
-      for (std::size_t p = 0; p < length; ++p) fetch(p);
-    } else {
-      for (const auto& test : tests) fetch(test.second.position());
-    }
-  };
-  const std::size_t ahead = gather ? kGatherAhead : kCountAhead;
+  const column_blocks::Conditions tested = tests;
+  const std::vector<std::size_t> firsts = column_blocks::BlockStarts(blocks, count);
+  const std::size_t ahead = column_blocks::BlocksAhead(gather);
   for (std::size_t t = 0; t < firsts.size(); ++t) {
-    if (t + ahead < firsts.size()) prefetch(firsts[t + ahead]);
+    if (t + ahead < firsts.size())
+      column_blocks::Prefetch(columns + firsts[t + ahead], count, length, tested, gather);
     const std::size_t first = firsts[t];
-    const std::size_t words = std::min(kBlock, count - first);
-    std::uint64_t candidates =
-        words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-    for (const auto& [_, test] : tests) {
-      candidates &= test.Block(columns + test.position() * count + first);
-      if (candidates == 0) break;
-    }
+    const std::uint64_t candidates =
+        column_blocks::Candidates(columns, count, first, std::min(kBlock, count - first), tested);
     if (candidates != 0) visit_block(group, first, candidates);
   }
 }
@@ -299,7 +275,7 @@ void PreparedIndex::ForEachTileCandidate(std::size_t length, const LetterSet& le
   }
   if (blanks == 0) {
     Conditions every_position;
-    for (std::size_t p = 0; p < length; ++p) every_position.plain.emplace_back(p, letters);
+    for (std::size_t p = 0; p < length; ++p) every_position.emplace_back(p, letters);
     ForEachCandidate(length, every_position, visit);
     return;
   }
@@ -367,79 +343,32 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     }
     return;
   }
-  Conditions conditions{PlainConditions(mode, input)};
+  const Conditions conditions = PlainConditions(mode, input);
   // A pattern's and a letter group's conditions are the matcher's rule
   // itself; an anagram's only narrow.
   if (mode != SearchMode::Anagram && sink.CountsOnly()) {
     sink.AcceptCount(CountCandidates(length, conditions));
     return;
   }
-  GatherSameLength<Matcher>(input, mode, conditions,
-                            [&](std::string_view word) { deliver.Plain(word); });
-}
-
-// The plain words of a pattern, letter-group or anagram search of at most
-// kLongestColumnWord letters, read from the columns, a block's candidates a
-// column at a time rather than each from its own place in the list: a
-// batch's patterns find millions of words. Returns their number.
-template <class Matcher, class Emit>
-std::size_t PreparedIndex::GatherSameLength(std::string_view input, SearchMode mode,
-                                            const Conditions& conditions, Emit&& emit) const {
-  const std::size_t length = input.size();
-  // Patterns and letter groups are decided by the columns; an anagram's
-  // plain row is tested by its matcher.
+  // The words are read from the columns, a block's candidates a column at
+  // a time, rather than each from its own place in the list: a batch's
+  // patterns find millions of words. Patterns and letter groups are decided
+  // by the columns; an anagram's plain row is tested by its matcher.
   const bool columns_decide = mode != SearchMode::Anagram;
   const Matcher plain_matcher(input, PlainKey);
   std::string rows(kBlock * length, '\0');
-  std::size_t found = 0;
   ForEachCandidateBlock(
       length, conditions,
       [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
-        std::size_t picked[kBlock];
-        std::size_t n = 0;
-        for (; candidates != 0; candidates &= candidates - 1)
-          picked[n++] = static_cast<std::size_t>(std::countr_zero(candidates));
-        const std::uint8_t* block = columns_.data() + group.columns + first;
-        const auto count = static_cast<std::size_t>(group.count);
-        // Through a plain pointer: a char store through the string would
-        // make the compiler load its pointer again after every store.
-        char* const out = rows.data();
-        for (std::size_t p = 0; p < length; ++p) {
-          const std::uint8_t k = key_[p % 3];
-          const std::uint8_t* column = block + p * count;
-          for (std::size_t i = 0; i < n; ++i)
-            out[i * length + p] = static_cast<char>(column[picked[i]] ^ k);
-        }
+        const std::size_t n =
+            column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
+                                      candidates, &key_, rows.data());
         for (std::size_t i = 0; i < n; ++i) {
-          const std::string_view word(out + i * length, length);
-          if (columns_decide || plain_matcher.Test(word)) {
-            ++found;
-            emit(word);
-          }
+          const std::string_view word(rows.data() + i * length, length);
+          if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
         }
       },
       true);
-  return found;
-}
-
-bool PreparedIndex::FindSameLength(SearchMode mode, std::string_view input,
-                                   const std::function<void(std::string_view)>& found,
-                                   std::size_t& count) const {
-  if (input.empty() || input.size() > kLongestColumnWord) return false;
-  const Conditions conditions{PlainConditions(mode, input)};
-  switch (mode) {
-    case SearchMode::Pattern:
-      count = GatherSameLength<MatchPattern>(input, mode, conditions, found);
-      return true;
-    case SearchMode::LetterGroupPattern:
-      count = GatherSameLength<MatchLetterGroups>(input, mode, conditions, found);
-      return true;
-    case SearchMode::Anagram:
-      count = GatherSameLength<MatchAnagram>(input, mode, conditions, found);
-      return true;
-    default:
-      return false;
-  }
 }
 
 void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {
@@ -451,7 +380,7 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
     if (!length.Contains(l)) continue;
     Conditions conditions;
     for (std::size_t j = 0; j < n; ++j)
-      conditions.plain.emplace_back(l - n + j, LetterSet{static_cast<std::uint8_t>(input[j])});
+      conditions.emplace_back(l - n + j, LetterSet{static_cast<std::uint8_t>(input[j])});
     // The last letters' conditions are the whole rule.
     if (counting) {
       sink.AcceptCount(CountCandidates(l, conditions));
@@ -504,7 +433,7 @@ void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
     }
     Conditions conditions;
     for (std::size_t p = 0; p < length; ++p)
-      conditions.plain.emplace_back(p, LetterSet{static_cast<std::uint8_t>(word[p])});
+      conditions.emplace_back(p, LetterSet{static_cast<std::uint8_t>(word[p])});
     ForEachCandidate(length, conditions, [&](std::uint32_t start) {
       if (WordAt(start, length) == stored) found.push_back(start);
     });

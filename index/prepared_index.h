@@ -17,11 +17,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "letter_set.h"
@@ -47,10 +47,6 @@ class PreparedIndex final : public PreparedList {
   bool Answer(SearchMode mode, std::string_view input, LengthRange length,
               ResultDelivery& sink) const override;
 
-  bool FindSameLength(SearchMode mode, std::string_view input,
-                      const std::function<void(std::string_view)>& found,
-                      std::size_t& count) const override;
-
   // Whether the list holds exactly the bytes the index was built from; reads
   // the whole list, so it is the tests' check, not the load's.
   bool ListChecksumMatches() const;
@@ -61,7 +57,8 @@ class PreparedIndex final : public PreparedList {
       : index_(index), list_(list), key_(key) {}
   bool Lay(std::string& problem);
 
-  struct Conditions;
+  // Per position, the plain bytes a query accepts there.
+  using Conditions = std::vector<std::pair<std::size_t, LetterSet>>;
   template <class VisitBlock>
   // `gather`: the blocks' words will be read from all their columns.
   void ForEachCandidateBlock(std::size_t length, const Conditions& conditions,
@@ -74,9 +71,6 @@ class PreparedIndex final : public PreparedList {
   template <class Visit>
   void ForEachTileCandidate(std::size_t length, const LetterSet& letters, std::size_t blanks,
                             Visit&& visit) const;
-  template <class Matcher, class Emit>
-  std::size_t GatherSameLength(std::string_view input, SearchMode mode,
-                               const Conditions& conditions, Emit&& emit) const;
   template <class Matcher>
   void SameLength(std::string_view input, SearchMode mode, ResultDelivery& sink) const;
   void Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const;

@@ -142,14 +142,6 @@ bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
   return false;
 }
 
-constexpr SearchMode kModes[] = {SearchMode::Pattern,
-                                 SearchMode::Anagram,
-                                 SearchMode::Root,
-                                 SearchMode::Ending,
-                                 SearchMode::LetterGroupPattern,
-                                 SearchMode::Rack,
-                                 SearchMode::Check};
-
 // --- The matchers under test -----------------------------------------------
 
 // The five matchers of one input, each prepared once with one key, as a scan
@@ -203,8 +195,8 @@ void CheckWords(std::string_view input, const std::vector<std::string>& words,
     const Matchers matchers(input, key);
     for (const std::string& word : words) {
       const std::string line = literak::UnscrambleWord(word, key);
-      for (const SearchMode mode : kModes)
-        FUZZ_CHECK(matchers.Test(mode, line) == Reference(mode, input, word));
+      for (const literak::SearchKind& kind : literak::SearchKinds())
+        FUZZ_CHECK(matchers.Test(kind.mode, line) == Reference(kind.mode, input, word));
     }
   }
 }
@@ -236,9 +228,10 @@ void CheckScan(std::string_view input, const std::vector<std::string>& words) {
   }
   literak::WordList list;
   list.Take(literak::StoredText::Borrowed(stored));
-  for (const SearchMode mode : kModes) {
+  for (const literak::SearchKind& kind : literak::SearchKinds()) {
     // A word check answers with verdicts, not a list of words.
-    if (literak::KindOf(mode).verdicts) continue;
+    if (kind.verdicts) continue;
+    const SearchMode mode = kind.mode;
     std::vector<std::string> expected;
     for (const std::string& word : kept)
       if (Reference(mode, input, word)) expected.push_back(word);

@@ -64,24 +64,19 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-void BM_CrosswordPatterns(benchmark::State& state) {
-  const bool words = state.range(0) != 0;
-  const FixedLengthIndex& index = ExtendedIndex();
+// Times `answer(pattern)` alone for every pattern in each iteration, and
+// reports the median and the 99th percentile in microseconds and the words
+// found.
+template <class Answer>
+void TimeEachPattern(benchmark::State& state, const Answer& answer) {
   const auto& patterns = Patterns();
   std::vector<double> micros(patterns.size());
-  std::string consumer;
   std::size_t found = 0;
-  const std::function<void(std::string_view)> copy = [&](std::string_view word) {
-    consumer.append(word);
-    consumer += '\n';
-  };
   for (auto _ : state) {
     found = 0;
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-      consumer.clear();
       const auto start = std::chrono::steady_clock::now();
-      found += static_cast<std::size_t>(
-          index.Search(SearchMode::Pattern, patterns[i], words ? copy : nullptr));
+      found += answer(patterns[i]);
       micros[i] =
           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
               .count();
@@ -91,6 +86,20 @@ void BM_CrosswordPatterns(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["words_found"] = static_cast<double>(found);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * patterns.size()));
+}
+
+void BM_CrosswordPatterns(benchmark::State& state) {
+  const bool words = state.range(0) != 0;
+  const FixedLengthIndex& index = ExtendedIndex();
+  std::string consumer;
+  const std::function<void(std::string_view)> copy = [&](std::string_view word) {
+    consumer.append(word);
+    consumer += '\n';
+  };
+  TimeEachPattern(state, [&](const std::string& pattern) {
+    consumer.clear();
+    return index.Search(SearchMode::Pattern, pattern, words ? copy : nullptr);
+  });
 }
 BENCHMARK(BM_CrosswordPatterns)
     ->ArgName("words")
@@ -126,31 +135,17 @@ class CopyingView : public CountingView {
 void BM_PreparedPatterns(benchmark::State& state) {
   const bool words = state.range(0) != 0;
   const WordList& list = Extended();
-  const auto& patterns = Patterns();
-  std::vector<double> micros(patterns.size());
   std::string consumer;
-  std::size_t found = 0;
-  for (auto _ : state) {
-    found = 0;
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-      consumer.clear();
-      CopyingView copying(consumer);
-      CountingView counting;
-      SearchView& view = words ? static_cast<SearchView&>(copying) : counting;
-      SearchRequest request;
-      request.input = patterns[i];
-      const auto start = std::chrono::steady_clock::now();
-      found += SearchWords(request, list, nullptr, view);
-      micros[i] =
-          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-              .count();
-    }
-  }
-  state.counters["median_us"] = Percentile(micros, 0.5);
-  state.counters["p99_us"] = Percentile(micros, 0.99);
-  state.counters["words_found"] = static_cast<double>(found);
+  TimeEachPattern(state, [&](const std::string& pattern) {
+    consumer.clear();
+    CopyingView copying(consumer);
+    CountingView counting;
+    SearchView& view = words ? static_cast<SearchView&>(copying) : counting;
+    SearchRequest request;
+    request.input = pattern;
+    return SearchWords(request, list, nullptr, view);
+  });
   state.counters["prepared"] = list.Prepared() != nullptr ? 1 : 0;
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * patterns.size()));
 }
 BENCHMARK(BM_PreparedPatterns)
     ->ArgName("words")

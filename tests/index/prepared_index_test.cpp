@@ -18,21 +18,13 @@
 #include "prepared_index_builder.h"
 #include "random_queries.h"
 #include "recording_view.h"
-#include "result_delivery.h"
 #include "scramble.h"
 #include "search_kinds.h"
+#include "search_run.h"
 #include "word_list.h"
 
 namespace literak {
 namespace {
-
-constexpr SearchMode kEveryKind[] = {SearchMode::Pattern,
-                                     SearchMode::Anagram,
-                                     SearchMode::Root,
-                                     SearchMode::Ending,
-                                     SearchMode::LetterGroupPattern,
-                                     SearchMode::Rack,
-                                     SearchMode::Check};
 
 // A stored list of `words` (UTF-8) with its prepared index, as a built-in
 // list is loaded.
@@ -40,6 +32,7 @@ struct OwnList {
   std::string text;
   std::string index;
   WordList list;
+  WordList split;  // the same lines without the index: the scan's reference
 };
 
 std::unique_ptr<OwnList> PreparedOwnList(const std::vector<std::string>& words) {
@@ -52,19 +45,16 @@ std::unique_ptr<OwnList> PreparedOwnList(const std::vector<std::string>& words) 
   auto prepared = PreparedIndex::Open(own->index, own->text, problem);
   EXPECT_NE(prepared, nullptr) << problem;
   own->list.TakePrepared(own->text, std::move(prepared));
+  own->split.Take(StoredText::Borrowed(own->text));
   return own;
 }
 
-// What a search delivers, as UTF-8 lines: from the prepared answers, or
-// from the scan of the same list.
-std::vector<std::string> Answer(const WordList& list, const SearchRequest& request, bool prepared) {
+// What a search delivers, as UTF-8 lines, as the window and literak-find
+// run it: from the prepared answers on a list that has them, by a scan on
+// one that has not.
+std::vector<std::string> Answer(const WordList& list, const SearchRequest& request) {
   testing::RecordingView view;
-  ResultDelivery delivery(request, list, view);
-  const SearchKind& kind = KindOf(request.mode);
-  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
-  if (!prepared || !list.Prepared()->Answer(request.mode, request.input, length, delivery))
-    kind.scan(request.input, length, list, delivery);
-  delivery.Finish();
+  SearchWords(request, list, nullptr, view);
   return view.Results();
 }
 
@@ -85,15 +75,10 @@ class CountingView : public testing::RecordingView {
   bool WantsWords() const override { return false; }
 };
 
-// How many words the prepared answers count for a view that only counts.
+// How many words a search counts for a view that only counts.
 std::size_t Counted(const WordList& list, const SearchRequest& request) {
   CountingView view;
-  ResultDelivery delivery(request, list, view);
-  const SearchKind& kind = KindOf(request.mode);
-  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
-  if (!list.Prepared()->Answer(request.mode, request.input, length, delivery))
-    kind.scan(request.input, length, list, delivery);
-  return delivery.Finish();
+  return SearchWords(request, list, nullptr, view);
 }
 
 SearchRequest Request(SearchMode mode, const std::string& input, LengthRange length = {}) {
@@ -105,10 +90,13 @@ SearchRequest Request(SearchMode mode, const std::string& input, LengthRange len
 }
 
 // Random inputs of every kind, a quarter of them with a length limit; the
-// index must give exactly the scan's lines.
-void ExpectSameAsScan(const WordList& list, std::size_t per_kind, std::uint32_t seed) {
+// index of `list` must give exactly the lines of a scan of `split`, the same
+// lines without it.
+void ExpectSameAsScan(const WordList& list, const WordList& split, std::size_t per_kind,
+                      std::uint32_t seed) {
   std::mt19937 random(seed);
-  for (const SearchMode mode : kEveryKind) {
+  for (const SearchKind& kind : SearchKinds()) {
+    const SearchMode mode = kind.mode;
     for (const std::string& input :
          testing::RandomQueries(list, mode, per_kind, seed + static_cast<std::uint32_t>(mode))) {
       LengthRange length;
@@ -117,8 +105,8 @@ void ExpectSameAsScan(const WordList& list, std::size_t per_kind, std::uint32_t 
         length.max = length.min + random() % 6;
       }
       const SearchRequest request = Request(mode, input, length);
-      const auto scan = Answer(list, request, false);
-      ASSERT_EQ(FirstDifference(Answer(list, request, true), scan), "")
+      const auto scan = Answer(split, request);
+      ASSERT_EQ(FirstDifference(Answer(list, request), scan), "")
           << KindOf(mode).name << " " << cp1250::ToUtf8(input) << " length " << length.min << "-"
           << length.max;
       if (!KindOf(mode).verdicts) {
@@ -202,8 +190,8 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
   };
   for (const auto& [mode, utf8] : edges) {
     const std::string input = cp1250::FromUtf8(utf8).bytes;
-    const auto scan = Answer(own->list, Request(mode, input), false);
-    EXPECT_EQ(FirstDifference(Answer(own->list, Request(mode, input), true), scan), "")
+    const auto scan = Answer(own->split, Request(mode, input));
+    EXPECT_EQ(FirstDifference(Answer(own->list, Request(mode, input)), scan), "")
         << KindOf(mode).name << " " << utf8;
     if (!KindOf(mode).verdicts) {
       EXPECT_EQ(Counted(own->list, Request(mode, input)), scan.size())
@@ -211,17 +199,16 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
     }
   }
   // The fixture does show what it is for: found words, in list order.
-  EXPECT_EQ(Answer(own->list, Request(SearchMode::Pattern, "k?t"), true),
+  EXPECT_EQ(Answer(own->list, Request(SearchMode::Pattern, "k?t")),
             (std::vector<std::string>{"kot", "kąt", "kit", "k?t", "kot"}));
-  EXPECT_EQ(Answer(own->list, Request(SearchMode::Rack, "otk"), true),
+  EXPECT_EQ(Answer(own->list, Request(SearchMode::Rack, "otk")),
             (std::vector<std::string>{"kot", "tok", "kt", "kot"}));
-  ExpectSameAsScan(own->list, 300, 11);
+  ExpectSameAsScan(own->list, own->split, 300, 11);
 }
 
 TEST(PreparedIndex, TakesAListInPlaceWithEveryLineWhereTheSplitPutsIt) {
   const auto own = PreparedOwnList(kOwnWords);
-  WordList split;
-  split.Take(StoredText::Borrowed(own->text));
+  const WordList& split = own->split;
   ASSERT_EQ(own->list.Count(), split.Count());
   std::vector<std::string_view> walked;
   own->list.ForEachLine([&](std::size_t, std::string_view line) { walked.push_back(line); });
@@ -330,9 +317,11 @@ TEST_P(BuiltInPreparedList, AnswersRandomInputsOfEveryKindAsTheScan) {
   WordList list;
   LoadDictionary(list, GetParam(), EmbeddedResources());
   ASSERT_NE(list.Prepared(), nullptr);
+  WordList split;
+  split.Take(StoredText::Borrowed(*EmbeddedResources().Find(ResourceName(GetParam()))));
   // A scan of the extended list takes tens of milliseconds; fewer inputs
   // there.
-  ExpectSameAsScan(list, GetParam() == DictionaryKind::Standard ? 120 : 12, 23);
+  ExpectSameAsScan(list, split, GetParam() == DictionaryKind::Standard ? 120 : 12, 23);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLists, BuiltInPreparedList,

@@ -66,14 +66,8 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
     return answer;
   }
   // A list with prepared answers (a built-in one) is asked directly, with
-  // nothing built at the batch's start; the words of a fixed-length search
-  // go straight to `found`, without a view between them.
-  const PreparedList* prepared = list_.Prepared();
-  if (prepared != nullptr && found && FixedLengthIndex::Serves(mode_)) {
-    if (!length_.Contains(input.size())) return answer;
-    if (prepared->FindSameLength(mode_, input, found, answer.count)) return answer;
-  }
-  if (prepared != nullptr || !FixedLengthIndex::Serves(mode_)) {
+  // nothing built at the batch's start.
+  if (list_.Prepared() != nullptr || !FixedLengthIndex::Serves(mode_)) {
     SearchRequest request;
     request.mode = mode_;
     request.input = input;
