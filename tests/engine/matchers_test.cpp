@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "cp1250.h"
+#include "polish_text.h"
 #include "search_run.h"
 
 namespace literak {
 namespace {
-
-std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
 
 bool Matches(SearchMode mode, std::string_view input, std::string_view word, const KeyBytes& key) {
   switch (mode) {

@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "cp1250.h"
+#include "polish_text.h"
 #include "recording_view.h"
 #include "scramble.h"
 
@@ -20,8 +21,6 @@ void Fill(WordList& list, const std::vector<std::string>& words) {
   for (const auto& w : words) text += UnscrambleWord(cp1250::FromUtf8(w).bytes) + "\r\n";
   list.Take(StoredText::Owned(std::move(text)));
 }
-
-std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
 
 // A clock that reads `start` first and `start + elapsed` afterwards.
 MillisecondClock FakeClock(std::int64_t start, std::int64_t elapsed) {

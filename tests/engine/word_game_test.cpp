@@ -13,6 +13,7 @@
 
 #include "cp1250.h"
 #include "list_indexes.h"
+#include "polish_text.h"
 #include "recording_view.h"
 #include "scramble.h"
 #include "search_kinds.h"
@@ -23,8 +24,6 @@ namespace literak {
 namespace {
 
 using testing::RecordingView;
-
-std::string W(std::string_view utf8) { return cp1250::FromUtf8(utf8).bytes; }
 
 void Fill(WordList& list, const std::vector<std::string>& plain_words) {
   std::string text;

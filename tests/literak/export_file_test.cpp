@@ -15,13 +15,9 @@
 
 #include "ExportFile.h"
 #include "cp1250.h"
+#include "file_contents.h"
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void Put(const QString& path, const QByteArray& bytes) {
   QFile file(path);

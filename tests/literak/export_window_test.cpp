@@ -18,15 +18,12 @@
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
+#include "file_contents.h"
 #include "fixture_dictionaries.h"
 #include "forms.h"
 #include "message_box_capture.h"
+#include "qstring_printer.h"
 #include "test_application.h"
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -78,11 +75,6 @@ class UnexpectedBoxes {
   QTimer timer_;
   QStringList texts_;
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> words;

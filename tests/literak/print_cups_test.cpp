@@ -17,23 +17,16 @@
 #include "MainWindow.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
+#include "file_contents.h"
 #include "fixture_dictionaries.h"
 #include "forms.h"
+#include "qstring_printer.h"
 #include "test_application.h"
-
-static void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
 using platform::testing::TestApplication;
 using platform::testing::WhenModalShows;
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Runs one of poppler's tools (package poppler-utils) and gives its output.
 QString Poppler(const QString& tool, const QStringList& arguments) {

@@ -17,11 +17,8 @@
 #include "Printing.h"
 #include "cp1250.h"
 #include "error.h"
+#include "qstring_printer.h"
 #include "test_application.h"
-
-static void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -18,11 +18,8 @@
 #include "dialog_texts.h"
 #include "fixture_dictionaries.h"
 #include "forms.h"
+#include "qstring_printer.h"
 #include "test_application.h"
-
-static void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

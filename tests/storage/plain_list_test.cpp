@@ -302,15 +302,15 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"NumbersArePlain", "liczby.txt", "12\n13\n", PlainListSyntax::Plain}),
     [](const auto& row) { return std::string(row.param.name); });
 
-struct AffixCase {
+struct DeclaredEncodingCase {
   const char* name;
   std::string affix;
   std::optional<TextEncoding> declared;
 };
 
-void PrintTo(const AffixCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const DeclaredEncodingCase& row, std::ostream* out) { *out << row.name; }
 
-class AffixFile : public ::testing::TestWithParam<AffixCase> {};
+class AffixFile : public ::testing::TestWithParam<DeclaredEncodingCase> {};
 
 TEST_P(AffixFile, NamesTheEncodingOfItsDictionary) {
   const auto declared = DeclaredEncoding(GetParam().affix);
@@ -323,19 +323,24 @@ TEST_P(AffixFile, NamesTheEncodingOfItsDictionary) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AffixFile,
     ::testing::Values(
-        AffixCase{"Iso8859_2", "# Polish\nSET ISO8859-2\nTRY a\n", TextEncoding::Iso8859_2},
-        AffixCase{"AnySpelling", "SET iso-8859-2\r\n", TextEncoding::Iso8859_2},
-        AffixCase{"Utf8", "SET UTF-8\n", TextEncoding::Utf8},
-        AffixCase{"MicrosoftCp1250", "SET microsoft-cp1250\n", TextEncoding::Windows1250},
+        DeclaredEncodingCase{"Iso8859_2", "# Polish\nSET ISO8859-2\nTRY a\n",
+                             TextEncoding::Iso8859_2},
+        DeclaredEncodingCase{"AnySpelling", "SET iso-8859-2\r\n", TextEncoding::Iso8859_2},
+        DeclaredEncodingCase{"Utf8", "SET UTF-8\n", TextEncoding::Utf8},
+        DeclaredEncodingCase{"MicrosoftCp1250", "SET microsoft-cp1250\n",
+                             TextEncoding::Windows1250},
         // Each of these was missed, and the dictionary read as Windows-1250.
-        AffixCase{"PastTheFirstFourKilobytes", "# " + std::string(5000, '-') + "\nSET ISO8859-2\n",
-                  TextEncoding::Iso8859_2},
-        AffixCase{"AfterAByteOrderMark", "\xEF\xBB\xBFSET ISO8859-2\n", TextEncoding::Iso8859_2},
-        AffixCase{"WithATab", "SET\tISO8859-2\t# Latin-2\n", TextEncoding::Iso8859_2},
-        AffixCase{"LineEndsInCrAlone", "TRY a\rSET ISO8859-2\rKEY x\r", TextEncoding::Iso8859_2},
-        AffixCase{"AnEncodingThatCannotBeRead", "SET KOI8-R\n", std::nullopt},
-        AffixCase{"Latin1CannotBeRead", "SET ISO8859-1\n", std::nullopt},
-        AffixCase{"NoSetLine", "TRY a\nSETTINGS x\n", std::nullopt}),
+        DeclaredEncodingCase{"PastTheFirstFourKilobytes",
+                             "# " + std::string(5000, '-') + "\nSET ISO8859-2\n",
+                             TextEncoding::Iso8859_2},
+        DeclaredEncodingCase{"AfterAByteOrderMark", "\xEF\xBB\xBFSET ISO8859-2\n",
+                             TextEncoding::Iso8859_2},
+        DeclaredEncodingCase{"WithATab", "SET\tISO8859-2\t# Latin-2\n", TextEncoding::Iso8859_2},
+        DeclaredEncodingCase{"LineEndsInCrAlone", "TRY a\rSET ISO8859-2\rKEY x\r",
+                             TextEncoding::Iso8859_2},
+        DeclaredEncodingCase{"AnEncodingThatCannotBeRead", "SET KOI8-R\n", std::nullopt},
+        DeclaredEncodingCase{"Latin1CannotBeRead", "SET ISO8859-1\n", std::nullopt},
+        DeclaredEncodingCase{"NoSetLine", "TRY a\nSETTINGS x\n", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlainList, StoredBytesAreNeverALineEndOrTheTextEnd) {

@@ -38,6 +38,23 @@ def find_application(pid):
     return None
 
 
+# A list's rows are read a few at a time, as a screen reader reads the rows
+# in sight: each row is a round trip on the bus, and after a search of the
+# extended list the result list holds thousands of them.
+ROWS_READ = 5
+
+
+def children(node):
+    """The node's children; of a list, only its first rows."""
+    count = node.childCount
+    if node.getRole() == pyatspi.ROLE_LIST:
+        count = min(count, ROWS_READ)
+    for i in range(count):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
 def walk(node, depth, found, parent_role=None, quiet=False):
     role = node.getRoleName()
     name = node.name or ""
@@ -59,19 +76,19 @@ def walk(node, depth, found, parent_role=None, quiet=False):
               + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
     found.append((node.getRole(), name, text, actions, node.childCount, parent_role,
                   node.description or ""))
-    for child in node:
-        if child is not None:
-            walk(child, depth + 1, found, node.getRole(), quiet)
+    for child in children(node):
+        walk(child, depth + 1, found, node.getRole(), quiet)
+    if node.getRole() == pyatspi.ROLE_LIST and node.childCount > ROWS_READ and not quiet:
+        print(f"  {'  ' * (depth + 1)}... {node.childCount} rows in all")
 
 
 def list_height(node):
     if node.getRole() == pyatspi.ROLE_LIST and node.name == "Znalezione wyrazy":
         return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
-    for child in node:
-        if child is not None:
-            height = list_height(child)
-            if height is not None:
-                return height
+    for child in children(node):
+        height = list_height(child)
+        if height is not None:
+            return height
     return None
 
 
@@ -82,11 +99,10 @@ def status_panel(node):
             if child is not None and child.getRole() == pyatspi.ROLE_LABEL:
                 return child
         return None
-    for child in node:
-        if child is not None:
-            panel = status_panel(child)
-            if panel is not None:
-                return panel
+    for child in children(node):
+        panel = status_panel(child)
+        if panel is not None:
+            return panel
     return None
 
 
