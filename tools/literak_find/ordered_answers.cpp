@@ -1,0 +1,105 @@
+#include "ordered_answers.h"
+
+#include <utility>
+
+namespace literak::find {
+
+OrderedAnswers::OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on)
+    : answer_(std::move(answer)), hand_on_(std::move(hand_on)), window_(2 * workers) {
+  threads_.emplace_back([this] { HandOnInOrder(); });
+  for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this, w] { Work(w); });
+}
+
+OrderedAnswers::~OrderedAnswers() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  StopThreads();
+}
+
+void OrderedAnswers::Add(std::string line, std::size_t length) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return stopping_ || added_ - handed_on_ < window_; });
+  if (failure_) std::rethrow_exception(failure_);
+  queued_.push_back({added_++, std::move(line), length});
+  lock.unlock();
+  changed_.notify_all();
+}
+
+void OrderedAnswers::Finish() {
+  {
+    const std::lock_guard lock(mutex_);
+    no_more_lines_ = true;
+  }
+  StopThreads();
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+void OrderedAnswers::StopThreads() {
+  changed_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void OrderedAnswers::Fail(std::exception_ptr failure) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = std::move(failure);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+}
+
+void OrderedAnswers::Work(std::size_t worker) {
+  for (;;) {
+    Line line;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return stopping_ || no_more_lines_ || !queued_.empty(); });
+      if (stopping_ || queued_.empty()) return;
+      line = std::move(queued_.front());
+      queued_.pop_front();
+    }
+    std::string text;
+    try {
+      text = answer_(worker, line.text, line.length);
+    } catch (...) {
+      Fail(std::current_exception());
+      return;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      answered_.emplace(line.index, std::move(text));
+    }
+    changed_.notify_all();
+  }
+}
+
+void OrderedAnswers::HandOnInOrder() {
+  for (;;) {
+    std::string text;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] {
+        return stopping_ || answered_.contains(handed_on_) ||
+               (no_more_lines_ && handed_on_ == added_);
+      });
+      if (stopping_ || !answered_.contains(handed_on_)) return;
+      text = std::move(answered_.extract(handed_on_).mapped());
+    }
+    try {
+      hand_on_(text);
+    } catch (...) {
+      Fail(std::current_exception());
+      return;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      ++handed_on_;
+    }
+    changed_.notify_all();
+  }
+}
+
+}  // namespace literak::find
