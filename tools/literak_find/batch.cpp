@@ -156,8 +156,7 @@ class LineAnswerer {
       else
         words_.Append(word);
     };
-    const BatchAnswer answer =
-        answerer_.Answer(line, options_.count_only ? nullptr : append);
+    const BatchAnswer answer = answerer_.Answer(line, options_.count_only ? nullptr : append);
     Json head;
     head["input"] = line;
     head["mode"] = ModeName(mode);

@@ -21,7 +21,12 @@ OrderedAnswers::~OrderedAnswers() {
 void OrderedAnswers::Add(std::string line, std::size_t length) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stopping_ || added_ - handed_on_ < window_; });
-  if (failure_) std::rethrow_exception(failure_);
+  if (failure_) {
+    // Nothing more is handed on once the caller has the failure.
+    lock.unlock();
+    StopThreads();
+    std::rethrow_exception(failure_);
+  }
   queued_.push_back({added_++, std::move(line), length});
   lock.unlock();
   changed_.notify_all();

@@ -37,7 +37,7 @@ class OrderedAnswers {
   // Queues a line. Waits while twice as many lines as there are workers are
   // queued or answered and not yet handed on, so that memory holds a few
   // answers whatever the input's length. Throws the first exception of an
-  // answer or of handing one on.
+  // answer or of handing one on, once every thread has stopped.
   void Add(std::string line, std::size_t length);
   // Waits until every line added has been answered and handed on; throws
   // as Add does.

@@ -61,8 +61,7 @@ TEST(OrderedAnswers, AWriteErrorReachesTheCaller) {
   OrderedAnswers answers(
       2, [](std::size_t, const std::string& line, std::size_t) { return line; },
       [](const std::string&) {
-        throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
-                                "write error");
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "write error");
       });
   EXPECT_THROW(
       {
