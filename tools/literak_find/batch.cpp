@@ -132,7 +132,9 @@ class LineAnswerer {
         gathered_(!verdicts_ && (options.points || options.sort != SortOrder::List)),
         answerer_(options.mode, list, options.length) {}
 
-  std::string Answer(const std::string& line, std::size_t length) {
+  // Writes the answer into `out`, replacing what it held (its memory is
+  // used again).
+  void Answer(const std::string& line, std::size_t length, std::string& out) {
     const SearchMode mode = options_.mode;
     if (length > kMaxLineBytes) {
       Json refused;
@@ -140,7 +142,9 @@ class LineAnswerer {
       refused["mode"] = ModeName(mode);
       refused["error"] = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes (" +
                          std::to_string(length) + " bytes); it was not searched";
-      return Dump(refused) + '\n';
+      out.assign(Dump(refused));
+      out += '\n';
+      return;
     }
     words_.StartList();
     scored_.clear();
@@ -165,7 +169,7 @@ class LineAnswerer {
     } else {
       head["count"] = answer.count;
     }
-    std::string out = Dump(head);
+    out.assign(Dump(head));
     if (answer.error.empty() && !options_.count_only) {
       out.pop_back();  // the object's closing brace
       if (verdicts_) {
@@ -173,7 +177,6 @@ class LineAnswerer {
       } else if (gathered_) {
         out += GatheredWords(scored_, options_);
       } else {
-        out.reserve(out.size() + words_.Text().size() + 16);
         out += ",\"words\":[";
         out += words_.Text();
         out += ']';
@@ -181,7 +184,6 @@ class LineAnswerer {
       out += '}';
     }
     out += '\n';
-    return out;
   }
 
  private:
@@ -218,7 +220,11 @@ void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
   const std::size_t workers = Workers(options, list);
   if (workers == 1) {
     LineAnswerer answerer(options, list);
-    while (lines.Next(line, length)) WriteAnswer(answerer.Answer(line, length));
+    std::string text;
+    while (lines.Next(line, length)) {
+      answerer.Answer(line, length, text);
+      WriteAnswer(text);
+    }
     return;
   }
   std::vector<std::unique_ptr<LineAnswerer>> answerers;
@@ -226,8 +232,8 @@ void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
     answerers.push_back(std::make_unique<LineAnswerer>(options, list));
   OrderedAnswers answers(
       workers,
-      [&](std::size_t worker, const std::string& text, std::size_t whole) {
-        return answerers[worker]->Answer(text, whole);
+      [&](std::size_t worker, const std::string& text, std::size_t whole, std::string& answer) {
+        answerers[worker]->Answer(text, whole, answer);
       },
       WriteAnswer);
   try {

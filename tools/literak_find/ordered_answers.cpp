@@ -3,9 +3,16 @@
 #include <utility>
 
 namespace literak::find {
+namespace {
+
+constexpr std::size_t kMostSpareBytes = std::size_t{1} << 20;
+
+}  // namespace
 
 OrderedAnswers::OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on)
-    : answer_(std::move(answer)), hand_on_(std::move(hand_on)), window_(2 * workers) {
+    : answer_(std::move(answer)),
+      hand_on_(std::move(hand_on)),
+      window_(kLinesAheadPerWorker * workers) {
   threads_.emplace_back([this] { HandOnInOrder(); });
   for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this, w] { Work(w); });
 }
@@ -20,7 +27,9 @@ OrderedAnswers::~OrderedAnswers() {
 
 void OrderedAnswers::Add(std::string line, std::size_t length) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stopping_ || added_ - handed_on_ < window_; });
+  changed_.wait(lock, [&] {
+    return stopping_ || (added_ - handed_on_ < window_ && waiting_bytes_ < kMostWaitingBytes);
+  });
   if (failure_) {
     // Nothing more is handed on once the caller has the failure.
     lock.unlock();
@@ -59,22 +68,33 @@ void OrderedAnswers::Fail(std::exception_ptr failure) {
 void OrderedAnswers::Work(std::size_t worker) {
   for (;;) {
     Line line;
+    std::string text;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || no_more_lines_ || !queued_.empty(); });
+      // Over the byte limit a worker answers only the line that the
+      // handing on waits for.
+      changed_.wait(lock, [&] {
+        return stopping_ || (no_more_lines_ && queued_.empty()) ||
+               (!queued_.empty() && (waiting_bytes_ < kMostWaitingBytes ||
+                                     queued_.front().index == handed_on_));
+      });
       if (stopping_ || queued_.empty()) return;
       line = std::move(queued_.front());
       queued_.pop_front();
+      if (!spare_.empty()) {
+        text = std::move(spare_.back());
+        spare_.pop_back();
+      }
     }
-    std::string text;
     try {
-      text = answer_(worker, line.text, line.length);
+      answer_(worker, line.text, line.length, text);
     } catch (...) {
       Fail(std::current_exception());
       return;
     }
     {
       const std::lock_guard lock(mutex_);
+      waiting_bytes_ += text.size();
       answered_.emplace(line.index, std::move(text));
     }
     changed_.notify_all();
@@ -102,6 +122,13 @@ void OrderedAnswers::HandOnInOrder() {
     {
       const std::lock_guard lock(mutex_);
       ++handed_on_;
+      waiting_bytes_ -= text.size();
+      // A buffer of an ordinary answer is kept for the next; one that held
+      // a huge answer goes back to the system.
+      if (spare_.size() < window_ && text.capacity() <= kMostSpareBytes) {
+        text.clear();
+        spare_.push_back(std::move(text));
+      }
     }
     changed_.notify_all();
   }

@@ -20,10 +20,12 @@ namespace literak::find {
 class OrderedAnswers {
  public:
   // Answers `line` (whose whole length was `length`) on worker `worker`,
-  // 0 to workers - 1, and gives the text to hand on. Called on the workers'
-  // threads, several at once, but never twice at once with the same worker.
-  using Answer =
-      std::function<std::string(std::size_t worker, const std::string& line, std::size_t length)>;
+  // 0 to workers - 1, into `text`, the text to hand on (empty when called;
+  // a buffer of an earlier answer, so that its memory is used again).
+  // Called on the workers' threads, several at once, but never twice at
+  // once with the same worker.
+  using Answer = std::function<void(std::size_t worker, const std::string& line,
+                                    std::size_t length, std::string& text)>;
   // Hands an answer on (writes it out), on a thread of its own, one at a
   // time and in order.
   using HandOn = std::function<void(const std::string& text)>;
@@ -34,11 +36,16 @@ class OrderedAnswers {
   OrderedAnswers(const OrderedAnswers&) = delete;
   OrderedAnswers& operator=(const OrderedAnswers&) = delete;
 
-  // Queues a line. Waits while twice as many lines as there are workers are
-  // queued or answered and not yet handed on, so that memory holds a few
-  // answers whatever the input's length. Throws the first exception of an
-  // answer or of handing one on, once every thread has stopped.
+  // Queues a line. Waits while kLinesAheadPerWorker lines a worker are
+  // queued or answered and not yet handed on, or kMostWaitingBytes of
+  // answers wait for the ones before them: a slow answer holds up the
+  // handing on, not the workers, and memory stays bounded whatever the
+  // input. Throws the first exception of an answer or of handing one on,
+  // once every thread has stopped.
   void Add(std::string line, std::size_t length);
+
+  static constexpr std::size_t kLinesAheadPerWorker = 16;
+  static constexpr std::size_t kMostWaitingBytes = std::size_t{64} << 20;
   // Waits until every line added has been answered and handed on; throws
   // as Add does.
   void Finish();
@@ -63,6 +70,8 @@ class OrderedAnswers {
   std::condition_variable changed_;
   std::deque<Line> queued_;
   std::map<std::size_t, std::string> answered_;  // by line, until handed on
+  std::size_t waiting_bytes_ = 0;                // the texts in answered_
+  std::vector<std::string> spare_;               // buffers handed on, for reuse
   std::size_t added_ = 0;
   std::size_t handed_on_ = 0;
   bool no_more_lines_ = false;

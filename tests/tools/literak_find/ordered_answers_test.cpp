@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -16,9 +18,10 @@ using namespace std::chrono_literals;
 
 // Every fifth line takes longer, so that the lines after it are answered
 // first on the other workers; they must still be handed on after it.
-std::string SlowEveryFifth(std::size_t, const std::string& line, std::size_t) {
+void SlowEveryFifth(std::size_t, const std::string& line, std::size_t, std::string& text) {
   if (std::stoi(line) % 5 == 0) std::this_thread::sleep_for(5ms);
-  return "answer " + line;
+  EXPECT_EQ(text, "") << "a buffer used again must come empty";
+  text = "answer " + line;
 }
 
 TEST(OrderedAnswers, HandsTheAnswersOnInTheLinesOrder) {
@@ -26,11 +29,36 @@ TEST(OrderedAnswers, HandsTheAnswersOnInTheLinesOrder) {
     std::vector<std::string> handed_on;
     OrderedAnswers answers(workers, SlowEveryFifth,
                            [&](const std::string& text) { handed_on.push_back(text); });
-    for (int i = 0; i < 40; ++i) answers.Add(std::to_string(i), 2);
+    for (int i = 0; i < 200; ++i) answers.Add(std::to_string(i), 2);
     answers.Finish();
-    ASSERT_EQ(handed_on.size(), 40u) << workers;
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(handed_on[i], "answer " + std::to_string(i));
+    ASSERT_EQ(handed_on.size(), 200u) << workers;
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(handed_on[i], "answer " + std::to_string(i));
   }
+}
+
+// Huge answers (a root search's millions of words) are not answered far
+// ahead of the writing: a few wait at a time, not a window's worth.
+TEST(OrderedAnswers, HugeAnswersWaitAFewAtATime) {
+  constexpr std::size_t kHuge = std::size_t{16} << 20;
+  constexpr std::size_t kWorkers = 2;
+  std::atomic<std::size_t> answered = 0;
+  std::size_t handed_on = 0, most_waiting = 0;
+  OrderedAnswers answers(
+      kWorkers,
+      [&](std::size_t, const std::string&, std::size_t, std::string& text) {
+        text.assign(kHuge, 'a');
+        ++answered;
+      },
+      [&](const std::string& text) {
+        std::this_thread::sleep_for(2ms);  // a slow disk
+        most_waiting = std::max(most_waiting, answered - handed_on);
+        handed_on += text.size() == kHuge;
+      });
+  for (int i = 0; i < 40; ++i) answers.Add("a", 1);
+  answers.Finish();
+  EXPECT_EQ(handed_on, 40u);
+  // What the byte limit lets wait, and one more on each worker.
+  EXPECT_LE(most_waiting, OrderedAnswers::kMostWaitingBytes / kHuge + kWorkers + 1);
 }
 
 // A failed answer ends the batch: the failure reaches the caller, and no
@@ -39,9 +67,9 @@ TEST(OrderedAnswers, AFailedAnswerEndsTheBatchAfterTheAnswersBeforeIt) {
   std::vector<std::string> handed_on;
   OrderedAnswers answers(
       2,
-      [](std::size_t, const std::string& line, std::size_t) -> std::string {
+      [](std::size_t, const std::string& line, std::size_t, std::string& text) {
         if (line == "7") throw std::runtime_error("no memory for line 7");
-        return line;
+        text = line;
       },
       [&](const std::string& text) { handed_on.push_back(text); });
   try {
@@ -59,7 +87,7 @@ TEST(OrderedAnswers, AFailedAnswerEndsTheBatchAfterTheAnswersBeforeIt) {
 // write error, however many lines are still coming.
 TEST(OrderedAnswers, AWriteErrorReachesTheCaller) {
   OrderedAnswers answers(
-      2, [](std::size_t, const std::string& line, std::size_t) { return line; },
+      2, [](std::size_t, const std::string& line, std::size_t, std::string& text) { text = line; },
       [](const std::string&) {
         throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "write error");
       });
