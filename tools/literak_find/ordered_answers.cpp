@@ -75,8 +75,8 @@ void OrderedAnswers::Work(std::size_t worker) {
       // handing on waits for.
       changed_.wait(lock, [&] {
         return stopping_ || (no_more_lines_ && queued_.empty()) ||
-               (!queued_.empty() && (waiting_bytes_ < kMostWaitingBytes ||
-                                     queued_.front().index == handed_on_));
+               (!queued_.empty() &&
+                (waiting_bytes_ < kMostWaitingBytes || queued_.front().index == handed_on_));
       });
       if (stopping_ || queued_.empty()) return;
       line = std::move(queued_.front());

@@ -24,8 +24,8 @@ class OrderedAnswers {
   // a buffer of an earlier answer, so that its memory is used again).
   // Called on the workers' threads, several at once, but never twice at
   // once with the same worker.
-  using Answer = std::function<void(std::size_t worker, const std::string& line,
-                                    std::size_t length, std::string& text)>;
+  using Answer = std::function<void(std::size_t worker, const std::string& line, std::size_t length,
+                                    std::string& text)>;
   // Hands an answer on (writes it out), on a thread of its own, one at a
   // time and in order.
   using HandOn = std::function<void(const std::string& text)>;
