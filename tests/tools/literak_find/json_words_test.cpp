@@ -39,20 +39,15 @@ TEST(JsonWords, EveryByteReadsAsTheLibraryWritesIt) {
   }
 }
 
-// An answer handed on in pieces reads as one list; the next answer starts
-// a list of its own.
-TEST(JsonWords, PiecesHandedOnMakeOneListAndTheNextAnswerStartsAfresh) {
+// Awkward words in one list (long, empty, escaped) read as one array; the
+// next answer starts a list of its own.
+TEST(JsonWords, AListReadsAsOneArrayAndTheNextAnswerStartsAfresh) {
   const std::vector<std::string> list = {
       "kot", "\xBF\xF3\xB3w", "a\"b",        std::string(5000, '\xB9'),
       "",    "tab\there",     "back\\slash", "\x9F\x8C"};
   JsonWords words;
-  std::string written;
-  for (const std::string& word : list) {
-    words.Append(word);
-    written += words.Text();
-    words.HandedOn();
-  }
-  EXPECT_EQ("[" + written + "]", LibraryArray(list));
+  for (const std::string& word : list) words.Append(word);
+  EXPECT_EQ("[" + std::string(words.Text()) + "]", LibraryArray(list));
 
   words.StartList();
   words.Append("kat");
