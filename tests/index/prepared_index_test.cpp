@@ -52,7 +52,7 @@ std::unique_ptr<OwnList> PreparedOwnList(const std::vector<std::string>& words) 
 // What a search delivers, as UTF-8 lines, as the window and literak-find
 // run it: from the prepared answers on a list that has them, by a scan on
 // one that has not.
-std::vector<std::string> Answer(const WordList& list, const SearchRequest& request) {
+std::vector<std::string> WordsFound(const WordList& list, const SearchRequest& request) {
   testing::RecordingView view;
   SearchWords(request, list, nullptr, view);
   return view.Results();
@@ -105,8 +105,8 @@ void ExpectSameAsScan(const WordList& list, const WordList& split, std::size_t p
         length.max = length.min + random() % 6;
       }
       const SearchRequest request = Request(mode, input, length);
-      const auto scan = Answer(split, request);
-      ASSERT_EQ(FirstDifference(Answer(list, request), scan), "")
+      const auto scan = WordsFound(split, request);
+      ASSERT_EQ(FirstDifference(WordsFound(list, request), scan), "")
           << KindOf(mode).name << " " << cp1250::ToUtf8(input) << " length " << length.min << "-"
           << length.max;
       if (!KindOf(mode).verdicts) {
@@ -190,8 +190,8 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
   };
   for (const auto& [mode, utf8] : edges) {
     const std::string input = cp1250::FromUtf8(utf8).bytes;
-    const auto scan = Answer(own->split, Request(mode, input));
-    EXPECT_EQ(FirstDifference(Answer(own->list, Request(mode, input)), scan), "")
+    const auto scan = WordsFound(own->split, Request(mode, input));
+    EXPECT_EQ(FirstDifference(WordsFound(own->list, Request(mode, input)), scan), "")
         << KindOf(mode).name << " " << utf8;
     if (!KindOf(mode).verdicts) {
       EXPECT_EQ(Counted(own->list, Request(mode, input)), scan.size())
@@ -199,9 +199,9 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
     }
   }
   // The fixture does show what it is for: found words, in list order.
-  EXPECT_EQ(Answer(own->list, Request(SearchMode::Pattern, "k?t")),
+  EXPECT_EQ(WordsFound(own->list, Request(SearchMode::Pattern, "k?t")),
             (std::vector<std::string>{"kot", "kąt", "kit", "k?t", "kot"}));
-  EXPECT_EQ(Answer(own->list, Request(SearchMode::Rack, "otk")),
+  EXPECT_EQ(WordsFound(own->list, Request(SearchMode::Rack, "otk")),
             (std::vector<std::string>{"kot", "tok", "kt", "kot"}));
   ExpectSameAsScan(own->list, own->split, 300, 11);
 }

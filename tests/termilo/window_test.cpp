@@ -360,8 +360,6 @@ TEST_F(TermiloWindow, ZamknijEndsTheProgram) {
   EXPECT_FALSE(form->isVisible());
 }
 
-}  // namespace
-
 // A screen reader names the slider and the picture, not only the buttons.
 TEST_F(TermiloWindow, SliderAndPictureCarryPolishAccessibleNames) {
   QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(ui().TrackBar1);
@@ -374,3 +372,5 @@ TEST_F(TermiloWindow, SliderAndPictureCarryPolishAccessibleNames) {
   EXPECT_EQ(picture->text(QAccessible::Description),
             QString::fromUtf8("Dwukrotne kliknięcie pokazuje autorów"));
 }
+
+}  // namespace

@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "batch_answer.h"
 #include "cp1250.h"
-#include "fixed_length_index.h"
 #include "json_words.h"
 #include "options.h"
+#include "ordered_answers.h"
 #include "result_order.h"
 #include "search_kinds.h"
 #include "standard_output.h"
@@ -33,6 +35,10 @@ std::string Dump(const Json& json) {
 // Only this much of a line is ever held, so memory stays bounded whatever
 // the input.
 constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
+
+// The most threads that answer a batch's lines: the answers are written by
+// one, which more than a few outrun.
+constexpr std::size_t kMostWorkers = 4;
 
 // The input lines of `in`. CR LF, CR and LF each end a line, as in own
 // lists; an LF that follows a CR is skipped when it arrives, so that the
@@ -113,60 +119,48 @@ std::string Verdicts(const BatchAnswer& answer) {
   return out + "]";
 }
 
-}  // namespace
+// Answers one line at a time, the whole answer as one line of JSON text.
+// Each thread of a batch has its own: the buffers are reused from line to
+// line.
+class LineAnswerer {
+ public:
+  LineAnswerer(const Options& options, const WordList& list)
+      : options_(options),
+        verdicts_(KindOf(options.mode).verdicts),
+        // Sorted or scored words are gathered first, as a single search
+        // gathers them.
+        gathered_(!verdicts_ && (options.points || options.sort != SortOrder::List)),
+        answerer_(options.mode, list, options.length) {}
 
-void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
-  const SearchMode mode = options.mode;
-  const bool count_only = options.count_only;
-  const bool verdicts = KindOf(mode).verdicts;
-  BatchAnswerer answerer(mode, list, options.length);
-  // Sorted or scored words are gathered first, as a single search gathers
-  // them.
-  const bool gathered = !verdicts && (options.points || options.sort != SortOrder::List);
-  // The count comes before the words. A search that the index answers
-  // counts in microseconds, so it counts first and then writes its words
-  // as they come, in pieces: no answer needs a buffer as large as its
-  // words. A root or ending search scans, which is done once; it gathers
-  // its words as JSON text (not a JSON array, which would take several
-  // times their size: a root search can find millions).
-  const bool count_first = FixedLengthIndex::Serves(mode) && !gathered;
-  constexpr std::size_t kPiece = std::size_t{1} << 16;
-  std::string line;
-  std::size_t length = 0;
-  InputLines lines(in);
-  JsonWords words;
-  std::vector<ScoredWord> scored;
-  std::optional<ResultPoints> points;
-  bool streaming = false;
-  const std::function<void(std::string_view)> append = [&](std::string_view word) {
-    if (gathered) {
-      scored.push_back({std::string(word), (*points)(word)});
-      return;
-    }
-    words.Append(word);
-    if (streaming && words.Text().size() >= kPiece) {
-      WriteOut(words.Text());
-      words.HandedOn();
-    }
-  };
-  while (lines.Next(line, length)) {
+  // Writes the answer into `out`, replacing what it held (its memory is
+  // used again).
+  void Answer(const std::string& line, std::size_t length, std::string& out) {
+    const SearchMode mode = options_.mode;
     if (length > kMaxLineBytes) {
       Json refused;
       refused["input"] = WholeCharacters(line);
       refused["mode"] = ModeName(mode);
       refused["error"] = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes (" +
                          std::to_string(length) + " bytes); it was not searched";
-      WriteOut(Dump(refused) + '\n');
-      FlushOut();
-      continue;
+      out.assign(Dump(refused));
+      out += '\n';
+      return;
     }
-    words.StartList();
-    scored.clear();
+    words_.StartList();
+    scored_.clear();
     // Points are counted on the line's own tiles; a line that is no rack
     // is refused before any word is found.
-    points.emplace(mode, cp1250::FromUtf8(line).bytes);
-    const bool searching_now = !count_only && !count_first;
-    const BatchAnswer answer = answerer.Answer(line, searching_now ? append : nullptr);
+    points_.emplace(mode, cp1250::FromUtf8(line).bytes);
+    // The words are gathered whole, as JSON text (a JSON array would take
+    // several times their size: a root search can find millions), since
+    // the count comes before them.
+    const std::function<void(std::string_view)> append = [&](std::string_view word) {
+      if (gathered_)
+        scored_.push_back({std::string(word), (*points_)(word)});
+      else
+        words_.Append(word);
+    };
+    const BatchAnswer answer = answerer_.Answer(line, options_.count_only ? nullptr : append);
     Json head;
     head["input"] = line;
     head["mode"] = ModeName(mode);
@@ -175,30 +169,84 @@ void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
     } else {
       head["count"] = answer.count;
     }
-    std::string out = Dump(head);
-    if (answer.error.empty() && !count_only) {
+    out.assign(Dump(head));
+    if (answer.error.empty() && !options_.count_only) {
       out.pop_back();  // the object's closing brace
-      if (verdicts) {
+      if (verdicts_) {
         out += Verdicts(answer);
-      } else if (gathered) {
-        out += GatheredWords(scored, options);
+      } else if (gathered_) {
+        out += GatheredWords(scored_, options_);
       } else {
         out += ",\"words\":[";
-        WriteOut(out);
-        if (count_first) {
-          streaming = true;
-          answerer.Answer(line, append);
-          streaming = false;
-        }
-        WriteOut(words.Text());
-        out = "]";
+        out += words_.Text();
+        out += ']';
       }
       out += '}';
     }
     out += '\n';
-    WriteOut(out);
-    FlushOut();
   }
+
+ private:
+  const Options& options_;
+  const bool verdicts_;
+  const bool gathered_;
+  BatchAnswerer answerer_;
+  JsonWords words_;
+  std::vector<ScoredWord> scored_;
+  std::optional<ResultPoints> points_;
+};
+
+void WriteAnswer(const std::string& text) {
+  WriteOut(text);
+  FlushOut();
+}
+
+// How many threads answer the lines. A list with prepared answers (a
+// built-in one) answers every line from them, with nothing to build per
+// thread, so a batch of words takes the machine's cores. A count is
+// answered in microseconds, and a list without prepared answers builds its
+// index per answerer: both stay on one thread.
+std::size_t Workers(const Options& options, const WordList& list) {
+  if (options.count_only || list.Prepared() == nullptr) return 1;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
+}
+
+}  // namespace
+
+void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
+  std::string line;
+  std::size_t length = 0;
+  InputLines lines(in);
+  const std::size_t workers = Workers(options, list);
+  if (workers == 1) {
+    LineAnswerer answerer(options, list);
+    std::string text;
+    while (lines.Next(line, length)) {
+      answerer.Answer(line, length, text);
+      WriteAnswer(text);
+    }
+    return;
+  }
+  std::vector<std::unique_ptr<LineAnswerer>> answerers;
+  for (std::size_t w = 0; w < workers; ++w)
+    answerers.push_back(std::make_unique<LineAnswerer>(options, list));
+  OrderedAnswers answers(
+      workers,
+      [&](std::size_t worker, const std::string& text, std::size_t whole, std::string& answer) {
+        answerers[worker]->Answer(text, whole, answer);
+      },
+      WriteAnswer);
+  try {
+    while (lines.Next(line, length)) answers.Add(line, length);
+  } catch (...) {
+    // The lines read before the input failed are still answered.
+    try {
+      answers.Finish();
+    } catch (...) {
+    }
+    throw;
+  }
+  answers.Finish();
 }
 
 }  // namespace literak::find

@@ -7,6 +7,25 @@
 #include "cp1250.h"
 
 namespace literak::find {
+namespace {
+
+constexpr std::uint64_t Repeated(std::uint8_t byte) { return 0x0101010101010101u * byte; }
+
+// Whether some byte of `bytes` is zero.
+constexpr bool HasZeroByte(std::uint64_t bytes) {
+  return ((bytes - Repeated(0x01)) & ~bytes & Repeated(0x80)) != 0;
+}
+
+// Whether all eight bytes are ASCII that JSON takes as it is: no control
+// character, quote or backslash.
+constexpr bool PlainAscii(std::uint64_t bytes) {
+  if ((bytes & Repeated(0x80)) != 0) return false;
+  // Below 0x20: subtracting 0x20 borrows into the top bit of that byte.
+  if (((bytes - Repeated(0x20)) & ~bytes & Repeated(0x80)) != 0) return false;
+  return !HasZeroByte(bytes ^ Repeated('"')) && !HasZeroByte(bytes ^ Repeated('\\'));
+}
+
+}  // namespace
 
 JsonWords::JsonWords() {
   // The one mapping to UTF-8 is the codec's; this only keeps it at hand.
@@ -38,7 +57,17 @@ void JsonWords::Append(std::string_view word) {
   char* out = start;
   if (!first_) *out++ = ',';
   *out++ = '"';
-  for (const char c : word) {
+  // Eight plain ASCII letters at a time, as most of a Polish word is: the
+  // bytes are their own UTF-8, and none is one that JSON escapes.
+  std::size_t i = 0;
+  for (; i + 8 <= word.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, word.data() + i, 8);
+    if (!PlainAscii(eight)) break;
+    std::memcpy(out, &eight, 8);
+    out += 8;
+  }
+  for (const char c : word.substr(i)) {
     const Encoding& encoding = encodings_[static_cast<std::uint8_t>(c)];
     if (encoding.size == 0) {
       AppendEscaped(word);

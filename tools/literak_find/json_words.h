@@ -21,11 +21,9 @@ class JsonWords {
   // is the first since StartList().
   void Append(std::string_view word);
 
-  // The items written and not yet handed on: `"kat","kąt"`.
+  // The items written since StartList(): `"kat","kąt"`.
   std::string_view Text() const { return {text_.data(), used_}; }
 
-  // Forgets the text once it has been handed on; the list goes on.
-  void HandedOn() { used_ = 0; }
   // Begins the next answer's list.
   void StartList();
 

@@ -37,7 +37,9 @@ std::unique_ptr<WordList> OwnList() {
   for (const char* word : {"kot", "kąt", "Kot", "tok", "kit", "kota", "dom", "dym", "AAB", "ABB",
                            "BAA", "", "źdźbło", "radość", "ość", "kot", "żółw", "Żółw", "?"})
     text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\r\n";
-  text += UnscrambleWord(std::string(70, 'a') + "ość") + "\r\n";
+  std::string long_line(70, 'a');
+  long_line += "ość";
+  text += UnscrambleWord(long_line) + "\r\n";
   auto list = std::make_unique<WordList>();
   list->Take(StoredText::Owned(std::move(text)));
   return list;

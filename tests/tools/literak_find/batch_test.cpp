@@ -204,10 +204,15 @@ TEST(Batch, LostAnswersAreAWriteError) {
   const auto closed = Batch(dict, {"--count"}, "k?t\n", {.stdout_closed = true});
   EXPECT_EQ(closed.exit_code, 2);
   EXPECT_EQ(closed.err.rfind("literak-find: write error: ", 0), 0u) << closed.err;
+  // A built-in list's answers are written by a thread of their own.
+  const auto built_in = RunFind({"--dict", "standard", "--batch"},
+                                {.input = "k?t\nd?m\n", .stdout_path = "/dev/full"});
+  EXPECT_EQ(built_in.exit_code, 2);
+  EXPECT_EQ(built_in.err, "literak-find: write error: No space left on device\n");
 }
 
-// An answer of a few hundred kilobytes is written in pieces as it is found;
-// pieced together it is the single search's answer, for every mode.
+// An answer of a few hundred kilobytes, found on the batch's threads, is the
+// single search's answer, for every mode.
 TEST(Batch, LongAnswersAreTheSingleSearchsWords) {
   struct Query {
     std::string mode, input;
@@ -280,34 +285,43 @@ std::string ReadLineWithin(int fd) {
 }
 
 // A program that fills a grid writes a pattern and waits for its answer
-// before it writes the next: each answer must come while the input is open.
+// before it writes the next: each answer must come while the input is open,
+// from an own list (answered on one thread) and from a built-in one
+// (answered on several).
 TEST(Batch, AnswersThroughAPipeBeforeTheNextLine) {
-  const BatchDictionary dict;
-  int to_child[2], from_child[2];
-  ASSERT_EQ(pipe(to_child), 0);
-  ASSERT_EQ(pipe(from_child), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(to_child[0], 0);
-    dup2(from_child[1], 1);
-    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
-    std::string dict_path = dict.path();
-    char batch[] = "--batch", dict_flag[] = "--dict";
-    char* argv[] = {const_cast<char*>(LITERAK_FIND), dict_flag, dict_path.data(), batch, nullptr};
-    execv(LITERAK_FIND, argv);
-    _exit(127);
+  const BatchDictionary own;
+  const std::vector<std::string> dictionaries = {own.path(), "standard"};
+  for (const std::string& dict : dictionaries) {
+    SCOPED_TRACE(dict);
+    const std::string kot = RunFind({"--dict", dict, "--batch"}, {.input = "k?t\n"}).out;
+    const std::string dom = RunFind({"--dict", dict, "--batch"}, {.input = "d?m\n"}).out;
+    ASSERT_NE(kot, dom);
+    int to_child[2], from_child[2];
+    ASSERT_EQ(pipe(to_child), 0);
+    ASSERT_EQ(pipe(from_child), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(to_child[0], 0);
+      dup2(from_child[1], 1);
+      for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
+      std::string dict_path = dict;
+      char batch[] = "--batch", dict_flag[] = "--dict";
+      char* argv[] = {const_cast<char*>(LITERAK_FIND), dict_flag, dict_path.data(), batch, nullptr};
+      execv(LITERAK_FIND, argv);
+      _exit(127);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    ASSERT_EQ(write(to_child[1], "k?t\n", 4), 4);
+    EXPECT_EQ(ReadLineWithin(from_child[0]), kot);
+    ASSERT_EQ(write(to_child[1], "d?m\n", 4), 4);
+    EXPECT_EQ(ReadLineWithin(from_child[0]), dom);
+    close(to_child[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(from_child[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  close(to_child[0]);
-  close(from_child[1]);
-  ASSERT_EQ(write(to_child[1], "k?t\n", 4), 4);
-  EXPECT_EQ(ReadLineWithin(from_child[0]), kKot);
-  ASSERT_EQ(write(to_child[1], "d?m\n", 4), 4);
-  EXPECT_EQ(ReadLineWithin(from_child[0]), kDom);
-  close(to_child[1]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(from_child[0]);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Result {
 // How the process is started.
 struct Launch {
   // Standard input: `input`, or else the file `stdin_path`.
-  std::optional<std::string> input;
+  std::optional<std::string> input{};
   const char* stdin_path = "/dev/null";
   // Standard output: a pipe the test reads, unless it goes to a file or
   // device opened for writing, or nowhere (the descriptor closed).

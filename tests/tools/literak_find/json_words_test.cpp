@@ -20,33 +20,34 @@ std::string LibraryArray(const std::vector<std::string>& words) {
   return array.dump();
 }
 
-// Each byte alone, before and after letters, and repeated: escaped or
-// not, every one reads as the library writes it.
+// Each byte alone, before and after letters, repeated, and among eight
+// plain letters (which are written eight at a time): escaped or not, every
+// one reads as the library writes it.
 TEST(JsonWords, EveryByteReadsAsTheLibraryWritesIt) {
   JsonWords words;
   for (int b = 0; b < 256; ++b) {
     const std::string byte(1, static_cast<char>(b));
-    const std::vector<std::string> list = {byte, "k" + byte + "t", byte + byte + byte + "\xB9"};
+    const std::vector<std::string> list = {byte,
+                                           "k" + byte + "t",
+                                           byte + byte + byte + "\xB9",
+                                           "przedst" + byte + "awienie",
+                                           "przedsta" + byte + "wienie!",
+                                           "abcdefgh" + byte};
     words.StartList();
     for (const std::string& word : list) words.Append(word);
     EXPECT_EQ("[" + std::string(words.Text()) + "]", LibraryArray(list)) << "byte " << b;
   }
 }
 
-// An answer handed on in pieces reads as one list; the next answer starts
-// a list of its own.
-TEST(JsonWords, PiecesHandedOnMakeOneListAndTheNextAnswerStartsAfresh) {
+// Awkward words in one list (long, empty, escaped) read as one array; the
+// next answer starts a list of its own.
+TEST(JsonWords, AListReadsAsOneArrayAndTheNextAnswerStartsAfresh) {
   const std::vector<std::string> list = {
       "kot", "\xBF\xF3\xB3w", "a\"b",        std::string(5000, '\xB9'),
       "",    "tab\there",     "back\\slash", "\x9F\x8C"};
   JsonWords words;
-  std::string written;
-  for (const std::string& word : list) {
-    words.Append(word);
-    written += words.Text();
-    words.HandedOn();
-  }
-  EXPECT_EQ("[" + written + "]", LibraryArray(list));
+  for (const std::string& word : list) words.Append(word);
+  EXPECT_EQ("[" + std::string(words.Text()) + "]", LibraryArray(list));
 
   words.StartList();
   words.Append("kat");

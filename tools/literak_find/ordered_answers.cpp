@@ -1,0 +1,137 @@
+#include "ordered_answers.h"
+
+#include <utility>
+
+namespace literak::find {
+namespace {
+
+constexpr std::size_t kMostSpareBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+OrderedAnswers::OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on)
+    : answer_(std::move(answer)),
+      hand_on_(std::move(hand_on)),
+      window_(kLinesAheadPerWorker * workers) {
+  threads_.emplace_back([this] { HandOnInOrder(); });
+  for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this, w] { Work(w); });
+}
+
+OrderedAnswers::~OrderedAnswers() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  StopThreads();
+}
+
+void OrderedAnswers::Add(std::string line, std::size_t length) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] {
+    return stopping_ || (added_ - handed_on_ < window_ && waiting_bytes_ < kMostWaitingBytes);
+  });
+  if (failure_) {
+    // Nothing more is handed on once the caller has the failure.
+    lock.unlock();
+    StopThreads();
+    std::rethrow_exception(failure_);
+  }
+  queued_.push_back({added_++, std::move(line), length});
+  lock.unlock();
+  changed_.notify_all();
+}
+
+void OrderedAnswers::Finish() {
+  {
+    const std::lock_guard lock(mutex_);
+    no_more_lines_ = true;
+  }
+  StopThreads();
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+void OrderedAnswers::StopThreads() {
+  changed_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void OrderedAnswers::Fail(std::exception_ptr failure) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = std::move(failure);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+}
+
+void OrderedAnswers::Work(std::size_t worker) {
+  for (;;) {
+    Line line;
+    std::string text;
+    {
+      std::unique_lock lock(mutex_);
+      // Over the byte limit a worker answers only the line that the
+      // handing on waits for.
+      changed_.wait(lock, [&] {
+        return stopping_ || (no_more_lines_ && queued_.empty()) ||
+               (!queued_.empty() &&
+                (waiting_bytes_ < kMostWaitingBytes || queued_.front().index == handed_on_));
+      });
+      if (stopping_ || queued_.empty()) return;
+      line = std::move(queued_.front());
+      queued_.pop_front();
+      if (!spare_.empty()) {
+        text = std::move(spare_.back());
+        spare_.pop_back();
+      }
+    }
+    try {
+      answer_(worker, line.text, line.length, text);
+    } catch (...) {
+      Fail(std::current_exception());
+      return;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_bytes_ += text.size();
+      answered_.emplace(line.index, std::move(text));
+    }
+    changed_.notify_all();
+  }
+}
+
+void OrderedAnswers::HandOnInOrder() {
+  for (;;) {
+    std::string text;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] {
+        return stopping_ || answered_.contains(handed_on_) ||
+               (no_more_lines_ && handed_on_ == added_);
+      });
+      if (stopping_ || !answered_.contains(handed_on_)) return;
+      text = std::move(answered_.extract(handed_on_).mapped());
+    }
+    try {
+      hand_on_(text);
+    } catch (...) {
+      Fail(std::current_exception());
+      return;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      ++handed_on_;
+      waiting_bytes_ -= text.size();
+      // A buffer of an ordinary answer is kept for the next; one that held
+      // a huge answer goes back to the system.
+      if (spare_.size() < window_ && text.capacity() <= kMostSpareBytes) {
+        text.clear();
+        spare_.push_back(std::move(text));
+      }
+    }
+    changed_.notify_all();
+  }
+}
+
+}  // namespace literak::find
