@@ -50,6 +50,18 @@ void JsonWords::StartList() {
   first_ = true;
 }
 
+void JsonWords::StartList(std::string buffer) {
+  text_ = std::move(buffer);
+  text_.clear();
+  StartList();
+}
+
+std::string JsonWords::TakeText() {
+  text_.resize(used_);
+  used_ = 0;
+  return std::move(text_);
+}
+
 void JsonWords::Append(std::string_view word) {
   // A comma, two quotes and at most three bytes a letter; three bytes of
   // slack, since every letter writes three and moves on by its own size.

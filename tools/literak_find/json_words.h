@@ -26,6 +26,11 @@ class JsonWords {
 
   // Begins the next answer's list.
   void StartList();
+  // The same, written into `buffer` (cleared; its memory is used again).
+  void StartList(std::string buffer);
+  // Hands over the items written since StartList (what Text() shows) with
+  // their buffer; the list has none until the next StartList.
+  std::string TakeText();
 
  private:
   // A byte's UTF-8 form, `size` bytes of `utf8`; size 0 where JSON escapes it.

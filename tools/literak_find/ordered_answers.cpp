@@ -5,13 +5,18 @@
 namespace literak::find {
 namespace {
 
-constexpr std::size_t kMostSpareBytes = std::size_t{1} << 20;
+// Buffers kept for reuse: a few that held an ordinary answer (most are a
+// few kilobytes; one in a hundred is near a megabyte), whose memory is
+// mostly still untouched.
+constexpr std::size_t kMostSpareBytes = std::size_t{256} << 10;
+constexpr std::size_t kSparesPerWorker = 2;
 
 }  // namespace
 
 OrderedAnswers::OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on)
     : answer_(std::move(answer)),
       hand_on_(std::move(hand_on)),
+      workers_(workers),
       window_(kLinesAheadPerWorker * workers) {
   threads_.emplace_back([this] { HandOnInOrder(); });
   for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this, w] { Work(w); });
@@ -124,8 +129,8 @@ void OrderedAnswers::HandOnInOrder() {
       ++handed_on_;
       waiting_bytes_ -= text.size();
       // A buffer of an ordinary answer is kept for the next; one that held
-      // a huge answer goes back to the system.
-      if (spare_.size() < window_ && text.capacity() <= kMostSpareBytes) {
+      // a long answer goes back to the system with the memory it touched.
+      if (spare_.size() < kSparesPerWorker * workers_ && text.size() <= kMostSpareBytes) {
         text.clear();
         spare_.push_back(std::move(text));
       }

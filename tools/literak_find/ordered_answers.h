@@ -45,7 +45,7 @@ class OrderedAnswers {
   void Add(std::string line, std::size_t length);
 
   static constexpr std::size_t kLinesAheadPerWorker = 16;
-  static constexpr std::size_t kMostWaitingBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kMostWaitingBytes = std::size_t{4} << 20;
   // Waits until every line added has been answered and handed on; throws
   // as Add does.
   void Finish();
@@ -64,6 +64,7 @@ class OrderedAnswers {
 
   Answer answer_;
   HandOn hand_on_;
+  std::size_t workers_;
   std::size_t window_;
 
   std::mutex mutex_;
