@@ -14,10 +14,7 @@ constexpr std::size_t kSparesPerWorker = 2;
 }  // namespace
 
 OrderedAnswers::OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on)
-    : answer_(std::move(answer)),
-      hand_on_(std::move(hand_on)),
-      workers_(workers),
-      window_(kLinesAheadPerWorker * workers) {
+    : answer_(std::move(answer)), hand_on_(std::move(hand_on)), workers_(workers) {
   threads_.emplace_back([this] { HandOnInOrder(); });
   for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this, w] { Work(w); });
 }
@@ -33,7 +30,8 @@ OrderedAnswers::~OrderedAnswers() {
 void OrderedAnswers::Add(std::string line, std::size_t length) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] {
-    return stopping_ || (added_ - handed_on_ < window_ && waiting_bytes_ < kMostWaitingBytes);
+    return stopping_ || (added_ - handed_on_ < kLinesAheadPerWorker * workers_ &&
+                         waiting_bytes_ < kMostWaitingBytes);
   });
   if (failure_) {
     // Nothing more is handed on once the caller has the failure.

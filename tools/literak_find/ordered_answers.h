@@ -65,13 +65,12 @@ class OrderedAnswers {
   Answer answer_;
   HandOn hand_on_;
   std::size_t workers_;
-  std::size_t window_;
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Line> queued_;
   std::map<std::size_t, std::string> answered_;  // by line, until handed on
-  std::size_t waiting_bytes_ = 0;                // the texts in answered_
+  std::size_t waiting_bytes_ = 0;                // the texts answered and not yet handed on
   std::vector<std::string> spare_;               // buffers handed on, for reuse
   std::size_t added_ = 0;
   std::size_t handed_on_ = 0;
