@@ -27,6 +27,11 @@
 // - root table, root bits and root postings: per plain byte, the lines that
 //   hold it: a bitmap of every line (bit i for line i) when more than one
 //   line in kPostingsBelow does, otherwise their numbers (uint32).
+// - endings: every line's last kEndingBytes plain bytes read from the end
+//   (EndingKey), once per key, in key order, each with the number of lines
+//   whose key is smaller. The lines that end in up to kEndingBytes given
+//   bytes hold one range of keys, so they are counted by two binary
+//   searches, with no column read.
 #pragma once
 
 #include <array>
@@ -38,12 +43,13 @@
 namespace literak::prepared {
 
 inline constexpr std::array<char, 8> kMagic = {'L', 'i', 't', 'e', 'r', 'a', 'k', 'X'};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 inline constexpr std::size_t kAlignment = 64;
 inline constexpr std::size_t kLongestColumnWord = 64;
 inline constexpr std::size_t kBlock = 64;  // words a block-map bit stands for
 inline constexpr std::size_t kPostingsBelow = 32;
 inline constexpr std::uint32_t kNoMap = ~std::uint32_t{0};
+inline constexpr std::size_t kEndingBytes = 4;
 // A group has at most kLongestColumnWord * 256 block maps, so the directory
 // numbers them in 16 bits.
 inline constexpr std::uint16_t kNoBlockMap = 0xFFFF;
@@ -62,6 +68,7 @@ enum Section : std::uint32_t {
   kRootTable,
   kRootBits,
   kRootPostings,
+  kEndings,
   kSectionCount
 };
 
@@ -104,6 +111,22 @@ struct RootEntry {
   std::uint32_t count;  // lines that hold the byte
   std::uint64_t at;     // index of the first word (bitmap) or line number (postings)
 };
+
+struct EndingEntry {
+  std::uint32_t key;     // EndingKey of some lines
+  std::uint32_t before;  // lines whose key is smaller
+};
+
+// The last kEndingBytes plain bytes of `plain`, the last one highest, so
+// that keys sort by the reversed spelling; a shorter line leaves zeros
+// below, which no letter is.
+inline std::uint32_t EndingKey(std::string_view plain) {
+  std::uint32_t key = 0;
+  for (std::size_t j = 0; j < kEndingBytes && j < plain.size(); ++j)
+    key |= std::uint32_t{static_cast<std::uint8_t>(plain[plain.size() - 1 - j])}
+           << (8 * (kEndingBytes - 1 - j));
+  return key;
+}
 
 // A 64-bit checksum of `bytes`, eight at a time: it tells a list from any
 // other list, not a forgery.

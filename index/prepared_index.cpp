@@ -104,6 +104,7 @@ bool PreparedIndex::Lay(std::string& problem) {
   root_table_ = SectionOf<RootEntry>(index_, header.sections[kRootTable]);
   root_bits_ = SectionOf<std::uint64_t>(index_, header.sections[kRootBits]);
   root_postings_ = SectionOf<std::uint32_t>(index_, header.sections[kRootPostings]);
+  endings_ = SectionOf<EndingEntry>(index_, header.sections[kEndings]);
 
   if (checkpoints_.size() != (line_count_ + kCheckpointStep - 1) / kCheckpointStep ||
       (line_count_ > 0 && checkpoints_[0] != 0))
@@ -137,6 +138,16 @@ bool PreparedIndex::Lay(std::string& problem) {
         (entry.at > root_postings_.size() || root_postings_.size() - entry.at < entry.count))
       return refuse("a line list lies outside the index");
   }
+  // Keys in order, each with at least one line: a count is then a
+  // difference of two `before`s, never negative or past the lines.
+  for (std::size_t i = 0; i < endings_.size(); ++i) {
+    const bool ordered = i == 0 ? endings_[i].before == 0
+                                : endings_[i].key > endings_[i - 1].key &&
+                                      endings_[i].before > endings_[i - 1].before;
+    if (!ordered || endings_[i].before >= line_count_)
+      return refuse("the table of endings is out of order");
+  }
+  if (line_count_ > 0 && endings_.empty()) return refuse("the table of endings is missing");
   return true;
 }
 
@@ -371,10 +382,31 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
       true);
 }
 
+std::size_t PreparedIndex::CountEnding(std::string_view plain) const {
+  // The keys that start (from their high byte) with the reversed input.
+  const std::uint32_t low = EndingKey(plain);
+  const auto high =
+      static_cast<std::uint32_t>(low | (std::uint64_t{0xFFFFFFFF} >> (8 * plain.size())));
+  const auto by_key = [](const EndingEntry& entry, std::uint32_t key) { return entry.key < key; };
+  const auto first = std::lower_bound(endings_.begin(), endings_.end(), low, by_key);
+  const auto past =
+      std::upper_bound(endings_.begin(), endings_.end(), high,
+                       [](std::uint32_t key, const EndingEntry& entry) { return key < entry.key; });
+  const auto before = [&](auto at) {
+    return at == endings_.end() ? line_count_ : static_cast<std::size_t>(at->before);
+  };
+  return before(past) - before(first);
+}
+
 void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {
   const MatchEnding matcher(input, key_);
   const std::size_t n = input.size();
   const bool counting = sink.CountsOnly();
+  if (counting && length.IsAny() && n <= kEndingBytes &&
+      input.find('\0') == std::string_view::npos) {
+    sink.AcceptCount(CountEnding(input));
+    return;
+  }
   std::vector<std::uint32_t> found;
   for (std::size_t l = n; l <= kLongestColumnWord; ++l) {
     if (!length.Contains(l)) continue;

@@ -6,6 +6,7 @@
 //   64 at a time on the columns, and checked by the kind's matcher;
 // - ending: the same in every group at least as long as the input, with
 //   conditions on its last positions, gathered and put back in list order;
+//   a count of up to four bytes, at any length, from the table of endings;
 // - tiles: the groups no longer than the rack, where a word may miss the
 //   rack's letters at no more positions than there are blanks;
 // - word check: each word's own length and letters, as a pattern without '?';
@@ -74,6 +75,8 @@ class PreparedIndex final : public PreparedList {
   template <class Matcher>
   void SameLength(std::string_view input, SearchMode mode, ResultDelivery& sink) const;
   void Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const;
+  // The lines that end in `plain` (1 to kEndingBytes bytes, none of them 0).
+  std::size_t CountEnding(std::string_view plain) const;
   void Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const;
   void Check(std::string_view input, ResultDelivery& sink) const;
   void Root(std::string_view input, LengthRange length, ResultDelivery& sink) const;
@@ -118,6 +121,7 @@ class PreparedIndex final : public PreparedList {
   std::span<const prepared::RootEntry> root_table_;
   std::span<const std::uint64_t> root_bits_;
   std::span<const std::uint32_t> root_postings_;
+  std::span<const prepared::EndingEntry> endings_;
 };
 
 }  // namespace literak

@@ -27,6 +27,7 @@ struct Sections {
   std::vector<RootEntry> root_table;
   std::vector<std::uint64_t> root_bits;
   std::vector<std::uint32_t> root_postings;
+  std::vector<EndingEntry> endings;
 };
 
 struct Line {
@@ -141,6 +142,27 @@ void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBy
   }
 }
 
+// Every line's ending key, counted: a sorted run of keys, each with the
+// lines before it.
+void AddEndings(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
+                Sections& out) {
+  std::vector<std::uint32_t> keys;
+  keys.reserve(lines.size());
+  std::string plain;
+  for (const Line& line : lines) {
+    const std::size_t tail = std::min<std::size_t>(line.length, kEndingBytes);
+    const std::size_t first = line.length - tail;
+    plain.resize(tail);
+    for (std::size_t p = first; p < line.length; ++p)
+      plain[p - first] = static_cast<char>(text[line.start + p] ^ key[p % 3]);
+    keys.push_back(EndingKey(plain));
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (i == 0 || keys[i] != keys[i - 1])
+      out.endings.push_back({keys[i], static_cast<std::uint32_t>(i)});
+}
+
 template <class T>
 void Append(std::string& index, Header& header, Section section, const std::vector<T>& items) {
   index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
@@ -167,6 +189,7 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key) {
     AddGroup(length, by_length[length], text, key, sections);
   for (const Line& line : long_lines) sections.long_starts.push_back(line.start);
   AddRoots(lines, text, key, sections);
+  AddEndings(lines, text, key, sections);
 
   Header header{};
   header.magic = kMagic;
@@ -188,6 +211,7 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key) {
   Append(index, header, kRootTable, sections.root_table);
   Append(index, header, kRootBits, sections.root_bits);
   Append(index, header, kRootPostings, sections.root_postings);
+  Append(index, header, kEndings, sections.endings);
   index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
   header.index_bytes = index.size();
   header.header_checksum =

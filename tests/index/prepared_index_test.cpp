@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -177,6 +178,8 @@ TEST(PreparedIndex, AnswersEachKindAsTheScanOnAnOwnList) {
       {SearchMode::Ending, "ABB"},
       {SearchMode::Ending, "ab"},
       {SearchMode::Ending, "żółwia"},
+      {SearchMode::Ending, "aaaa"},
+      {SearchMode::Ending, "ABBB"},
       {SearchMode::LetterGroupPattern, "k1t"},
       {SearchMode::LetterGroupPattern, "11B"},
       {SearchMode::Rack, "otk"},
@@ -258,6 +261,17 @@ TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
   };
   std::string flipped = own->index;
   flipped[20] ^= 1;
+  // Two keys of the table of endings swapped: a count would come out
+  // negative.
+  std::string unordered_endings = own->index;
+  {
+    prepared::Header header;
+    std::memcpy(&header, own->index.data(), sizeof header);
+    char* endings = unordered_endings.data() + header.sections[prepared::kEndings].offset;
+    ASSERT_GE(header.sections[prepared::kEndings].bytes, 2 * sizeof(prepared::EndingEntry));
+    std::swap_ranges(endings, endings + sizeof(std::uint32_t),
+                     endings + sizeof(prepared::EndingEntry));
+  }
   const std::vector<Damage> damages = {
       {"another list's index", other->index, own->text},
       {"the index of a list of another size", own->index, own->text + "x\n"},
@@ -269,6 +283,7 @@ TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
        with([](prepared::Header& h) { h.sections[prepared::kColumns].bytes = 1u << 30; }),
        own->text},
       {"fewer lines than the list", with([](prepared::Header& h) { --h.line_count; }), own->text},
+      {"endings out of order", unordered_endings, own->text},
   };
   for (const Damage& damage : damages) {
     problem.clear();
