@@ -127,7 +127,8 @@ void OrderedAnswers::HandOnInOrder() {
       ++handed_on_;
       waiting_bytes_ -= text.size();
       // A buffer of an ordinary answer is kept for the next; one that held
-      // a long answer goes back to the system with the memory it touched.
+      // a long answer is freed, so that its memory serves whatever answer
+      // comes next instead of waiting in a spare for another long one.
       if (spare_.size() < kSparesPerWorker * workers_ && text.size() <= kMostSpareBytes) {
         text.clear();
         spare_.push_back(std::move(text));
