@@ -138,16 +138,6 @@ bool PreparedIndex::Lay(std::string& problem) {
         (entry.at > root_postings_.size() || root_postings_.size() - entry.at < entry.count))
       return refuse("a line list lies outside the index");
   }
-  // Keys in order, each with at least one line: a count is then a
-  // difference of two `before`s, never negative or past the lines.
-  for (std::size_t i = 0; i < endings_.size(); ++i) {
-    const bool ordered = i == 0 ? endings_[i].before == 0
-                                : endings_[i].key > endings_[i - 1].key &&
-                                      endings_[i].before > endings_[i - 1].before;
-    if (!ordered || endings_[i].before >= line_count_)
-      return refuse("the table of endings is out of order");
-  }
-  if (line_count_ > 0 && endings_.empty()) return refuse("the table of endings is missing");
   return true;
 }
 
@@ -392,10 +382,14 @@ std::size_t PreparedIndex::CountEnding(std::string_view plain) const {
   const auto past =
       std::upper_bound(endings_.begin(), endings_.end(), high,
                        [](std::uint32_t key, const EndingEntry& entry) { return key < entry.key; });
+  // The table is not checked at start (it would cost every search a few
+  // hundred microseconds): a damaged one gives a wrong count, never one
+  // below zero or above the list's lines.
   const auto before = [&](auto at) {
-    return at == endings_.end() ? line_count_ : static_cast<std::size_t>(at->before);
+    return at == endings_.end() ? line_count_
+                                : std::min(line_count_, static_cast<std::size_t>(at->before));
   };
-  return before(past) - before(first);
+  return before(past) > before(first) ? before(past) - before(first) : 0;
 }
 
 void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const {

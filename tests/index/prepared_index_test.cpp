@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -261,17 +262,6 @@ TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
   };
   std::string flipped = own->index;
   flipped[20] ^= 1;
-  // Two keys of the table of endings swapped: a count would come out
-  // negative.
-  std::string unordered_endings = own->index;
-  {
-    prepared::Header header;
-    std::memcpy(&header, own->index.data(), sizeof header);
-    char* endings = unordered_endings.data() + header.sections[prepared::kEndings].offset;
-    ASSERT_GE(header.sections[prepared::kEndings].bytes, 2 * sizeof(prepared::EndingEntry));
-    std::swap_ranges(endings, endings + sizeof(std::uint32_t),
-                     endings + sizeof(prepared::EndingEntry));
-  }
   const std::vector<Damage> damages = {
       {"another list's index", other->index, own->text},
       {"the index of a list of another size", own->index, own->text + "x\n"},
@@ -283,7 +273,6 @@ TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
        with([](prepared::Header& h) { h.sections[prepared::kColumns].bytes = 1u << 30; }),
        own->text},
       {"fewer lines than the list", with([](prepared::Header& h) { --h.line_count; }), own->text},
-      {"endings out of order", unordered_endings, own->text},
   };
   for (const Damage& damage : damages) {
     problem.clear();
@@ -298,6 +287,39 @@ TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
   ASSERT_NE(same_size, nullptr);
   EXPECT_FALSE(same_size->ListChecksumMatches());
   EXPECT_TRUE(PreparedIndex::Open(own->index, own->text, problem)->ListChecksumMatches());
+}
+
+// The table of endings is read as it lies, unchecked: a damaged one gives
+// wrong counts, but none past the list's lines.
+TEST(PreparedIndex, ADamagedTableOfEndingsCountsNoMoreLinesThanTheListHas) {
+  const auto own = PreparedOwnList(kOwnWords);
+  prepared::Header header;
+  std::memcpy(&header, own->index.data(), sizeof header);
+  const prepared::SectionSpan endings = header.sections[prepared::kEndings];
+  std::vector<prepared::EndingEntry> entries(endings.bytes / sizeof(prepared::EndingEntry));
+  ASSERT_GE(entries.size(), 2u);
+  std::memcpy(entries.data(), own->index.data() + endings.offset, endings.bytes);
+  // The lines before each key counted down instead of up (a count would
+  // come out below zero), or every other one far past the list's lines.
+  const std::vector<std::function<std::uint32_t(std::size_t)>> damages = {
+      [&](std::size_t i) { return static_cast<std::uint32_t>(entries.size() - i); },
+      [](std::size_t i) { return i % 2 == 0 ? 0u : 0xFFFFFFF0u; }};
+  for (const auto& before : damages) {
+    std::string index = own->index;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      prepared::EndingEntry entry = entries[i];
+      entry.before = before(i);
+      std::memcpy(index.data() + endings.offset + i * sizeof entry, &entry, sizeof entry);
+    }
+    std::string problem;
+    auto damaged = PreparedIndex::Open(index, own->text, problem);
+    ASSERT_NE(damaged, nullptr) << problem;
+    WordList list;
+    list.TakePrepared(own->text, std::move(damaged));
+    // "\xB9" (ą) is the last key.
+    for (const char* ending : {"a", "t", "ot", "kot", "aaaa", "\xB9", "zzz"})
+      EXPECT_LE(Counted(list, Request(SearchMode::Ending, ending)), own->list.Count()) << ending;
+  }
 }
 
 class BuiltInPreparedList : public ::testing::TestWithParam<DictionaryKind> {};
