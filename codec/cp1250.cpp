@@ -1,6 +1,8 @@
 #include "cp1250.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace cp1250 {
 namespace {
@@ -113,8 +115,23 @@ void AppendUtf8(std::string& out, std::string_view bytes) {
   const std::size_t at = out.size();
   out.resize(at + bytes.size() * 3);
   char* p = out.data() + at;
-  for (char c : bytes) {
-    const auto b = static_cast<std::uint8_t>(c);
+  // Eight ASCII bytes at a time, as most of a Polish word is: they are
+  // their own UTF-8. Printing three million words spends a quarter of its
+  // time here.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    if (i + 8 <= bytes.size()) {
+      std::uint64_t eight;
+      std::memcpy(&eight, bytes.data() + i, 8);
+      if ((eight & kHighBits) == 0) {
+        std::memcpy(p, &eight, 8);
+        p += 8;
+        i += 8;
+        continue;
+      }
+    }
+    const auto b = static_cast<std::uint8_t>(bytes[i++]);
     const auto& chars = table.chars[b];
     p[0] = chars[0];
     p[1] = chars[1];

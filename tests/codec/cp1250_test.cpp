@@ -20,6 +20,35 @@ TEST(Cp1250, EveryByteRoundTripsThroughUnicode) {
   EXPECT_EQ(encoded.unmappable_count, 0u);
 }
 
+// Every byte inside, after and before runs of eight ASCII letters (which
+// are copied eight at a time) reads as its own character.
+TEST(Cp1250, EveryByteAmongAsciiLettersBecomesItsOwnUtf8) {
+  const auto utf8_of = [](std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+      const char32_t ch = cp1250::ToUnicode(static_cast<std::uint8_t>(c));
+      if (ch < 0x80) {
+        out += static_cast<char>(ch);
+      } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+      } else {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+      }
+    }
+    return out;
+  };
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    for (const std::string& text :
+         {"przedst" + byte + "awienie!", "abcdefgh" + byte, byte + "abcdefghijklmnop",
+          "abcdefg" + byte + byte + "hijklmnop"})
+      EXPECT_EQ(cp1250::ToUtf8(text), utf8_of(text)) << "byte " << b;
+  }
+}
+
 TEST(Cp1250, PolishLettersHaveTheirCodePageBytes) {
   const auto encoded = cp1250::FromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
   const std::string expected = {'\xB9', '\xE6', '\xEA', '\xB3', '\xF1', '\xF3',
