@@ -27,9 +27,15 @@ OrderedAnswers::~OrderedAnswers() {
   StopThreads();
 }
 
+void OrderedAnswers::WakeAll() {
+  space_.notify_all();
+  work_.notify_all();
+  ready_.notify_all();
+}
+
 void OrderedAnswers::Add(std::string line, std::size_t length) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] {
+  space_.wait(lock, [&] {
     return stopping_ || (added_ - handed_on_ < kLinesAheadPerWorker * workers_ &&
                          waiting_bytes_ < kMostWaitingBytes);
   });
@@ -41,7 +47,7 @@ void OrderedAnswers::Add(std::string line, std::size_t length) {
   }
   queued_.push_back({added_++, std::move(line), length});
   lock.unlock();
-  changed_.notify_all();
+  work_.notify_one();
 }
 
 void OrderedAnswers::Finish() {
@@ -54,7 +60,7 @@ void OrderedAnswers::Finish() {
 }
 
 void OrderedAnswers::StopThreads() {
-  changed_.notify_all();
+  WakeAll();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
@@ -65,7 +71,7 @@ void OrderedAnswers::Fail(std::exception_ptr failure) {
     if (!failure_) failure_ = std::move(failure);
     stopping_ = true;
   }
-  changed_.notify_all();
+  WakeAll();
 }
 
 void OrderedAnswers::Work(std::size_t worker) {
@@ -76,7 +82,7 @@ void OrderedAnswers::Work(std::size_t worker) {
       std::unique_lock lock(mutex_);
       // Over the byte limit a worker answers only the line that the
       // handing on waits for.
-      changed_.wait(lock, [&] {
+      work_.wait(lock, [&] {
         return stopping_ || (no_more_lines_ && queued_.empty()) ||
                (!queued_.empty() &&
                 (waiting_bytes_ < kMostWaitingBytes || queued_.front().index == handed_on_));
@@ -95,12 +101,15 @@ void OrderedAnswers::Work(std::size_t worker) {
       Fail(std::current_exception());
       return;
     }
+    bool awaited = false;
     {
       const std::lock_guard lock(mutex_);
       waiting_bytes_ += text.size();
       answered_.emplace(line.index, std::move(text));
+      awaited = line.index == handed_on_;
     }
-    changed_.notify_all();
+    // Only the answer the writer waits for wakes it.
+    if (awaited) ready_.notify_one();
   }
 }
 
@@ -109,7 +118,7 @@ void OrderedAnswers::HandOnInOrder() {
     std::string text;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] {
+      ready_.wait(lock, [&] {
         return stopping_ || answered_.contains(handed_on_) ||
                (no_more_lines_ && handed_on_ == added_);
       });
@@ -122,9 +131,12 @@ void OrderedAnswers::HandOnInOrder() {
       Fail(std::current_exception());
       return;
     }
+    bool workers_held = false;
     {
       const std::lock_guard lock(mutex_);
       ++handed_on_;
+      // Over the byte limit the workers wait for the writer.
+      workers_held = waiting_bytes_ >= kMostWaitingBytes;
       waiting_bytes_ -= text.size();
       // A buffer of an ordinary answer is kept for the next; one that held
       // a long answer is freed, so that its memory serves whatever answer
@@ -134,7 +146,8 @@ void OrderedAnswers::HandOnInOrder() {
         spare_.push_back(std::move(text));
       }
     }
-    changed_.notify_all();
+    space_.notify_one();
+    if (workers_held) work_.notify_all();
   }
 }
 

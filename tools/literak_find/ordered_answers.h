@@ -61,13 +61,18 @@ class OrderedAnswers {
   void HandOnInOrder();
   void Fail(std::exception_ptr failure);
   void StopThreads();
+  void WakeAll();
 
   Answer answer_;
   HandOn hand_on_;
   std::size_t workers_;
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Each thread waits on its own: a wake-up costs microseconds on a
+  // virtual machine, and a batch makes tens of thousands of them.
+  std::condition_variable space_;  // Add: for room in the window
+  std::condition_variable work_;   // the workers: for a line to answer
+  std::condition_variable ready_;  // the writer: for the next answer
   std::deque<Line> queued_;
   std::map<std::size_t, std::string> answered_;  // by line, until handed on
   std::size_t waiting_bytes_ = 0;                // the texts answered and not yet handed on
