@@ -23,21 +23,10 @@ TEST(Cp1250, EveryByteRoundTripsThroughUnicode) {
 // Every byte inside, after and before runs of eight ASCII letters (which
 // are copied eight at a time) reads as its own character.
 TEST(Cp1250, EveryByteAmongAsciiLettersBecomesItsOwnUtf8) {
+  // A byte alone is never part of such a run.
   const auto utf8_of = [](std::string_view bytes) {
     std::string out;
-    for (const char c : bytes) {
-      const char32_t ch = cp1250::ToUnicode(static_cast<std::uint8_t>(c));
-      if (ch < 0x80) {
-        out += static_cast<char>(ch);
-      } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-      }
-    }
+    for (const char c : bytes) out += cp1250::ToUtf8(std::string_view(&c, 1));
     return out;
   };
   for (int b = 0; b < 256; ++b) {
