@@ -487,6 +487,11 @@ xdotool type --delay 20 "$own_list"
 xdotool key Return
 wait_for 30 open_dialog_gone || fail "the list dialog stayed open"
 [ "$wm" = openbox ] && wait_active "$main"
+# As a user, the test types its search once the status says the list is
+# there: typed at once, on a busy machine, it once found nothing to export.
+status_panels() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status; }
+own_list_loaded() { status_panels | grep -q '^Załadowano 5 wyrazów\.'; }
+wait_for 30 own_list_loaded || fail "the own list did not load: $(status_panels)"
 step "Alt+S, W: own list $own_list opened"
 shot "literak-$wm-own-list"
 type_pattern 'k?t'
