@@ -147,6 +147,8 @@ wait_active() {
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+# Literak's status panels as a screen reader reads them: "panel 0 | panel 1".
+status_panels() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status; }
 
 # --- Termilo -----------------------------------------------------------------
 
@@ -416,10 +418,9 @@ if [ "$wm" = openbox ]; then
     xdotool type --delay 40 'kotar??'
     xdotool key ctrl+6
     expected_count=$(expected_words extended 'kotar??' --mode rack --count)
-    status_line() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status; }
-    search_done() { status_line | grep -q "^Znaleziono $expected_count wyraz.* | Czas: "; }
-    wait_for 30 search_done || fail "the tiles search did not end with $expected_count words: $(status_line)"
-    step "tiles kotar?? on the extended list, $round search: $(timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status)"
+    search_done() { status_panels | grep -q "^Znaleziono $expected_count wyraz.* | Czas: "; }
+    wait_for 30 search_done || fail "the tiles search did not end with $expected_count words: $(status_panels)"
+    step "tiles kotar?? on the extended list, $round search: $(status_panels)"
   done
 fi
 
@@ -489,7 +490,6 @@ wait_for 30 open_dialog_gone || fail "the list dialog stayed open"
 [ "$wm" = openbox ] && wait_active "$main"
 # As a user, the test types its search once the status says the list is
 # there: typed at once, on a busy machine, it once found nothing to export.
-status_panels() { timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --status; }
 own_list_loaded() { status_panels | grep -q '^Załadowano 5 wyrazów\.'; }
 wait_for 30 own_list_loaded || fail "the own list did not load: $(status_panels)"
 step "Alt+S, W: own list $own_list opened"

@@ -153,9 +153,9 @@ class LineAnswerer {
     // long answer.
     words_.StartList(std::move(out));
     scored_.clear();
-    // Points are counted on the line's own tiles; a line that is no rack
-    // is refused before any word is found.
-    points_.emplace(mode, cp1250::FromUtf8(line).bytes);
+    // Gathered words carry their points, counted on the line's own tiles;
+    // a line that is no rack is refused before any word is found.
+    if (gathered_) points_.emplace(mode, cp1250::FromUtf8(line).bytes);
     // The words are gathered whole, as JSON text (a JSON array would take
     // several times their size: a root search can find millions), since
     // the count comes before them.
