@@ -133,6 +133,7 @@ void WordList::Take(StoredText text) {
   ends_ = std::move(ends);
   stored_ = std::move(text);
   text_ = std::string_view(stored_.data(), size);
+  DropIndex();
   prepared_.reset();
 }
 
@@ -141,7 +142,19 @@ void WordList::TakePrepared(std::string_view text, std::unique_ptr<const Prepare
   ends_ = OffsetTable();
   stored_ = StoredText::Borrowed(text);
   text_ = text;
+  DropIndex();
   prepared_ = std::move(prepared);
+  index_.store(prepared_.get(), std::memory_order_release);
+}
+
+void WordList::AttachIndex(std::unique_ptr<const PreparedList> index) {
+  attached_ = std::move(index);
+  index_.store(attached_.get(), std::memory_order_release);
+}
+
+void WordList::DropIndex() {
+  index_.store(nullptr, std::memory_order_release);
+  attached_.reset();
 }
 
 // A short owned string moves its bytes with it: the view is taken anew.
@@ -149,7 +162,10 @@ WordList::WordList(WordList&& other) noexcept
     : stored_(std::move(other.stored_)),
       text_(stored_.data(), other.text_.size()),
       ends_(std::move(other.ends_)),
-      prepared_(std::move(other.prepared_)) {
+      prepared_(std::move(other.prepared_)),
+      attached_(std::move(other.attached_)),
+      index_(other.index_.load(std::memory_order_acquire)) {
+  other.index_.store(nullptr, std::memory_order_release);
   other.Clear();
 }
 
@@ -159,7 +175,11 @@ WordList& WordList::operator=(WordList&& other) noexcept {
     ends_ = std::move(other.ends_);
     stored_ = std::move(other.stored_);
     text_ = std::string_view(stored_.data(), size);
+    DropIndex();
     prepared_ = std::move(other.prepared_);
+    attached_ = std::move(other.attached_);
+    index_.store(other.index_.load(std::memory_order_acquire), std::memory_order_release);
+    other.index_.store(nullptr, std::memory_order_release);
     other.Clear();
   }
   return *this;
@@ -169,6 +189,7 @@ void WordList::Clear() {
   ends_ = OffsetTable();
   stored_ = StoredText();
   text_ = {};
+  DropIndex();
   prepared_.reset();
 }
 

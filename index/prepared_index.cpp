@@ -26,7 +26,8 @@ static_assert(kBlock == ColumnCondition::kBlock,
 namespace {
 
 // A long answer reports its count now and then, as a scan does, so that
-// the window shows it growing.
+// the window shows it growing and stays responsive: after the first word,
+// as a scan does after its first line, and after every 4096th.
 constexpr std::size_t kProgressEvery = 4096;
 
 class Delivery {
@@ -44,7 +45,7 @@ class Delivery {
 
  private:
   void Step() {
-    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+    if (delivered_++ % kProgressEvery == 0) sink_.Progress();
   }
 
   ResultDelivery& sink_;
@@ -300,8 +301,10 @@ void PreparedIndex::ForEachTileCandidate(std::size_t length, const LetterSet& le
   }
 }
 
-bool PreparedIndex::Answer(SearchMode mode, std::string_view input, LengthRange length,
-                           ResultDelivery& sink) const {
+bool PreparedIndex::Answer(const SearchQuery& query, ResultDelivery& sink) const {
+  const SearchMode mode = query.mode;
+  const std::string_view input = query.input;
+  const LengthRange length = query.length;
   if (input.empty()) return false;
   switch (mode) {
     case SearchMode::Pattern:
@@ -319,7 +322,7 @@ bool PreparedIndex::Answer(SearchMode mode, std::string_view input, LengthRange 
       Ending(input, length, sink);
       return true;
     case SearchMode::Rack:
-      Tiles(input, length, sink);
+      if (query.rack) Tiles(*query.rack, length, sink);  // no rack lays nothing
       return true;
     case SearchMode::Check:
       Check(input, sink);
@@ -423,10 +426,9 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
   DeliverInListOrder(found, sink);
 }
 
-void PreparedIndex::Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const {
-  const auto rack = Rack::Parse(input);
-  if (!rack) return;  // lays nothing, as the matcher says
-  const MatchRack matcher(input, key_);
+void PreparedIndex::Tiles(const Rack& tiles, LengthRange length, ResultDelivery& sink) const {
+  const Rack* const rack = &tiles;
+  const MatchRack matcher(tiles, key_);
   LetterSet letters;
   for (int code = 0; code < kTileLetters; ++code)
     if (rack->counts[static_cast<std::size_t>(code)] > 0)

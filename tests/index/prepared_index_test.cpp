@@ -56,7 +56,7 @@ std::unique_ptr<OwnList> PreparedOwnList(const std::vector<std::string>& words) 
 // one that has not.
 std::vector<std::string> WordsFound(const WordList& list, const SearchRequest& request) {
   testing::RecordingView view;
-  SearchWords(request, list, nullptr, view);
+  SearchWords(request, list, view);
   return view.Results();
 }
 
@@ -80,7 +80,7 @@ class CountingView : public testing::RecordingView {
 // How many words a search counts for a view that only counts.
 std::size_t Counted(const WordList& list, const SearchRequest& request) {
   CountingView view;
-  return SearchWords(request, list, nullptr, view);
+  return SearchWords(request, list, view).found;
 }
 
 SearchRequest Request(SearchMode mode, const std::string& input, LengthRange length = {}) {
