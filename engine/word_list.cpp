@@ -1,5 +1,6 @@
 #include "word_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -196,10 +197,16 @@ void WordList::Clear() {
 std::string_view WordList::Line(std::size_t index) const {
   if (prepared_) {
     // From the checkpoint before it, over at most 63 lines of a dozen bytes.
-    const char* at = text_.data() + prepared_->Checkpoints()[index / PreparedList::kCheckpointStep];
+    // A damaged checkpoint gives a wrong line, never one outside the text.
     const char* const end = text_.data() + text_.size();
-    for (std::size_t skip = index % PreparedList::kCheckpointStep; skip > 0; --skip)
-      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))) + 1;
+    const char* at =
+        text_.data() +
+        std::min<std::size_t>(prepared_->Checkpoints()[index / PreparedList::kCheckpointStep],
+                              text_.size());
+    for (std::size_t skip = index % PreparedList::kCheckpointStep; skip > 0 && at < end; --skip) {
+      const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+      at = lf != nullptr ? static_cast<const char*>(lf) + 1 : end;
+    }
     const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
     const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
     return {at, static_cast<std::size_t>(line_end - at)};

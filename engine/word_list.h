@@ -84,7 +84,8 @@ class WordList {
 
  private:
   // A prepared list's lines all end with one LF (the last one may end at
-  // the end of the text).
+  // the end of the text). A damaged index that counts more lines than the
+  // text holds gets empty lines at its end, never a read past it.
   template <class F>
   void ForEachPreparedLine(F& f) const {
     const char* at = text_.data();
@@ -94,7 +95,7 @@ class WordList {
       const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
       const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
       f(i, std::string_view(at, static_cast<std::size_t>(line_end - at)));
-      at = line_end + 1;
+      at = line_end < end ? line_end + 1 : end;
     }
   }
 

@@ -124,9 +124,14 @@ bool PreparedIndex::Lay(std::string& problem) {
         blocks > start_blocks_.size() - group.start_blocks)
       return refuse("a group's starts lie outside the index");
     if (length == 0 || group.count == 0) continue;
-    if (group.columns + length * group.count + kBlock > columns_.size() ||
-        group.directory + length * 256 > directory_.size() || group.bits > block_bits_.size() ||
-        group.map_words * kBlock * 64 < group.count)
+    // Each sum is checked as a difference, so that no huge offset wraps
+    // round to a small one; a group has exactly the block maps its words
+    // need.
+    if (group.columns > columns_.size() ||
+        length * group.count + kBlock > columns_.size() - group.columns ||
+        group.directory > directory_.size() || length * 256 > directory_.size() - group.directory ||
+        group.bits > block_bits_.size() ||
+        group.map_words != (group.count + kBlock * 64 - 1) / (kBlock * 64))
       return refuse("a group lies outside the index");
   }
   if (words != line_count_) return refuse("the groups do not hold every line");
@@ -145,7 +150,8 @@ bool PreparedIndex::Lay(std::string& problem) {
 bool PreparedIndex::ListChecksumMatches() const { return ListChecksum(list_) == list_checksum_; }
 
 std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
-  const std::string_view rest = list_.substr(start);
+  // A start past the list (a damaged index) gives an empty line.
+  const std::string_view rest = list_.substr(std::min<std::size_t>(start, list_.size()));
   return rest.substr(0, rest.find('\n'));
 }
 
@@ -157,7 +163,8 @@ void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) con
   const char* const text = list_.data();
   const std::size_t end = list_.size();
   const int last = 63 - std::countl_zero(lines);
-  std::size_t line_start = checkpoints_[block];
+  // A damaged checkpoint gives wrong lines, never a read outside the list.
+  std::size_t line_start = std::min<std::size_t>(checkpoints_[block], end);
   std::size_t at = line_start;
   int k = 0;
   const auto line_ends_at = [&](std::size_t lf) {
@@ -502,6 +509,7 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
     std::uint64_t lines = 0;
     for (std::size_t i = 0; i < rarest.count; ++i) {
       const std::uint32_t line = root_postings_[rarest.at + i];
+      if (line >= line_count_) continue;  // a damaged index: no such line
       bool all = true;
       for (std::size_t e = 1; e < entries.size() && all; ++e) all = holds(*entries[e], line);
       if (!all) continue;
