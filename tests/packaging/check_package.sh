@@ -289,6 +289,12 @@ else
   fi
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
   [ -f "$applications/$launchable" ] || fail "metainfo launches '$launchable', which is not installed"
+  # The commands it names are the package's, and literak-find among them.
+  provided=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo" | sort | tr '\n' ' ')
+  [ "$provided" = "literak literak-find " ] || fail "metainfo provides the commands: $provided"
+  for command_name in $provided; do
+    [ -x "$root/usr/bin/$command_name" ] || fail "metainfo provides $command_name, which is not installed"
+  done
 fi
 
 if [ "$failures" -ne 0 ]; then
