@@ -17,7 +17,7 @@ icon_sizes=(16 24 32 48 64 128 256)
 programs=(literak termilo literak-find)
 windows=(literak termilo)
 data_library=libliterak-data.so
-# Installed-Size, in KiB: two copies of the dictionaries would pass it.
+# Installed-Size, in KiB: a second copy of the dictionaries would exceed it.
 max_installed_kib=220000
 
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf man gzip python3; do
