@@ -31,6 +31,11 @@ namespace {
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 351;
 constexpr int kPanel0Width = 200;
+// The longest text the field keeps, as long as a batch's line: more than
+// any search can use (a word check of thousands of words), short enough
+// that Qt lays it out at once. A megabyte pasted froze the window for
+// seconds.
+constexpr int kLongestInput = 1 << 16;
 
 }  // namespace
 
@@ -75,6 +80,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   dictionaries->addAction(ui->mnuWlasnaLista);
   checked_dictionary_ = ui->mnuStandard;
 
+  ui->edText->setMaxLength(kLongestInput);
   ui->edText->installEventFilter(this);
   using platform::Handler;
   connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
