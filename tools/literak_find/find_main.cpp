@@ -12,6 +12,7 @@
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
+#include "embedded_parts.h"
 #include "embedded_resources.h"
 #include "encoding_problem.h"
 #include "error.h"
@@ -23,6 +24,7 @@
 #include "search_run.h"
 #include "standard_output.h"
 #include "usage_error.h"
+#include "verify.h"
 
 namespace literak::find {
 namespace {
@@ -177,6 +179,12 @@ int Run(const std::vector<std::string>& args) {
     WriteOut("literak-find " LITERAK_VERSION "\n");
     FlushOut();
     return kFound;
+  }
+  if (options.verify) {
+    const std::vector<std::string> damaged = VerifyParts(EmbeddedParts());
+    if (damaged.empty()) return kFound;
+    std::fprintf(stderr, "literak-find: %s\n", DamagedDataMessage(damaged).c_str());
+    return kFailed;
   }
   const std::string input = EncodedInput(options.input.value_or(""));
 
