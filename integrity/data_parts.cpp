@@ -15,6 +15,19 @@ bool IsSound(const DataPart& part) {
          PartChecksum(part.bytes) == part.expected_checksum;
 }
 
+std::optional<bool> IsSound(const DataPart& part, const std::atomic<bool>& stop) {
+  if (part.bytes.size() != part.expected_bytes) return false;
+  constexpr std::size_t kStep = std::size_t{1} << 20;
+  XXH3_state_t state;
+  XXH3_64bits_reset(&state);
+  for (std::size_t at = 0; at < part.bytes.size(); at += kStep) {
+    if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+    const std::string_view step = part.bytes.substr(at, kStep);
+    XXH3_64bits_update(&state, step.data(), step.size());
+  }
+  return XXH3_64bits_digest(&state) == part.expected_checksum;
+}
+
 const DataPart* FirstDamaged(const std::vector<DataPart>& parts) {
   for (const DataPart& part : parts)
     if (!IsSound(part)) return &part;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <utility>
 
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
@@ -167,6 +168,7 @@ void TfrmMain::RunSearch(Run&& run) {
     throw;
   }
   running_ = false;
+  ShowDamagedDataWarning();
   if (close_requested_) {
     close_requested_ = false;
     close();
@@ -280,6 +282,22 @@ void TfrmMain::ShowWarning(std::string_view text) {
 }
 
 void TfrmMain::ShowPlainMessage(std::string_view text) { platform::ShowMessage(text); }
+
+void TfrmMain::CheckProgramData(std::vector<literak::DataPart> parts, DataCheck::ProgramFile file) {
+  data_check_ = std::make_unique<DataCheck>(std::move(parts), std::move(file),
+                                            [this](const QStringList& damaged) {
+                                              damaged_data_warning_ = DamagedDataWarning(damaged);
+                                              // A search that processes events meanwhile is not
+                                              // interrupted.
+                                              if (!running_) ShowDamagedDataWarning();
+                                            });
+  data_check_->Start();
+}
+
+void TfrmMain::ShowDamagedDataWarning() {
+  if (damaged_data_warning_.empty()) return;
+  ShowWarning(std::exchange(damaged_data_warning_, std::string()));
+}
 
 // --- Dictionary menu -----------------------------------------------------------
 

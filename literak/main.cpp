@@ -2,6 +2,7 @@
 // message boxes and standard dialogs, then the main window until it closes.
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <locale>
 
@@ -9,6 +10,7 @@
 #include "ProgramIcon.h"
 #include "application.h"
 #include "dialog_texts.h"
+#include "embedded_parts.h"
 #include "embedded_resources.h"
 
 int main(int argc, char** argv) {
@@ -30,5 +32,9 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(&translator);
 
   TfrmMain frmMain(literak::EmbeddedResources());
+  // Once the window is up, its data are checked in the background.
+  QTimer::singleShot(0, &frmMain, [&frmMain] {
+    frmMain.CheckProgramData(literak::EmbeddedParts(), DataCheck::ThisProgram());
+  });
   return application.Run(frmMain);
 }

@@ -8,7 +8,9 @@
 // (literak-find --verify) or once in the background (the window).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,9 @@ std::uint64_t PartChecksum(std::string_view bytes);
 
 // Whether the part has the size and checksum it was built with.
 bool IsSound(const DataPart& part);
+// The same, a megabyte at a time, for a check in the background: nothing
+// once `stop` is set, which it looks at between megabytes.
+std::optional<bool> IsSound(const DataPart& part, const std::atomic<bool>& stop);
 
 // The first part of `parts` that is not sound, or nullptr.
 const DataPart* FirstDamaged(const std::vector<DataPart>& parts);
