@@ -34,4 +34,20 @@ const DataPart* FirstDamaged(const std::vector<DataPart>& parts) {
   return nullptr;
 }
 
+std::string VerifyLines(const std::vector<DataPart>& parts, std::vector<std::string>& damaged) {
+  std::string lines;
+  for (const DataPart& part : parts) {
+    const bool sound = IsSound(part);
+    if (!sound) damaged.emplace_back(part.name);
+    lines += std::string(part.name) + (sound ? ": w porządku\n" : ": uszkodzona\n");
+  }
+  return lines;
+}
+
+std::string DamagedDataMessage(const std::vector<std::string>& damaged) {
+  std::string names;
+  for (const std::string& name : damaged) names += (names.empty() ? "" : ", ") + name;
+  return "Dane programu są uszkodzone. Zainstaluj program ponownie. Uszkodzone części: " + names;
+}
+
 }  // namespace literak

@@ -75,7 +75,8 @@ void DataCheck::Report(const QStringList& damaged, bool complete) {
 }
 
 std::string DamagedDataWarning(const QStringList& damaged) {
-  return std::string("Dane programu są uszkodzone. Zainstaluj program ponownie.\n"
-                     "Uszkodzone części: "_cp1250) +
+  return std::string(
+             "Dane programu są uszkodzone. Zainstaluj program ponownie.\n"
+             "Uszkodzone części: "_cp1250) +
          platform::ToCp1250(damaged.join(QStringLiteral(", "))) + ".";
 }

@@ -4,7 +4,11 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <locale>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "MainWindow.h"
 #include "ProgramIcon.h"
@@ -14,6 +18,15 @@
 #include "embedded_resources.h"
 
 int main(int argc, char** argv) {
+  // "literak --verify" checks the built-in data as literak-find --verify
+  // does, with no window: for the package check and for a user in doubt.
+  if (argc == 2 && std::string_view(argv[1]) == "--verify") {
+    std::vector<std::string> damaged;
+    std::fputs(literak::VerifyLines(literak::EmbeddedParts(), damaged).c_str(), stdout);
+    if (damaged.empty()) return std::fflush(stdout) == 0 ? 0 : 2;
+    std::fprintf(stderr, "literak: %s\n", literak::DamagedDataMessage(damaged).c_str());
+    return 2;
+  }
   platform::TApplication application(argc, argv);
   application.SetTitle("Literak");
   application.setWindowIcon(ProgramIcon());

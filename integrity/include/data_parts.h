@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,5 +36,12 @@ std::optional<bool> IsSound(const DataPart& part, const std::atomic<bool>& stop)
 
 // The first part of `parts` that is not sound, or nullptr.
 const DataPart* FirstDamaged(const std::vector<DataPart>& parts);
+
+// What --verify prints (UTF-8): "NAME: w porządku" or "NAME: uszkodzona",
+// a line a part; the names of the damaged ones go to `damaged`.
+std::string VerifyLines(const std::vector<DataPart>& parts, std::vector<std::string>& damaged);
+
+// The Polish sentence that names the damaged parts (UTF-8), one line.
+std::string DamagedDataMessage(const std::vector<std::string>& damaged);
 
 }  // namespace literak

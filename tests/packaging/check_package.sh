@@ -81,6 +81,20 @@ for program in "${programs[@]}"; do
   fi
 done
 
+# The installed word finder carries its data whole: each part against the
+# checksum written when it was linked.
+if [ -x "$root/usr/bin/literak" ]; then
+  if "$root/usr/bin/literak" --verify >"$scratch/verify.log" 2>&1; then
+    echo "literak --verify: every part sound"
+  else
+    cat "$scratch/verify.log" >&2
+    fail "usr/bin/literak --verify finds damaged data"
+  fi
+fi
+if [ -x "$root/usr/bin/literak-find" ]; then
+  "$root/usr/bin/literak-find" --verify >/dev/null || fail "usr/bin/literak-find --verify finds damaged data"
+fi
+
 # Both programs run a message loop until their window closes: started from
 # the scratch root, each must still be running after two seconds.
 for program in "${programs[@]}"; do

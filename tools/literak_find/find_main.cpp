@@ -24,7 +24,6 @@
 #include "search_run.h"
 #include "standard_output.h"
 #include "usage_error.h"
-#include "verify.h"
 
 namespace literak::find {
 namespace {
@@ -181,7 +180,9 @@ int Run(const std::vector<std::string>& args) {
     return kFound;
   }
   if (options.verify) {
-    const std::vector<std::string> damaged = VerifyParts(EmbeddedParts());
+    std::vector<std::string> damaged;
+    WriteOut(VerifyLines(EmbeddedParts(), damaged));
+    FlushOut();
     if (damaged.empty()) return kFound;
     std::fprintf(stderr, "literak-find: %s\n", DamagedDataMessage(damaged).c_str());
     return kFailed;

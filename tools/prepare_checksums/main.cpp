@@ -43,8 +43,9 @@ void CheckWord(const std::string& word, const char* allowed_signs) {
 
 int main(int argc, char** argv) {
   if (argc < 6 || (argc - 3) % 3 != 0) {
-    std::fprintf(stderr,
-                 "usage: prepare-checksums OUT.cpp FUNCTION NAME SYMBOL FILE [NAME SYMBOL FILE...]\n");
+    std::fprintf(
+        stderr,
+        "usage: prepare-checksums OUT.cpp FUNCTION NAME SYMBOL FILE [NAME SYMBOL FILE...]\n");
     return 2;
   }
   try {
@@ -67,8 +68,7 @@ int main(int argc, char** argv) {
     const std::string source =
         "// Written by prepare-checksums at build time from the files linked in.\n"
         "#include <vector>\n\n#include \"data_parts.h\"\n\nextern \"C\" {\n" +
-        symbols.str() +
-        "}\n\nnamespace literak {\n\nstd::vector<DataPart> " + args[1] +
+        symbols.str() + "}\n\nnamespace literak {\n\nstd::vector<DataPart> " + args[1] +
         "() {\n  const auto Bytes = [](const char* begin, const char* end) {\n"
         "    return std::string_view(begin, static_cast<std::size_t>(end - begin));\n  };\n"
         "  return {\n" +

@@ -86,14 +86,14 @@ class FlippedCopy : public ::testing::Test {
   // answer, they end by themselves and read nothing outside the data (the
   // sanitizer build says so on stderr).
   static void SearchesStayInside(const std::string& dict, const std::string& where) {
-    for (std::vector<std::string> search : std::vector<std::vector<std::string>>{
-             {"k?t"},
-             {"--mode", "anagram", "kot"},
-             {"--mode", "root", "--count", "kot"},
-             {"--mode", "ending", "--count", "ość"},
-             {"--mode", "groups", "--count", "d5m"},
-             {"--mode", "rack", "--count", "kotara??"},
-             {"--mode", "check", "kot żółwiom"}}) {
+    for (std::vector<std::string> search :
+         std::vector<std::vector<std::string>>{{"k?t"},
+                                               {"--mode", "anagram", "kot"},
+                                               {"--mode", "root", "--count", "kot"},
+                                               {"--mode", "ending", "--count", "ość"},
+                                               {"--mode", "groups", "--count", "d5m"},
+                                               {"--mode", "rack", "--count", "kotara??"},
+                                               {"--mode", "check", "kot żółwiom"}}) {
       search.insert(search.begin(), {"--dict", dict});
       const Result r = Run(search);
       SCOPED_TRACE(where + ": " + search.back());
