@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,24 @@ TEST_F(ProgramDataCheck, ASoundProgramFileIsCheckedOnceUntilItChanges) {
   // A damaged program is not remembered: it is checked, and said, again.
   DataCheck still(Parts(damaged_index_), Program(), report);
   EXPECT_TRUE(still.Start());
+}
+
+// The package check runs the installed program with --verify, which needs
+// no display.
+TEST(ProgramDataVerify, TheProgramChecksItsDataWithoutAWindow) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  QProcess literak;
+  literak.setProcessEnvironment(environment);
+  literak.start(QStringLiteral(LITERAK_PROGRAM), {QStringLiteral("--verify")});
+  ASSERT_TRUE(literak.waitForFinished(30000));
+  EXPECT_EQ(literak.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(literak.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(literak.readAllStandardOutput()),
+            QString::fromUtf8("slownik: w porządku\nslownik.index: w porządku\n"
+                              "scrabble: w porządku\nscrabble.index: w porządku\n"));
+  EXPECT_EQ(literak.readAllStandardError(), QByteArray());
 }
 
 }  // namespace
