@@ -217,7 +217,9 @@ Utf8Lines CountUtf8Lines(std::string_view text) {
   while (!text.empty()) {
     const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
     const std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
+    // CR LF is one break, as the line pass counts it.
+    const bool cr_lf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    text.remove_prefix(std::min(end + (cr_lf ? 2 : 1), text.size()));
     ++number;
     if (!utf8::IsValid(line)) {
       if (lines.invalid++ == 0) lines.first_invalid = number;

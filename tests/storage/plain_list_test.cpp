@@ -72,6 +72,19 @@ TEST_P(PlainList, BecomesTheStoredLinesOfItsWords) {
   EXPECT_EQ(PlainWords(buffer), row.words);
 }
 
+// The lines that are not UTF-8 are named apart from the rest left out: how
+// many, and the first, counted as the line pass counts (CR LF one break).
+TEST(PlainListUtf8, LinesThatAreNotUtf8AreCountedApart) {
+  std::string file =
+      "żółw\r\ngęś\r\nk\xF3\xB3ko\r\nnaïve\r\nl\xB9"
+      "d\r\nźdźbło\r\n";
+  const PlainListResult result = StorePlainList(file.data(), file.size(), PlainListSyntax::Plain);
+  EXPECT_EQ(result.invalid_utf8, 2u);
+  EXPECT_EQ(result.first_invalid_utf8, 3u);
+  EXPECT_EQ(result.skipped, 3u);  // naïve has no Windows-1250 form
+  EXPECT_TRUE(result.encoding_guessed);
+}
+
 const std::string kLong = "konstantynopolitańczykowianeczka";  // past one 16-byte block
 const std::string kLongestLine(kMaxPlainLineLength, 'a');
 
@@ -231,6 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "żółw\ngęś\nk\xF3\xB3ko\n",
                  PlainListSyntax::Plain,
                  {"żółw", "gęś"},
+                 1,
+                 3,
+                 TextEncoding::Utf8,
+                 true},
+        ListCase{"Utf8ButForOneLineWithCrLfBreaks",
+                 "żółw\r\ngęś\r\nk\xF3\xB3ko\r\nkot\r\n",
+                 PlainListSyntax::Plain,
+                 {"żółw", "gęś", "kot"},
                  1,
                  3,
                  TextEncoding::Utf8,
