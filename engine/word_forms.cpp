@@ -69,15 +69,14 @@ std::optional<WordForms> WordForms::Open(std::string_view bytes, std::size_t sta
 
   const auto standard = static_cast<std::uint32_t>(standard_lines);
   const auto extended = static_cast<std::uint32_t>(extended_lines);
-  const bool sound =
-      OpenTable(sections[kExtendedBases], extended, forms.base_count_,
-                forms.tables_[kExtendedBases]) &&
-      OpenTable(sections[kExtendedLines], forms.base_count_, extended,
-                forms.tables_[kExtendedLines]) &&
-      OpenTable(sections[kStandardBases], standard, forms.base_count_,
-                forms.tables_[kStandardBases]) &&
-      OpenTable(sections[kStandardLines], forms.base_count_, standard,
-                forms.tables_[kStandardLines]);
+  const bool sound = OpenTable(sections[kExtendedBases], extended, forms.base_count_,
+                               forms.tables_[kExtendedBases]) &&
+                     OpenTable(sections[kExtendedLines], forms.base_count_, extended,
+                               forms.tables_[kExtendedLines]) &&
+                     OpenTable(sections[kStandardBases], standard, forms.base_count_,
+                               forms.tables_[kStandardBases]) &&
+                     OpenTable(sections[kStandardLines], forms.base_count_, standard,
+                               forms.tables_[kStandardLines]);
   if (!sound) {
     problem = "a table of forms is damaged";
     return std::nullopt;

@@ -51,6 +51,19 @@ literak_extended_index_begin:
 literak_extended_index_end:
         .size literak_extended_index_begin, literak_extended_index_end - literak_extended_index_begin
 
+// The word forms relation (engine/word_forms.h), read in place like the
+// indexes; LITERAK_WORD_FORMS names it.
+        .balign 4096
+        .globl literak_word_forms_begin
+        .hidden literak_word_forms_begin
+        .type literak_word_forms_begin, @object
+literak_word_forms_begin:
+        .incbin LITERAK_WORD_FORMS
+        .globl literak_word_forms_end
+        .hidden literak_word_forms_end
+literak_word_forms_end:
+        .size literak_word_forms_begin, literak_word_forms_end - literak_word_forms_begin
+
 // The data need no executable stack; without this note the linker would
 // make the whole program's stack executable.
         .section .note.GNU-stack,"",@progbits

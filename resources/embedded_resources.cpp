@@ -16,6 +16,8 @@ extern const char literak_standard_index_begin[];
 extern const char literak_standard_index_end[];
 extern const char literak_extended_index_begin[];
 extern const char literak_extended_index_end[];
+extern const char literak_word_forms_begin[];
+extern const char literak_word_forms_end[];
 }
 
 namespace literak {
@@ -79,6 +81,18 @@ class EmbeddedResourceSource final : public ResourceSource {
 const ResourceSource& EmbeddedResources() {
   static const EmbeddedResourceSource source;
   return source;
+}
+
+const WordForms* EmbeddedWordForms() {
+  static const std::optional<WordForms> forms = [] {
+    std::string problem;
+    auto opened = WordForms::Open(Bytes(literak_word_forms_begin, literak_word_forms_end),
+                                  StandardWordCount, ExtendedWordCount, problem);
+    if (!opened)
+      std::fprintf(stderr, "literak: the word forms are refused (%s)\n", problem.c_str());
+    return opened;
+  }();
+  return forms ? &*forms : nullptr;
 }
 
 }  // namespace literak

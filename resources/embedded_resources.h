@@ -9,11 +9,16 @@
 
 #include "dictionary.h"
 #include "word_counts.h"  // StandardWordCount, ExtendedWordCount
+#include "word_forms.h"
 
 namespace literak {
 
 // The built-in resources. Find("slownik") and Find("scrabble"), with the
 // name in any case, give the stored bytes; any other name gives nothing.
 const ResourceSource& EmbeddedResources();
+
+// The word forms of both built-in lists, read where they lie; nullptr when
+// the linked bytes are refused (a damaged program), said once on stderr.
+const WordForms* EmbeddedWordForms();
 
 }  // namespace literak

@@ -16,6 +16,7 @@
 #include "encoding_problem.h"
 #include "error.h"
 #include "list_check.h"
+#include "list_facts.h"
 #include "list_indexes.h"
 #include "loading.h"
 #include "options.h"
@@ -160,6 +161,11 @@ int Run(const std::vector<std::string>& args) {
   }
   if (options.version) {
     WriteOut("literak-find " LITERAK_VERSION "\n");
+    // Each built-in list's source, so that a player can tell which
+    // edition of the word list a game is checked against.
+    for (const ListFacts& facts : {StandardListFacts, ExtendedListFacts})
+      WriteOut(std::string(facts.name) + ": " + std::string(facts.source) + ", " +
+               std::to_string(facts.words) + " words\n");
     FlushOut();
     return kFound;
   }

@@ -48,8 +48,7 @@ class AffixRules {
 
   // Every form of `word` with the flags `flags`, the word first, then in
   // the order the rules give them (duplicates possible).
-  std::vector<std::string> Expand(std::string_view word,
-                                  const std::vector<AffixFlag>& flags) const;
+  std::vector<std::string> Expand(std::string_view word, const std::vector<AffixFlag>& flags) const;
 
   const std::string& Encoding() const { return encoding_; }
   std::size_t ClassCount() const { return classes_.size(); }

@@ -75,8 +75,7 @@ std::string EncodeBaseWords(const std::vector<std::string>& bases) {
     if (i % WordForms::kBaseBlock == 0) {
       PutU32(blocks, static_cast<std::uint32_t>(data.size()));
     } else {
-      while (shared < last.size() && shared < word.size() && last[shared] == word[shared])
-        ++shared;
+      while (shared < last.size() && shared < word.size() && last[shared] == word[shared]) ++shared;
     }
     data += static_cast<char>(shared);
     data += static_cast<char>(word.size() - shared);
@@ -169,10 +168,10 @@ std::vector<std::pair<std::string, std::string>> ParseIrregularForms(std::string
       }
       return out;
     };
-    const auto base = colon == std::string_view::npos ? std::vector<std::string>{}
-                                                       : words(line.substr(0, colon));
+    const auto base =
+        colon == std::string_view::npos ? std::vector<std::string>{} : words(line.substr(0, colon));
     const auto forms = colon == std::string_view::npos ? std::vector<std::string>{}
-                                                        : words(line.substr(colon + 1));
+                                                       : words(line.substr(colon + 1));
     if (base.size() != 1 || forms.empty())
       throw PreparationError("irregular forms, line " + std::to_string(number) +
                              ": not \"base: form form ...\" in Windows-1250 letters");
@@ -268,9 +267,10 @@ WordFormsResult BuildWordForms(const WordFormsInput& input) {
     if (!based) unbased.push_back(i);
   }
   constexpr std::size_t kSample = 30;
-  for (std::size_t k = 0; k < kSample && !unbased.empty(); ++k)
+  // Evenly spread; every one of them when there are fewer.
+  for (std::size_t k = 0; k < std::min(kSample, unbased.size()); ++k)
     result.lowercase_without_base.push_back(cp1250::ToUtf8(
-        (*input.extended_words)[unbased[k * unbased.size() / kSample]]));
+        (*input.extended_words)[unbased[k * unbased.size() / std::min(kSample, unbased.size())]]));
   {
     // A flagged entry has forms when its base has a line of the extended
     // list other than itself, or when every form of it is the word.

@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> ParseIrregularForms(std::string
 
 struct WordFormsInput {
   const AffixRules* rules = nullptr;
-  std::string_view dic_bytes;  // the .dic in the rules' encoding
+  std::string_view dic_bytes;                                  // the .dic in the rules' encoding
   std::vector<std::pair<std::string, std::string>> irregular;  // (form, base), Windows-1250
   const std::vector<std::string>* standard_words = nullptr;    // sorted, Windows-1250
   const std::vector<std::string>* extended_words = nullptr;

@@ -9,6 +9,7 @@
 
 #include "cp1250.h"
 #include "find_process.h"
+#include "list_facts.h"
 #include "sanitizer_build.h"
 #include "scramble.h"
 
@@ -442,6 +443,13 @@ TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {
   const auto version = RunFind({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out.rfind("literak-find 1.", 0), 0u) << version.out;
+  // Each list's source and count, as the preparation recorded them.
+  for (const literak::ListFacts& facts : {literak::StandardListFacts, literak::ExtendedListFacts}) {
+    const std::string line = std::string(facts.name) + ": " + std::string(facts.source) + ", " +
+                             std::to_string(facts.words) + " words\n";
+    EXPECT_NE(version.out.find(line), std::string::npos) << version.out;
+    EXPECT_NE(facts.source.find("20"), std::string_view::npos) << facts.source;
+  }
 }
 
 // Files that are not what a dictionary should be, as a hostile system can
@@ -502,7 +510,7 @@ TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
   const auto r =
       RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = AboveTheImage(40 << 20)});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "16\n");
+  EXPECT_EQ(r.out, "18\n");
   const std::string file = (dir_ / "words").string();
   {
     std::ofstream out(file, std::ios::binary);
