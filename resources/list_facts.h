@@ -14,7 +14,15 @@ struct ListFacts {
   std::size_t words;
 };
 
-inline constexpr ListFacts StandardListFacts{"slownik", "hunspell-pl 1:26.8.0.3-1 (2026-08-21)", 272338};
-inline constexpr ListFacts ExtendedListFacts{"scrabble", "wpolish 20260301-1 (2026-03-01)", 4504111};
+inline constexpr ListFacts StandardListFacts{
+    "slownik",
+    "hunspell-pl 1:26.8.0.3-1 (2026-08-21)",
+    272338,
+};
+inline constexpr ListFacts ExtendedListFacts{
+    "scrabble",
+    "wpolish 20260301-1 (2026-03-01)",
+    4504111,
+};
 
 }  // namespace literak

@@ -81,12 +81,14 @@ std::string ListFactsHeader(const Sources& sources, std::size_t standard_count,
          "  std::size_t words;\n"
          "};\n"
          "\n"
-         "inline constexpr ListFacts StandardListFacts{\"slownik\", " +
-         Quoted(sources.standard_label) + ", " + std::to_string(standard_count) +
-         "};\n"
-         "inline constexpr ListFacts ExtendedListFacts{\"scrabble\", " +
-         Quoted(sources.extended_label) + ", " + std::to_string(extended_count) +
-         "};\n"
+         // One field a line with a trailing comma: the layout clang-format
+         // keeps, whatever the lengths.
+         "inline constexpr ListFacts StandardListFacts{\n    \"slownik\",\n    " +
+         Quoted(sources.standard_label) + ",\n    " + std::to_string(standard_count) +
+         ",\n};\n"
+         "inline constexpr ListFacts ExtendedListFacts{\n    \"scrabble\",\n    " +
+         Quoted(sources.extended_label) + ",\n    " + std::to_string(extended_count) +
+         ",\n};\n"
          "\n"
          "}  // namespace literak\n";
 }
