@@ -1,3 +1,5 @@
+#include "sorted_line_finder.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 #include "cp1250.h"
 #include "embedded_resources.h"
 #include "scramble.h"
-#include "sorted_line_finder.h"
 #include "word_list.h"
 
 namespace literak {

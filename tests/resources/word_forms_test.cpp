@@ -1,3 +1,5 @@
+#include "word_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "cp1250.h"
 #include "embedded_resources.h"
-#include "word_forms.h"
 #include "word_forms_search.h"
 #include "word_list.h"
 
@@ -81,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"NounLocativeWithStemChange", "kocie", {"kot"}},
         BaseCase{"BaseFormIsItsOwnBase", "kot", {"kot"}},
         BaseCase{"FeminineNounGenitivePlural", "książek", {"książka"}},
-        BaseCase{"VerbPast", "czytałem", {"czytać"}},
-        BaseCase{"VerbPresent", "piszę", {"pisać"}},
+        BaseCase{"VerbPast", "czytałem", {"czytać"}}, BaseCase{"VerbPresent", "piszę", {"pisać"}},
         BaseCase{"VerbalNoun", "czytanie", {"czytanie"}},
         BaseCase{"AdjectiveCase", "ładnego", {"ładny"}},
         BaseCase{"AdjectiveWithNie", "nieładnego", {"ładny"}},
@@ -91,26 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"IrregularInstrumental", "ludźmi", {"człowiek"}},
         BaseCase{"SuppletiveVerbPast", "szedł", {"iść"}},
         BaseCase{"SuppletiveVerbFeminine", "szła", {"iść"}},
-        BaseCase{"VerbStemChange", "idę", {"iść"}},
-        BaseCase{"BeingPresent", "jestem", {"być"}},
-        BaseCase{"BeingPast", "był", {"być"}},
-        BaseCase{"Children", "dzieci", {"dziecko"}},
-        BaseCase{"ChildrenInstrumental", "dziećmi", {"dziecko"}},
-        BaseCase{"Eyes", "oczy", {"oko"}},
-        BaseCase{"Ears", "uszy", {"ucho"}},
-        BaseCase{"EarsGenitive", "uszu", {"ucho"}},
-        BaseCase{"Brothers", "bracia", {"brat"}},
-        BaseCase{"Better", "lepszy", {"dobry"}},
-        BaseCase{"Best", "najlepszy", {"dobry"}},
-        BaseCase{"Worse", "gorszy", {"zły"}},
-        BaseCase{"Bigger", "większy", {"duży"}},
-        BaseCase{"Friends", "przyjaciół", {"przyjaciel"}},
+        BaseCase{"VerbStemChange", "idę", {"iść"}}, BaseCase{"BeingPresent", "jestem", {"być"}},
+        BaseCase{"BeingPast", "był", {"być"}}, BaseCase{"Children", "dzieci", {"dziecko"}},
+        BaseCase{"ChildrenInstrumental", "dziećmi", {"dziecko"}}, BaseCase{"Eyes", "oczy", {"oko"}},
+        BaseCase{"Ears", "uszy", {"ucho"}}, BaseCase{"EarsGenitive", "uszu", {"ucho"}},
+        BaseCase{"Brothers", "bracia", {"brat"}}, BaseCase{"Better", "lepszy", {"dobry"}},
+        BaseCase{"Best", "najlepszy", {"dobry"}}, BaseCase{"Worse", "gorszy", {"zły"}},
+        BaseCase{"Bigger", "większy", {"duży"}}, BaseCase{"Friends", "przyjaciół", {"przyjaciel"}},
         BaseCase{"YearsAndSummers", "lata", {"rok", "lato"}},
         BaseCase{"HomographHave", "mam", {"mamić", "mieć"}},
         BaseCase{"CityGenitive", "Krakowa", {"Kraków"}},
         BaseCase{"CityLocative", "Krakowie", {"Kraków"}},
-        BaseCase{"LowercaseIsAnotherWord", "krakowa", {}},
-        BaseCase{"NoSuchWord", "kotxyz", {}},
+        BaseCase{"LowercaseIsAnotherWord", "krakowa", {}}, BaseCase{"NoSuchWord", "kotxyz", {}},
         BaseCase{"Empty", "", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 

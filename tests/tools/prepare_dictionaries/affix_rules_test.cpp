@@ -1,3 +1,5 @@
+#include "affix_rules.h"
+
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "affix_rules.h"
 #include "preparation_error.h"
 
 namespace literak::prepare {
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpandCase{"NegatedSetRefuses", "kura/a", {"kura"}},
         ExpandCase{"StripAndSet", "ryby/a", {"ryby", "rybya", "rybami"}},
         ExpandCase{"NegatedSetBeforeStrip", "kiky/a", {"kiky", "kikya"}},
-        ExpandCase{"CrossProduct", "kot/ab", {"kot", "kota", "kotem", "niekot", "niekota",
-                                               "niekotem"}},
+        ExpandCase{
+            "CrossProduct", "kot/ab", {"kot", "kota", "kotem", "niekot", "niekota", "niekotem"}},
         ExpandCase{"NoCrossForThePrefix", "kot/ap", {"kot", "kota", "kotem", "przekot"}},
         ExpandCase{"NoCrossForTheSuffix", "lata/nb", {"lata", "laty", "nielata"}},
         ExpandCase{"EscapedSlash", "a\\/b/b", {"a/b", "niea/b"}},
@@ -136,9 +137,8 @@ TEST(AgainstUnmunch, ARandomSampleOfTheInstalledDictionaryExpandsAlike) {
         ours.insert(std::move(form));
     }
   }
-  const std::string command =
-      "unmunch " + sample.string() + " " + aff.string() + " 2>/dev/null > " +
-      (folder / "forms").string();
+  const std::string command = "unmunch " + sample.string() + " " + aff.string() +
+                              " 2>/dev/null > " + (folder / "forms").string();
   ASSERT_EQ(system(command.c_str()), 0);
   std::set<std::string> theirs;
   {
@@ -157,8 +157,8 @@ TEST(AgainstUnmunch, ARandomSampleOfTheInstalledDictionaryExpandsAlike) {
   EXPECT_GT(theirs.size(), entries.size());
   EXPECT_TRUE(only_ours.empty()) << only_ours.size() << " forms only here, first "
                                  << only_ours.front();
-  EXPECT_TRUE(only_theirs.empty()) << only_theirs.size() << " forms only from unmunch, first "
-                                   << only_theirs.front();
+  EXPECT_TRUE(only_theirs.empty())
+      << only_theirs.size() << " forms only from unmunch, first " << only_theirs.front();
 }
 
 }  // namespace

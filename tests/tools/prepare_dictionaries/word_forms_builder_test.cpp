@@ -1,3 +1,5 @@
+#include "word_forms_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "cp1250.h"
 #include "preparation_error.h"
 #include "word_forms.h"
-#include "word_forms_builder.h"
 
 namespace literak::prepare {
 namespace {
@@ -26,8 +27,8 @@ constexpr std::string_view kFormsDic = "4\nkot/a\nlato/o\nala\nrok/a\n";
 
 struct BuiltForms {
   std::vector<std::string> standard = {"ala", "kot", "lato", "rok"};
-  std::vector<std::string> extended = {"ala", "kot", "kota", "kotem", "lata", "lato", "roka",
-                                       "rok", "xyz"};
+  std::vector<std::string> extended = {"ala",  "kot",  "kota", "kotem", "lata",
+                                       "lato", "roka", "rok",  "xyz"};
   WordFormsResult result;
 };
 
@@ -82,8 +83,8 @@ TEST(WordFormsRelation, RefusesBytesOfOtherListsOrCutShort) {
   EXPECT_FALSE(WordForms::Open(built.result.bytes, 5, 9, problem));
   EXPECT_FALSE(WordForms::Open(built.result.bytes, 4, 8, problem));
   for (std::size_t size = 0; size < built.result.bytes.size(); ++size)
-    EXPECT_FALSE(WordForms::Open(std::string_view(built.result.bytes).substr(0, size), 4, 9,
-                                 problem))
+    EXPECT_FALSE(
+        WordForms::Open(std::string_view(built.result.bytes).substr(0, size), 4, 9, problem))
         << size;
 }
 
