@@ -33,7 +33,7 @@ class SortedLineFinder {
   static std::string PrimaryKey(std::string_view word);
 
  private:
-  std::string KeyOfLine(std::size_t line) const;
+  int CompareLine(std::string_view stored, std::string_view key) const;
 
   const WordList& list_;
   KeyBytes key_;

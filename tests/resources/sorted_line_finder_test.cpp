@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "cp1250.h"
@@ -21,13 +20,8 @@ TEST_P(EveryLine, IsFoundAtItsOwnLine) {
   WordList list;
   LoadDictionary(list, GetParam(), EmbeddedResources());
   const SortedLineFinder finder(list);
-  // Every line of the standard list; of the extended one every fourth,
-  // from a start that changes from run to run (a full pass takes 30 s).
-  const std::size_t step = GetParam() == DictionaryKind::Standard ? 1 : 4;
-  const std::size_t first = std::random_device{}() % step;
-  SCOPED_TRACE("first line " + std::to_string(first));
   std::size_t missed = 0;
-  for (std::size_t i = first; i < list.Count(); i += step) {
+  for (std::size_t i = 0; i < list.Count(); ++i) {
     const std::string word = UnscrambleWord(list.Line(i));
     const auto found = finder.Find(word);
     if (found == i) continue;
