@@ -140,7 +140,8 @@ std::string WordForms::BaseWord(std::uint32_t base) const {
   std::string word;
   if (base >= base_count_) return word;
   std::size_t at = U32(base_blocks_, base / kBaseBlock * 4);
-  for (std::uint32_t b = base / kBaseBlock * kBaseBlock; b <= base; ++b) {
+  const auto first = static_cast<std::uint32_t>(base / kBaseBlock * kBaseBlock);
+  for (std::uint32_t b = first; b <= base; ++b) {
     if (at + 2 > base_words_.size()) return {};
     const auto shared = static_cast<std::uint8_t>(base_words_[at]);
     const auto more = static_cast<std::uint8_t>(base_words_[at + 1]);

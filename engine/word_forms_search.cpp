@@ -1,5 +1,7 @@
 #include "word_forms_search.h"
 
+#include <atomic>
+
 #include "scramble.h"
 
 namespace literak {
@@ -42,13 +44,88 @@ class LineWalker {
   std::string_view line_;
 };
 
+std::atomic<WordFormsProvider> provider{nullptr};
+
 }  // namespace
+
+void SetWordFormsProvider(WordFormsProvider p) { provider.store(p, std::memory_order_release); }
+
+const WordFormsSearch* BuiltInWordForms() {
+  const WordFormsProvider p = provider.load(std::memory_order_acquire);
+  return p != nullptr ? p() : nullptr;
+}
+
+std::vector<std::string> BaseFormsOf(std::string_view word) {
+  std::vector<std::string> bases;
+  const WordFormsSearch* search = BuiltInWordForms();
+  if (search == nullptr) return bases;
+  for (const std::uint32_t base : search->BasesOf(word)) bases.push_back(search->BaseWord(base));
+  return bases;
+}
+
+std::optional<DictionaryKind> WordFormsSearch::BuiltInKind(const WordList& list) const {
+  const auto same = [&](const WordList* other) {
+    return other != nullptr && other->Text().data() == list.Text().data() &&
+           other->Text().size() == list.Text().size();
+  };
+  if (same(&extended_)) return DictionaryKind::Extended;
+  if (same(standard_)) return DictionaryKind::Standard;
+  return std::nullopt;
+}
 
 std::vector<std::uint32_t> WordFormsSearch::BasesOf(std::string_view word) const {
   std::vector<std::uint32_t> bases;
   if (const auto line = finder_.Find(word))
     forms_.BasesOfLine(DictionaryKind::Extended, static_cast<std::uint32_t>(*line), bases);
   return bases;
+}
+
+void WordFormsSearch::FormLines(std::string_view word, const WordList& list,
+                                const std::function<void(std::string_view)>& deliver) const {
+  const std::vector<std::uint32_t> bases = BasesOf(word);
+  if (bases.empty()) return;
+  struct LineGroup {
+    std::string base;  // stored
+    std::string_view base_line;
+    std::vector<std::string_view> others;
+  };
+  std::vector<LineGroup> groups(bases.size());
+  for (std::size_t g = 0; g < bases.size(); ++g)
+    groups[g].base = UnscrambleWord(forms_.BaseWord(bases[g]));  // the same XOR scrambles
+  const auto take = [&](LineGroup& group, std::string_view line) {
+    if (line == group.base)
+      group.base_line = line;
+    else
+      group.others.push_back(line);
+  };
+  std::vector<std::uint32_t> lines;
+  if (const auto kind = BuiltInKind(list)) {
+    LineWalker walk(list);
+    for (std::size_t g = 0; g < bases.size(); ++g) {
+      forms_.LinesOfBase(*kind, bases[g], lines);
+      for (const std::uint32_t line : lines)
+        if (line < list.Count()) take(groups[g], walk(line));
+    }
+  } else {
+    // The extended list's forms of each base, then the own list's lines
+    // that hold one.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
+    LineWalker walk(extended_);
+    for (std::size_t g = 0; g < bases.size(); ++g) {
+      forms_.LinesOfBase(DictionaryKind::Extended, bases[g], lines);
+      for (const std::uint32_t line : lines)
+        if (line < extended_.Count()) wanted[walk(line)].push_back(g);
+    }
+    list.ForEachLine([&](std::size_t, std::string_view line) {
+      const auto found = wanted.find(line);
+      if (found == wanted.end()) return;
+      for (const std::size_t g : found->second) take(groups[g], line);
+    });
+  }
+  for (const LineGroup& group : groups) {
+    if (group.base_line.data() != nullptr) deliver(group.base_line);
+    for (const std::string_view line : group.others) deliver(line);
+  }
 }
 
 std::vector<WordFormsSearch::Group> WordFormsSearch::FormsOf(

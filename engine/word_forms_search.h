@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary.h"
@@ -22,8 +23,14 @@ namespace literak {
 
 class WordFormsSearch {
  public:
-  WordFormsSearch(const WordForms& forms, const WordList& extended)
-      : forms_(forms), extended_(extended), finder_(extended) {}
+  // `standard` may be null when only the extended list is at hand.
+  WordFormsSearch(const WordForms& forms, const WordList& extended,
+                  const WordList* standard = nullptr)
+      : forms_(forms), extended_(extended), standard_(standard), finder_(extended) {}
+
+  // Which built-in list `list` is (by its bytes), or nothing for an own list.
+  std::optional<DictionaryKind> BuiltInKind(const WordList& list) const;
+  const WordForms& Forms() const { return forms_; }
 
   // The bases of a plain (Windows-1250) word, in the lists' order; none
   // for a word the extended list lacks or that has no known base.
@@ -35,6 +42,11 @@ class WordFormsSearch {
   // `kind` names it and `own_holds` is empty; for an own list `own_holds`
   // tells whether the list holds a plain word.
   using Group = std::vector<std::string>;
+  // The same as stored lines of `list`, handed to `deliver` group by group:
+  // for a built-in list from its own part of the relation, for an own list
+  // the extended list's forms that it holds (one pass over its lines).
+  void FormLines(std::string_view word, const WordList& list,
+                 const std::function<void(std::string_view)>& deliver) const;
   std::vector<Group> FormsOf(std::string_view word, std::optional<DictionaryKind> kind,
                              const WordList* list,
                              const std::function<bool(std::string_view)>& own_holds) const;
@@ -42,7 +54,20 @@ class WordFormsSearch {
  private:
   const WordForms& forms_;
   const WordList& extended_;
+  const WordList* standard_;
   SortedLineFinder finder_;
 };
+
+// The built-in word forms, for the kinds that answer from them. The engine
+// does not link the data: the program that does registers how to reach
+// them (resources/embedded_resources.h), built at the first use.
+using WordFormsProvider = const WordFormsSearch* (*)();
+void SetWordFormsProvider(WordFormsProvider provider);
+// Nothing when no program registered them or the data are refused.
+const WordFormsSearch* BuiltInWordForms();
+
+// The base forms of a plain word (Windows-1250), in the lists' order; none
+// without the data.
+std::vector<std::string> BaseFormsOf(std::string_view word);
 
 }  // namespace literak

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "prepared_index.h"
+#include "word_list.h"
 
 // Defined in embedded_resources.S, in the data library.
 extern "C" {
@@ -80,6 +81,10 @@ class EmbeddedResourceSource final : public ResourceSource {
 
 const ResourceSource& EmbeddedResources() {
   static const EmbeddedResourceSource source;
+  // Whoever uses the built-in lists can ask for their forms; the search
+  // over them is made only at the first such question.
+  static const bool registered = (SetWordFormsProvider(EmbeddedWordFormsSearch), true);
+  (void)registered;
   return source;
 }
 
@@ -93,6 +98,21 @@ const WordForms* EmbeddedWordForms() {
     return opened;
   }();
   return forms ? &*forms : nullptr;
+}
+
+const WordFormsSearch* EmbeddedWordFormsSearch() {
+  static const WordFormsSearch* const search = []() -> const WordFormsSearch* {
+    const WordForms* forms = EmbeddedWordForms();
+    if (forms == nullptr) return nullptr;
+    // Both lists as every program takes them: in place, with their index.
+    static WordList extended;
+    static WordList standard;
+    LoadDictionary(extended, DictionaryKind::Extended, EmbeddedResources());
+    LoadDictionary(standard, DictionaryKind::Standard, EmbeddedResources());
+    static const WordFormsSearch built(*forms, extended, &standard);
+    return &built;
+  }();
+  return search;
 }
 
 }  // namespace literak

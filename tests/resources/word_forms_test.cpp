@@ -70,7 +70,9 @@ TEST_P(HandCases, GiveEveryBase) {
   for (const std::string& base : GetParam().bases)
     EXPECT_NE(std::find(found.begin(), found.end(), base), found.end())
         << GetParam().word << " lacks the base " << base;
-  if (GetParam().bases.empty()) EXPECT_TRUE(found.empty());
+  if (GetParam().bases.empty()) {
+    EXPECT_TRUE(found.empty());
+  }
   // Each base once, in the lists' order.
   EXPECT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end());
 }

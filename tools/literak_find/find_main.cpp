@@ -190,7 +190,7 @@ int Run(const std::vector<std::string>& args) {
   request.length = options.length;
   request.sort = options.sort;
   request.points = options.points;
-  ConsoleView view(!options.count_only && options.bench_runs == 0);
+  ConsoleView view(!options.count_only && options.bench_runs == 0, options.base);
   RunSearch(request, list, view);
   view.Flush();
   if (view.refused()) return kRefused;

@@ -92,7 +92,7 @@ TEST(WordFormsRelation, RefusesBytesOfOtherListsOrCutShort) {
 TEST(WordFormsRelation, DamagedBytesNeverLeadOutsideTheRelation) {
   const BuiltForms built = BuildSmall();
   for (std::size_t at = 0; at < built.result.bytes.size(); ++at) {
-    for (const unsigned char value : {0x00, 0x7F, 0x80, 0xFF}) {
+    for (const int value : {0x00, 0x7F, 0x80, 0xFF}) {
       std::string damaged = built.result.bytes;
       damaged[at] = static_cast<char>(value);
       std::string problem;
