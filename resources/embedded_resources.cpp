@@ -77,14 +77,15 @@ class EmbeddedResourceSource final : public ResourceSource {
   }
 };
 
+// Every program that links the data can ask for the word forms, an own list
+// too; the search over them is made only at the first such question. The
+// engine's provider is constant-initialized, so it is there to be set.
+const bool kFormsRegistered = (SetWordFormsProvider(EmbeddedWordFormsSearch), true);
+
 }  // namespace
 
 const ResourceSource& EmbeddedResources() {
   static const EmbeddedResourceSource source;
-  // Whoever uses the built-in lists can ask for their forms; the search
-  // over them is made only at the first such question.
-  static const bool registered = (SetWordFormsProvider(EmbeddedWordFormsSearch), true);
-  (void)registered;
   return source;
 }
 

@@ -192,6 +192,10 @@ WordFormsResult BuildWordForms(const WordFormsInput& input) {
   WordFormsResult result;
   // (form, base word) from the rules, then from the table.
   std::vector<std::pair<std::string, std::string>> forms;
+  // hunspell-pl lists many forms as entries without flags (szła, oczy,
+  // ludźmi); such an entry is a base of its own only when no rule and no
+  // line of the table makes it a form of another.
+  std::vector<std::string> unflagged;
   std::string_view dic = input.dic_bytes;
   bool first = true;
   while (!dic.empty()) {
@@ -206,7 +210,7 @@ WordFormsResult BuildWordForms(const WordFormsInput& input) {
     if (entry.word.empty()) continue;
     const std::string base = convert(entry.word);
     if (entry.flags.empty()) {
-      forms.emplace_back(base, base);
+      unflagged.push_back(base);
       continue;
     }
     ++result.flagged_entries;
@@ -218,6 +222,17 @@ WordFormsResult BuildWordForms(const WordFormsInput& input) {
   for (const auto& [form, base] : input.irregular) {
     forms.emplace_back(form, base);
     forms.emplace_back(base, base);
+  }
+  {
+    std::vector<std::string_view> known;
+    known.reserve(forms.size());
+    for (const auto& pair : forms) known.push_back(pair.first);
+    std::sort(known.begin(), known.end());
+    std::vector<std::pair<std::string, std::string>> own;
+    for (const std::string& word : unflagged)
+      if (!std::binary_search(known.begin(), known.end(), std::string_view(word)))
+        own.emplace_back(word, word);
+    for (auto& pair : own) forms.push_back(std::move(pair));
   }
 
   // The bases, in the lists' order.

@@ -23,7 +23,9 @@ constexpr std::string_view kFormsAff =
     "SFX a 0 em .\n"
     "SFX o Y 1\n"
     "SFX o o a o\n";
-constexpr std::string_view kFormsDic = "4\nkot/a\nlato/o\nala\nrok/a\n";
+// "kota" also stands alone, without flags, as hunspell-pl lists some forms:
+// it is still no base of its own.
+constexpr std::string_view kFormsDic = "5\nkot/a\nlato/o\nala\nrok/a\nkota\n";
 
 struct BuiltForms {
   std::vector<std::string> standard = {"ala", "kot", "lato", "rok"};
