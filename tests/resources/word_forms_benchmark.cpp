@@ -1,5 +1,6 @@
 // The word forms in process: a word's bases (BM_BasesOf) and a word's forms
-// in the extended list (BM_FormsOf), over 10,000 words drawn from the
+// in the extended list, as plain words (BM_FormsOf) and as the forms
+// search hands them on (BM_FormLines), over 10,000 words drawn from the
 // extended list; the goal is at most 5 µs a word.
 //
 // Run: build/bin/word-forms-benchmark
@@ -62,6 +63,22 @@ void BM_FormsOf(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(forms) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FormsOf);
+
+// The forms search's own path: the stored lines, nothing copied.
+void BM_FormLines(benchmark::State& state) {
+  Fixture& data = Data();
+  const WordFormsSearch search(*EmbeddedWordForms(), data.extended);
+  std::size_t i = 0;
+  std::size_t forms = 0;
+  for (auto _ : state) {
+    search.FormLines(data.words[i++ % data.words.size()], data.extended,
+                     [&](std::string_view) { ++forms; });
+    benchmark::DoNotOptimize(forms);
+  }
+  state.counters["forms_per_word"] =
+      benchmark::Counter(static_cast<double>(forms) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FormLines);
 
 }  // namespace
 }  // namespace literak
