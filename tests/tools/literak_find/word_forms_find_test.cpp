@@ -46,10 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--dict", "standard", "--mode", "forms", "Krakowie"},
                   0,
                   "Kraków\n"},
-        FormsCase{"NoBaseFindsNothing",
-                  {"--dict", "extended", "--mode", "forms", "xyzzy"},
-                  0,
-                  ""},
+        FormsCase{"NoBaseFindsNothing", {"--dict", "extended", "--mode", "forms", "xyzzy"}, 0, ""},
         // Every base, in the lists' order; "-" and exit 3 for none.
         FormsCase{"BasesOfEachWord",
                   {"--dict", "standard", "--mode", "base", "mam szła Krakowa nieładnego"},
@@ -63,10 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ludźmi\tczłowiek\ndziećmi\tdziecko\noczy\toko\nuszu\tucho\n"
                   "bracia\tbrat\nlepszy\tdobry,lepszy\ngorszy\tgorszy,gorszyć,zły\n"
                   "większy\tduży,wielki,większy\n"},
-        FormsCase{"AWordWithoutBase",
-                  {"--mode", "base", "kot xyzzy"},
-                  3,
-                  "kot\tkot,kota\nxyzzy\t-\n"},
+        FormsCase{
+            "AWordWithoutBase", {"--mode", "base", "kot xyzzy"}, 3, "kot\tkot,kota\nxyzzy\t-\n"},
         FormsCase{"BaseOptionOnAPattern",
                   {"--dict", "extended", "--base", "--points", "k?t"},
                   0,
