@@ -103,8 +103,11 @@ std::string ReadAll(const fs::path& path) {
 // The installed hunspell-pl expanded by Hunspell's own unmunch and by the
 // expander, on a random sample of its entries: the same set of forms.
 TEST(AgainstUnmunch, ARandomSampleOfTheInstalledDictionaryExpandsAlike) {
-  const fs::path dic = "/usr/share/hunspell/pl_PL.dic";
-  const fs::path aff = "/usr/share/hunspell/pl_PL.aff";
+  // LITERAK_HUNSPELL_DIC names another dictionary (its .aff beside it),
+  // such as the one the built-in data were prepared from.
+  const char* other = getenv("LITERAK_HUNSPELL_DIC");
+  const fs::path dic = other != nullptr ? other : "/usr/share/hunspell/pl_PL.dic";
+  const fs::path aff = fs::path(dic).replace_extension(".aff");
   if (!fs::exists(dic) || !fs::exists(aff) || system("command -v unmunch >/dev/null") != 0)
     GTEST_SKIP() << "needs hunspell-pl and unmunch (hunspell-tools, in scripts/setup)";
   const AffixRules rules = AffixRules::Parse(ReadAll(aff));
@@ -121,7 +124,10 @@ TEST(AgainstUnmunch, ARandomSampleOfTheInstalledDictionaryExpandsAlike) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::shuffle(entries.begin(), entries.end(), random);
-  entries.resize(3000);
+  // LITERAK_UNMUNCH_SAMPLE asks for another number of entries.
+  const char* sample_size = getenv("LITERAK_UNMUNCH_SAMPLE");
+  entries.resize(std::min<std::size_t>(
+      entries.size(), sample_size != nullptr ? std::stoul(sample_size) : std::size_t{3000}));
 
   const fs::path folder = fs::temp_directory_path() / ("unmunch-" + std::to_string(getpid()));
   fs::create_directories(folder);
