@@ -11,6 +11,7 @@
 #include "result_order.h"
 #include "scramble.h"
 #include "search_query.h"
+#include "word_forms_search.h"
 
 namespace literak {
 
@@ -113,7 +114,10 @@ std::size_t ResultDelivery::Finish() {
     std::sort(found_words_.begin(), found_words_.end());
     for (const std::string_view word : CheckedWords(request_.input)) {
       const bool in_list = std::binary_search(found_words_.begin(), found_words_.end(), word);
-      view_.AppendVerdict(word, in_list);
+      if (kind_.bases)
+        view_.AppendBaseForms(word, in_list ? BaseFormsOf(word) : std::vector<std::string>{});
+      else
+        view_.AppendVerdict(word, in_list);
       found_ += in_list ? 1 : 0;
     }
   } else if (gather_) {
