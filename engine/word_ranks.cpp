@@ -1,0 +1,103 @@
+#include "word_ranks.h"
+
+#include <array>
+#include <cstring>
+
+#include "tiles.h"
+
+namespace literak {
+namespace {
+
+std::uint32_t Read32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
+// Words longer than this are never in the table; a longer word asked for is
+// of the third tier without a search.
+constexpr std::size_t kMaxWord = 64;
+
+}  // namespace
+
+std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& problem) {
+  constexpr std::size_t kHeader = 8 + 3 * 4;
+  if (bytes.size() < kHeader + 257 * 4 || bytes.substr(0, 8) != kWordRanksMagic) {
+    problem = "not a ranks file";
+    return std::nullopt;
+  }
+  WordRanks ranks;
+  ranks.bytes_ = bytes;
+  ranks.count_ = Read32(bytes, 8);
+  ranks.ranked_ = Read32(bytes, 12);
+  ranks.words_size_ = Read32(bytes, 16);
+  ranks.first_at_ = kHeader;
+  ranks.ends_at_ = ranks.first_at_ + 257 * 4;
+  ranks.ranks_at_ = ranks.ends_at_ + ranks.count_ * 4;
+  ranks.words_at_ = (ranks.ranks_at_ + ranks.count_ * 2 + 3) / 4 * 4;
+  // Sizes are 32-bit, so these sums cannot overflow a 64-bit size_t.
+  if (ranks.ranked_ > ranks.count_ || ranks.words_at_ + ranks.words_size_ != bytes.size()) {
+    problem = "the ranks file's sizes do not fit its length";
+    return std::nullopt;
+  }
+  return ranks;
+}
+
+std::uint32_t WordRanks::First(std::size_t b) const {
+  const std::uint32_t value = Read32(bytes_, first_at_ + b * 4);
+  return value <= count_ ? value : static_cast<std::uint32_t>(count_);
+}
+
+std::string_view WordRanks::Word(std::size_t i) const {
+  const std::size_t begin = i == 0 ? 0 : Read32(bytes_, ends_at_ + (i - 1) * 4);
+  const std::size_t end = Read32(bytes_, ends_at_ + i * 4);
+  if (begin > end || end > words_size_) return {};
+  return bytes_.substr(words_at_ + begin, end - begin);
+}
+
+std::uint16_t WordRanks::Rank(std::size_t i) const {
+  std::uint16_t value = 0;
+  std::memcpy(&value, bytes_.data() + ranks_at_ + i * 2, sizeof value);
+  return value;
+}
+
+std::uint32_t WordRanks::KeyOf(std::string_view word) const {
+  if (count_ == 0 || word.empty() || word.size() > kMaxWord) return OtherKey();
+  std::array<char, kMaxWord> folded{};
+  for (std::size_t i = 0; i < word.size(); ++i)
+    folded[i] = static_cast<char>(LowerCaseCp1250(static_cast<std::uint8_t>(word[i])));
+  const std::string_view key(folded.data(), word.size());
+  const auto first_byte = static_cast<std::uint8_t>(key[0]);
+  std::size_t low = First(first_byte);
+  std::size_t high = First(first_byte + 1u);
+  // Byte order: unsigned comparison, as the file is sorted.
+  const auto less = [](std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
+    return c < 0 || (c == 0 && a.size() < b.size());
+  };
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    if (less(Word(mid), key))
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low >= count_ || Word(low) != key) return OtherKey();
+  const std::uint16_t rank = Rank(low);
+  return rank == 0 ? SeenKey() : rank;
+}
+
+CommonnessTier WordRanks::TierOf(std::string_view word) const {
+  const std::uint32_t key = KeyOf(word);
+  if (key == OtherKey()) return CommonnessTier::Other;
+  return key == SeenKey() ? CommonnessTier::Seen : CommonnessTier::Ranked;
+}
+
+std::optional<std::uint32_t> WordRanks::RankOf(std::string_view word) const {
+  const std::uint32_t key = KeyOf(word);
+  if (key >= SeenKey()) return std::nullopt;
+  return key;
+}
+
+}  // namespace literak

@@ -1,0 +1,78 @@
+// WordRanks: how common a word form is, read from the prepared ranks file
+// (resources/word_ranks) where it lies.
+//
+// Three tiers: ranked words (a frequency list of film subtitles, rank 1
+// the most common), words seen in real text (an OCR word list, unranked),
+// and every other word. Each word form is ranked as written, not by its
+// base form: a homograph such as "mam" must not lift "mamić".
+//
+// Layout, little-endian, every count and offset 32 bits:
+//   "LTRANK01"                        magic
+//   count, ranked, words_size         entries, of them ranked, bytes of words
+//   first[257]                        first entry whose word starts with byte b
+//   ends[count]                       end of entry i's word in the word area
+//   ranks[count] (16 bits each)       1.. for a ranked word, 0 for one only seen
+//   (padding to 4 bytes)
+//   words                             the entries' words, lower case,
+//                                     Windows-1250, sorted by byte, no separators
+// Every offset is checked before it is followed: a damaged file gives wrong
+// tiers, never a read outside it.
+//
+// Plain C++, no system calls. The bytes must outlive the object.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace literak {
+
+inline constexpr std::string_view kWordRanksMagic = "LTRANK01";
+
+enum class CommonnessTier : std::uint8_t {
+  Ranked = 1,  // in the frequency list
+  Seen = 2,    // in the word list of real text
+  Other = 3,
+};
+
+class WordRanks {
+ public:
+  // Nothing, with the reason in `problem`, when the header does not fit
+  // the bytes.
+  static std::optional<WordRanks> Open(std::string_view bytes, std::string& problem);
+
+  // An empty table: every word is of the third tier.
+  WordRanks() = default;
+
+  // The word's sort key: its rank for a ranked word, then one key for the
+  // second tier and one for the third. Lower keys are more common. The word
+  // (Windows-1250) is folded to lower case first.
+  std::uint32_t KeyOf(std::string_view word) const;
+
+  CommonnessTier TierOf(std::string_view word) const;
+  // The rank, 1 the most common, of a ranked word.
+  std::optional<std::uint32_t> RankOf(std::string_view word) const;
+
+  std::size_t EntryCount() const { return count_; }
+  std::size_t RankedCount() const { return ranked_; }
+  std::uint32_t SeenKey() const { return 0xFFFFu; }
+  std::uint32_t OtherKey() const { return 0x10000u; }
+
+ private:
+  std::string_view Word(std::size_t i) const;
+  std::uint16_t Rank(std::size_t i) const;
+  std::uint32_t First(std::size_t b) const;
+
+  std::string_view bytes_;
+  std::size_t count_ = 0;
+  std::size_t ranked_ = 0;
+  std::size_t first_at_ = 0;
+  std::size_t ends_at_ = 0;
+  std::size_t ranks_at_ = 0;
+  std::size_t words_at_ = 0;
+  std::size_t words_size_ = 0;
+};
+
+}  // namespace literak

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "cp1250.h"
+#include "preparation_error.h"
+#include "ranks_thesaurus_preparation.h"
+#include "tiles.h"
+#include "word_ranks.h"
+
+namespace literak::prepare {
+namespace {
+
+// The words of a JSON array of plain strings; the frequency list has no
+// escapes, and one would be a sign of another format.
+std::vector<std::string> JsonStrings(std::string_view json) {
+  std::vector<std::string> out;
+  std::size_t i = json.find('[');
+  if (i == std::string_view::npos) throw PreparationError("the common words are no JSON array");
+  for (++i; i < json.size();) {
+    const char c = json[i];
+    if (c == ']') return out;
+    if (c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+      ++i;
+      continue;
+    }
+    if (c != '"') throw PreparationError("unexpected byte in the common words' array");
+    const std::size_t end = json.find('"', i + 1);
+    if (end == std::string_view::npos) throw PreparationError("an unterminated string");
+    const std::string_view word = json.substr(i + 1, end - i - 1);
+    if (word.find('\\') != std::string_view::npos)
+      throw PreparationError("an escaped string in the common words");
+    out.emplace_back(word);
+    i = end + 1;
+  }
+  throw PreparationError("the common words' array is not closed");
+}
+
+std::string Lower(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = static_cast<char>(LowerCaseCp1250(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
+std::optional<std::string> ToCp1250(std::string_view utf8) {
+  cp1250::Encoded encoded = cp1250::FromUtf8(utf8);
+  if (encoded.first_unmappable || encoded.first_malformed_offset || encoded.bytes.empty())
+    return std::nullopt;
+  return std::move(encoded.bytes);
+}
+
+void Append32(std::string& out, std::uint32_t value) {
+  char bytes[4];
+  std::memcpy(bytes, &value, 4);
+  out.append(bytes, 4);
+}
+
+}  // namespace
+
+std::string PrepareRanks(std::string_view common_words_json, std::string_view seen_words,
+                         const std::vector<std::string>& list_words, RanksReport& report) {
+  report = {};
+  // word -> rank (0: seen only); the first, most common place of a word wins.
+  std::vector<std::pair<std::string, std::uint16_t>> entries;
+  std::unordered_set<std::string> taken;
+  for (const std::string& utf8 : JsonStrings(common_words_json)) {
+    const auto word = ToCp1250(utf8);
+    if (!word) {
+      ++report.left_out;
+      continue;
+    }
+    std::string lower = Lower(*word);
+    if (!taken.insert(lower).second) continue;
+    if (report.ranked + 1 >= 0xFFFF) throw PreparationError("too many ranked words for 16 bits");
+    entries.emplace_back(std::move(lower), static_cast<std::uint16_t>(++report.ranked));
+  }
+  std::unordered_set<std::string> in_lists;
+  in_lists.reserve(list_words.size());
+  for (const std::string& w : list_words) in_lists.insert(Lower(w));
+  std::size_t start = 0;
+  while (start < seen_words.size()) {
+    std::size_t end = seen_words.find('\n', start);
+    if (end == std::string_view::npos) end = seen_words.size();
+    std::string_view line = seen_words.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    const auto word = ToCp1250(line);
+    if (!word) {
+      ++report.left_out;
+      continue;
+    }
+    std::string lower = Lower(*word);
+    if (taken.contains(lower)) continue;
+    if (!in_lists.contains(lower)) {
+      ++report.not_in_lists;
+      continue;
+    }
+    taken.insert(lower);
+    entries.emplace_back(std::move(lower), 0);
+    ++report.seen;
+  }
+  // Byte order, as the reader compares.
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return std::string_view(a.first) < std::string_view(b.first);
+  });
+
+  std::string words;
+  std::vector<std::uint32_t> ends;
+  std::vector<std::uint32_t> first(257, 0);
+  for (const auto& [word, rank] : entries) {
+    words += word;
+    ends.push_back(static_cast<std::uint32_t>(words.size()));
+  }
+  for (std::size_t b = 0, i = 0; b <= 256; ++b) {
+    while (i < entries.size() && static_cast<std::uint8_t>(entries[i].first[0]) < b) ++i;
+    first[b] = static_cast<std::uint32_t>(i);
+  }
+  first[256] = static_cast<std::uint32_t>(entries.size());
+
+  std::string out(kWordRanksMagic);
+  Append32(out, static_cast<std::uint32_t>(entries.size()));
+  Append32(out, static_cast<std::uint32_t>(report.ranked));
+  Append32(out, static_cast<std::uint32_t>(words.size()));
+  for (std::uint32_t f : first) Append32(out, f);
+  for (std::uint32_t e : ends) Append32(out, e);
+  for (const auto& entry : entries) {
+    char bytes[2];
+    std::memcpy(bytes, &entry.second, 2);
+    out.append(bytes, 2);
+  }
+  while (out.size() % 4 != 0) out.push_back('\0');
+  out += words;
+  return out;
+}
+
+}  // namespace literak::prepare
