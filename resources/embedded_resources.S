@@ -51,6 +51,30 @@ literak_extended_index_begin:
 literak_extended_index_end:
         .size literak_extended_index_begin, literak_extended_index_end - literak_extended_index_begin
 
+// How common each word form is, and the thesaurus (engine/word_ranks.h,
+// engine/thesaurus.h); both are read in place with unaligned loads.
+        .balign 64
+        .globl literak_word_ranks_begin
+        .hidden literak_word_ranks_begin
+        .type literak_word_ranks_begin, @object
+literak_word_ranks_begin:
+        .incbin LITERAK_WORD_RANKS_FILE
+        .globl literak_word_ranks_end
+        .hidden literak_word_ranks_end
+literak_word_ranks_end:
+        .size literak_word_ranks_begin, literak_word_ranks_end - literak_word_ranks_begin
+
+        .balign 64
+        .globl literak_thesaurus_begin
+        .hidden literak_thesaurus_begin
+        .type literak_thesaurus_begin, @object
+literak_thesaurus_begin:
+        .incbin LITERAK_THESAURUS_FILE
+        .globl literak_thesaurus_end
+        .hidden literak_thesaurus_end
+literak_thesaurus_end:
+        .size literak_thesaurus_begin, literak_thesaurus_end - literak_thesaurus_begin
+
 // The data need no executable stack; without this note the linker would
 // make the whole program's stack executable.
         .section .note.GNU-stack,"",@progbits

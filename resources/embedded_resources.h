@@ -16,4 +16,8 @@ namespace literak {
 // name in any case, give the stored bytes; any other name gives nothing.
 const ResourceSource& EmbeddedResources();
 
+// The prepared ranks (engine/word_ranks.h) and thesaurus (engine/thesaurus.h).
+std::string_view EmbeddedWordRanks();
+std::string_view EmbeddedThesaurus();
+
 }  // namespace literak
