@@ -17,8 +17,12 @@ struct ScoredWord {
 };
 
 // Sorts `words`, given in list order, stably: by points, highest first and
-// words without points last, or by length, longest first. List order
-// leaves them as they are.
-void SortResults(std::vector<ScoredWord>& words, SortOrder order);
+// words without points last, by length, longest first, or by commonness
+// (`ranks`; without them list order). List order leaves them as they are.
+void SortResults(std::vector<ScoredWord>& words, SortOrder order, const WordRanks* ranks = nullptr);
+
+// Sorts words stably by commonness: ranked words by rank, then the words
+// seen in text, then the rest.
+void SortByCommonness(std::vector<std::string>& words, const WordRanks& ranks);
 
 }  // namespace literak

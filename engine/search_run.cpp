@@ -102,7 +102,7 @@ std::size_t ResultDelivery::Finish() {
       found_ += in_list ? 1 : 0;
     }
   } else if (gather_) {
-    SortResults(gathered_, request_.sort);
+    SortResults(gathered_, request_.sort, request_.ranks);
     for (const ScoredWord& result : gathered_) {
       if (request_.points)
         view_.AppendScoredResult(result.word, result.points);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "batch_answer.h"
+#include "commonness.h"
 #include "cp1250.h"
 #include "json_words.h"
 #include "options.h"
@@ -92,7 +93,7 @@ std::string WholeCharacters(std::string start) {
 // The words of an answer that is sorted or scored: gathered, sorted, and
 // written with their points when asked.
 std::string GatheredWords(std::vector<ScoredWord>& words, const Options& options) {
-  SortResults(words, options.sort);
+  SortResults(words, options.sort, &BuiltInRanks());
   JsonWords json;
   json.StartList();
   for (const ScoredWord& word : words) json.Append(word.word);

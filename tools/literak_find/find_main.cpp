@@ -9,6 +9,7 @@
 #include <new>
 
 #include "batch.h"
+#include "commonness.h"
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
@@ -18,6 +19,7 @@
 #include "list_check.h"
 #include "list_indexes.h"
 #include "loading.h"
+#include "meaning_answer.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -176,9 +178,19 @@ int Run(const std::vector<std::string>& args) {
     FlushOut();
     return kFound;
   }
+  if (options.meaning && options.batch) {
+    RunMeaningBatch(options, list, stdin);
+    return kFound;
+  }
   if (options.batch) {
     RunBatch(options, list, stdin);
     return kFound;
+  }
+  if (options.meaning) {
+    ListIndexes indexes(list);
+    const int status = RunMeaning(options, input, indexes);
+    FlushOut();
+    return status;
   }
 
   SearchRequest request;
@@ -187,6 +199,7 @@ int Run(const std::vector<std::string>& args) {
   request.length = options.length;
   request.sort = options.sort;
   request.points = options.points;
+  if (request.sort == SortOrder::Common) request.ranks = &BuiltInRanks();
   ListIndexes indexes(list);
   ConsoleView view(!options.count_only && options.bench_runs == 0);
   // One search in a process: a tiles search scans (some 15 ms on the

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         std::size_t end = stored.find('\n', start);
         if (end == std::string::npos) end = stored.size();
         if (end > start)
-          list_words.push_back(literak::UnscrambleWord(std::string_view(stored).substr(start, end - start)));
+          list_words.push_back(
+              literak::UnscrambleWord(std::string_view(stored).substr(start, end - start)));
         start = end + 1;
       }
     }
