@@ -1,5 +1,7 @@
 // The prepared thesaurus: labels taken off the words, relations and the
 // vulgar mark kept, several senses, and a damaged file read safely.
+#include "thesaurus.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "polish_text.h"
 #include "preparation_error.h"
 #include "ranks_thesaurus_preparation.h"
-#include "thesaurus.h"
 
 namespace literak {
 namespace {
@@ -21,10 +22,17 @@ std::string Latin2(std::string_view utf8) {
   std::string bytes = W(utf8);
   for (char& c : bytes) {
     switch (static_cast<unsigned char>(c)) {
-      case 0xB9: c = static_cast<char>(0xB1); break;  // ą
-      case 0x9C: c = static_cast<char>(0xB6); break;  // ś
-      case 0x9F: c = static_cast<char>(0xBC); break;  // ź
-      default: break;
+      case 0xB9:
+        c = static_cast<char>(0xB1);
+        break;  // ą
+      case 0x9C:
+        c = static_cast<char>(0xB6);
+        break;  // ś
+      case 0x9F:
+        c = static_cast<char>(0xBC);
+        break;  // ź
+      default:
+        break;
     }
   }
   return bytes;
@@ -76,8 +84,8 @@ class ThesaurusTest : public ::testing::Test {
 
 TEST_F(ThesaurusTest, KeepsRelationsAndTakesLabelsOff) {
   const std::vector<Found> expected = {
-      {"kocur", Relation::Synonym, false},        {"mruczek", Relation::Narrower, false},
-      {"kot domowy", Relation::Narrower, false},  {"ssak", Relation::Broader, false},
+      {"kocur", Relation::Synonym, false},       {"mruczek", Relation::Narrower, false},
+      {"kot domowy", Relation::Narrower, false}, {"ssak", Relation::Broader, false},
       {"pies", Relation::Antonym, false},
   };
   EXPECT_EQ(All(thesaurus_, "kot"), expected);
@@ -139,7 +147,8 @@ TEST_F(ThesaurusTest, DamagedTablesStayInsideTheFile) {
 
 TEST(ThesaurusPreparation, RefusesMalformedData) {
   prepare::ThesaurusReport report;
-  for (const char* data : {"UTF-8\nkot|1\n-|kocur\n", "ISO8859-2\nkot|x\n", "ISO8859-2\nkot|3\n-|kocur\n"})
+  for (const char* data :
+       {"UTF-8\nkot|1\n-|kocur\n", "ISO8859-2\nkot|x\n", "ISO8859-2\nkot|3\n-|kocur\n"})
     EXPECT_THROW(prepare::PrepareThesaurus(data, report), prepare::PreparationError) << data;
 }
 

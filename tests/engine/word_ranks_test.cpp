@@ -1,5 +1,7 @@
 // The prepared ranks: the three tiers, case folding, and a damaged file
 // that must neither crash nor read outside its bytes.
+#include "word_ranks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "polish_text.h"
 #include "preparation_error.h"
 #include "ranks_thesaurus_preparation.h"
-#include "word_ranks.h"
 
 namespace literak {
 namespace {
