@@ -158,8 +158,9 @@ MeaningAnswer FindMeaning(const MeaningQuery& query, const Thesaurus& thesaurus,
       if (keep) kept.push_back(std::move(groups[group][i]));
     }
     if (options.ranks) SortByCommonness(kept, *options.ranks);
-    const Relation relation = group == 0 ? Relation::Synonym : group == 1 ? Relation::Broader
-                                                                          : Relation::Narrower;
+    const Relation relation = group == 0   ? Relation::Synonym
+                              : group == 1 ? Relation::Broader
+                                           : Relation::Narrower;
     for (std::string& word : kept) answer.words.push_back({std::move(word), relation});
   }
   return answer;

@@ -18,6 +18,10 @@ std::uint32_t Read32(std::string_view bytes, std::size_t at) {
 // of the third tier without a search.
 constexpr std::size_t kMaxWord = 64;
 
+// Ranks fit 15 bits (the preparation refuses more), so a capitalised
+// ranked word's key stays below the second tier's.
+constexpr std::uint32_t kCapitalisedKey = 0x8000;
+
 }  // namespace
 
 std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& problem) {
@@ -85,7 +89,13 @@ std::uint32_t WordRanks::KeyOf(std::string_view word) const {
   }
   if (low >= count_ || Word(low) != key) return OtherKey();
   const std::uint16_t rank = Rank(low);
-  return rank == 0 ? SeenKey() : rank;
+  if (rank == 0) return SeenKey();
+  // The frequency list is folded to lower case, so a capitalised word
+  // (a name, a title) borrows the count of its common twin: it comes after
+  // every ranked word in lower case, in its own rank order.
+  const bool capitalised =
+      LowerCaseCp1250(static_cast<std::uint8_t>(word[0])) != static_cast<std::uint8_t>(word[0]);
+  return capitalised ? kCapitalisedKey + rank : rank;
 }
 
 CommonnessTier WordRanks::TierOf(std::string_view word) const {
@@ -97,7 +107,7 @@ CommonnessTier WordRanks::TierOf(std::string_view word) const {
 std::optional<std::uint32_t> WordRanks::RankOf(std::string_view word) const {
   const std::uint32_t key = KeyOf(word);
   if (key >= SeenKey()) return std::nullopt;
-  return key;
+  return key > kCapitalisedKey ? key - kCapitalisedKey : key;
 }
 
 }  // namespace literak

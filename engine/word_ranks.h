@@ -46,9 +46,11 @@ class WordRanks {
   // An empty table: every word is of the third tier.
   WordRanks() = default;
 
-  // The word's sort key: its rank for a ranked word, then one key for the
-  // second tier and one for the third. Lower keys are more common. The word
-  // (Windows-1250) is folded to lower case first.
+  // The word's sort key: its rank for a ranked word (after every ranked word
+  // in lower case when it is capitalised: the list is folded, so a name
+  // would borrow the count of its common twin), then one key for the second
+  // tier and one for the third. Lower keys are more common. The word
+  // (Windows-1250) is folded to lower case to be looked up.
   std::uint32_t KeyOf(std::string_view word) const;
 
   CommonnessTier TierOf(std::string_view word) const;

@@ -51,13 +51,18 @@ TEST_P(CommonnessOrder, SortsByTierThenRankTiesInListOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommonnessOrder,
     ::testing::Values(
-        OrderCase{"RanksBeforeTiers", {"zebra", "koc", "pies", "kot"}, {"kot", "pies", "koc", "zebra"}},
+        OrderCase{
+            "RanksBeforeTiers", {"zebra", "koc", "pies", "kot"}, {"kot", "pies", "koc", "zebra"}},
         // Words of one tier keep the list's order among themselves.
-        OrderCase{"TiesInListOrder", {"zebra", "kura", "abak", "koc"}, {"kura", "koc", "zebra", "abak"}},
+        OrderCase{
+            "TiesInListOrder", {"zebra", "kura", "abak", "koc"}, {"kura", "koc", "zebra", "abak"}},
         // The form is ranked, not its stem: "mam" first, "mamić" only second-tier.
         OrderCase{"HomographRankedByForm", {"mamić", "mamie", "mam"}, {"mam", "mamić", "mamie"}},
-        // Capitals rank as the word in lower case, and stay in list order with it.
-        OrderCase{"CapitalsAsLowerCase", {"Kot", "koc", "kot"}, {"Kot", "kot", "koc"}},
+        // A capitalised word is looked up in lower case, and comes after the
+        // ranked words in lower case but before the second tier.
+        OrderCase{
+            "CapitalsAfterLowerCase", {"Kot", "koc", "pies", "kot"}, {"kot", "pies", "Kot", "koc"}},
+        OrderCase{"CapitalsByRank", {"Pies", "Nie", "Kot"}, {"Nie", "Kot", "Pies"}},
         OrderCase{"Empty", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,13 +1,14 @@
 // The search by meaning over a small thesaurus: the groups and their order,
 // the pattern and length limits, the list's filter, vulgar and multi-word
 // entries, a clue in an inflected form, and the refused inputs.
+#include "meaning_search.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "meaning_search.h"
 #include "polish_text.h"
 #include "ranks_thesaurus_preparation.h"
 
@@ -36,8 +37,8 @@ class MeaningSearch : public ::testing::Test {
     thesaurus_ = *Thesaurus::Open(thesaurus_file_, problem);
     prepare::RanksReport ranks_report;
     // tygrys more common than kotka; mruczek only seen; kocur unranked.
-    ranks_file_ = prepare::PrepareRanks(R"(["tygrys","kotka","ssak"])", "mruczek\n",
-                                        {"mruczek"}, ranks_report);
+    ranks_file_ = prepare::PrepareRanks(R"(["tygrys","kotka","ssak"])", "mruczek\n", {"mruczek"},
+                                        ranks_report);
     ranks_ = *WordRanks::Open(ranks_file_, problem);
     options_.ranks = &ranks_;
   }
@@ -79,14 +80,16 @@ TEST_F(MeaningSearch, GroupsByRelationMostCommonFirstWithoutAPattern) {
 }
 
 TEST_F(MeaningSearch, APatternLimitsTheWordsAndDropsMultiWordEntries) {
-  EXPECT_EQ(Find("kot k????"), (std::vector<std::string>{"kocur/synonimy", "kotka/" + W("węższe")}));
+  EXPECT_EQ(Find("kot k????"),
+            (std::vector<std::string>{"kocur/synonimy", "kotka/" + W("węższe")}));
   EXPECT_EQ(Find("kot ??????????"), std::vector<std::string>{});
 }
 
 TEST_F(MeaningSearch, ALengthLimitDropsMultiWordEntriesToo) {
   options_.length = {4, 6};
-  EXPECT_EQ(Find("kot"), (std::vector<std::string>{"kocur/synonimy", "ssak/szersze",
-                                                   "tygrys/" + W("węższe"), "kotka/" + W("węższe")}));
+  EXPECT_EQ(Find("kot"),
+            (std::vector<std::string>{"kocur/synonimy", "ssak/szersze", "tygrys/" + W("węższe"),
+                                      "kotka/" + W("węższe")}));
 }
 
 TEST_F(MeaningSearch, KeepsOnlyWordsOfTheList) {
@@ -94,14 +97,14 @@ TEST_F(MeaningSearch, KeepsOnlyWordsOfTheList) {
 }
 
 TEST_F(MeaningSearch, LeavesVulgarWordsOutUnlessAsked) {
-  EXPECT_EQ(Find(W("dureń")), (std::vector<std::string>{W("głupek") + "/synonimy", W("cymbał") + "/synonimy"}));
+  EXPECT_EQ(Find(W("dureń")),
+            (std::vector<std::string>{W("głupek") + "/synonimy", W("cymbał") + "/synonimy"}));
   options_.vulgar = true;
   EXPECT_EQ(Find(W("dureń")).size(), 3u);
 }
 
 TEST_F(MeaningSearch, AMultiWordClueIsAHeadword) {
-  EXPECT_EQ(Find("kot domowy"),
-            (std::vector<std::string>{"mruczek/synonimy", "kot/szersze"}));
+  EXPECT_EQ(Find("kot domowy"), (std::vector<std::string>{"mruczek/synonimy", "kot/szersze"}));
 }
 
 TEST_F(MeaningSearch, AnInflectedClueIsTakenToItsBaseForms) {
@@ -110,7 +113,8 @@ TEST_F(MeaningSearch, AnInflectedClueIsTakenToItsBaseForms) {
   options_.base_forms = [](std::string_view form) {
     return form == "kotem" ? std::vector<std::string>{"kot"} : std::vector<std::string>{};
   };
-  EXPECT_EQ(Find("kotem ?????"), (std::vector<std::string>{"kocur/synonimy", "kotka/" + W("węższe")}));
+  EXPECT_EQ(Find("kotem ?????"),
+            (std::vector<std::string>{"kocur/synonimy", "kotka/" + W("węższe")}));
   EXPECT_TRUE(known_);
   // A clue in capitals is the headword in lower case.
   EXPECT_EQ(Find("KOT ????"), (std::vector<std::string>{"ssak/szersze"}));

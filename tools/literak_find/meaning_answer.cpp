@@ -1,5 +1,7 @@
 #include "meaning_answer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
@@ -74,7 +76,27 @@ int RunMeaning(const Options& options, const std::string& input_cp1250, ListInde
     std::fprintf(stderr, "literak-find: %s\n", Utf8(refusal->text).c_str());
     return 1;
   }
-  const MeaningAnswer answer = FindMeaning(query, thesaurus, OptionsOf(options), InListOf(indexes));
+  const MeaningOptions meaning = OptionsOf(options);
+  const InList in_list = InListOf(indexes);
+  const MeaningAnswer answer = FindMeaning(query, thesaurus, meaning, in_list);
+  if (options.bench_runs > 0) {
+    std::vector<double> ms;
+    for (int i = 0; i < options.bench_runs; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const MeaningAnswer again = FindMeaning(query, thesaurus, meaning, in_list);
+      const auto end = std::chrono::steady_clock::now();
+      ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      if (again.words.size() != answer.words.size()) return 2;
+    }
+    std::sort(ms.begin(), ms.end());
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "found %zu; meaning: fastest %.3f ms, median %.3f ms (%d runs)\n",
+                  answer.words.size(), ms.front(), ms[ms.size() / 2], options.bench_runs);
+    WriteOut(line);
+    FlushOut();
+    return 0;
+  }
   if (!options.count_only) {
     std::string out;
     for (const MeaningWord& word : answer.words) {

@@ -75,7 +75,8 @@ std::string PrepareRanks(std::string_view common_words_json, std::string_view se
     }
     std::string lower = Lower(*word);
     if (!taken.insert(lower).second) continue;
-    if (report.ranked + 1 >= 0xFFFF) throw PreparationError("too many ranked words for 16 bits");
+    // A capitalised word's key is 0x8000 above its rank (word_ranks.cpp).
+    if (report.ranked + 1 >= 0x7FFF) throw PreparationError("too many ranked words for 15 bits");
     entries.emplace_back(std::move(lower), static_cast<std::uint16_t>(++report.ranked));
   }
   std::unordered_set<std::string> in_lists;
