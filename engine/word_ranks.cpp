@@ -25,8 +25,8 @@ constexpr std::uint32_t kCapitalisedKey = 0x8000;
 }  // namespace
 
 std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& problem) {
-  constexpr std::size_t kHeader = 8 + 3 * 4;
-  if (bytes.size() < kHeader + 257 * 4 || bytes.substr(0, 8) != kWordRanksMagic) {
+  constexpr std::size_t kHeader = 8 + 4 * 4;
+  if (bytes.size() < kHeader || bytes.substr(0, 8) != kWordRanksMagic) {
     problem = "not a ranks file";
     return std::nullopt;
   }
@@ -35,24 +35,23 @@ std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& pr
   ranks.count_ = Read32(bytes, 8);
   ranks.ranked_ = Read32(bytes, 12);
   ranks.words_size_ = Read32(bytes, 16);
-  ranks.first_at_ = kHeader;
-  ranks.ends_at_ = ranks.first_at_ + 257 * 4;
+  ranks.slots_ = Read32(bytes, 20);
+  ranks.ends_at_ = kHeader;
   ranks.ranks_at_ = ranks.ends_at_ + ranks.count_ * 4;
-  ranks.words_at_ = (ranks.ranks_at_ + ranks.count_ * 2 + 3) / 4 * 4;
+  ranks.slots_at_ = (ranks.ranks_at_ + ranks.count_ * 2 + 3) / 4 * 4;
+  ranks.words_at_ = ranks.slots_at_ + ranks.slots_ * 4;
   // Sizes are 32-bit, so these sums cannot overflow a 64-bit size_t.
-  if (ranks.ranked_ > ranks.count_ || ranks.words_at_ + ranks.words_size_ != bytes.size()) {
+  const bool power_of_two = ranks.slots_ != 0 && (ranks.slots_ & (ranks.slots_ - 1)) == 0;
+  if (ranks.ranked_ > ranks.count_ || !power_of_two ||
+      ranks.words_at_ + ranks.words_size_ != bytes.size()) {
     problem = "the ranks file's sizes do not fit its length";
     return std::nullopt;
   }
   return ranks;
 }
 
-std::uint32_t WordRanks::First(std::size_t b) const {
-  const std::uint32_t value = Read32(bytes_, first_at_ + b * 4);
-  return value <= count_ ? value : static_cast<std::uint32_t>(count_);
-}
-
 std::string_view WordRanks::Word(std::size_t i) const {
+  if (i >= count_) return {};
   const std::size_t begin = i == 0 ? 0 : Read32(bytes_, ends_at_ + (i - 1) * 4);
   const std::size_t end = Read32(bytes_, ends_at_ + i * 4);
   if (begin > end || end > words_size_) return {};
@@ -71,31 +70,28 @@ std::uint32_t WordRanks::KeyOf(std::string_view word) const {
   for (std::size_t i = 0; i < word.size(); ++i)
     folded[i] = static_cast<char>(LowerCaseCp1250(static_cast<std::uint8_t>(word[i])));
   const std::string_view key(folded.data(), word.size());
-  const auto first_byte = static_cast<std::uint8_t>(key[0]);
-  std::size_t low = First(first_byte);
-  std::size_t high = First(first_byte + 1u);
-  // Byte order: unsigned comparison, as the file is sorted.
-  const auto less = [](std::string_view a, std::string_view b) {
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
-    return c < 0 || (c == 0 && a.size() < b.size());
-  };
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    if (less(Word(mid), key))
-      low = mid + 1;
-    else
-      high = mid;
+  const std::uint64_t hash = WordRanksHash(key);
+  const auto tag = static_cast<std::uint32_t>(hash >> (64 - (32 - kWordRanksEntryBits)));
+  constexpr std::uint32_t kEntryMask = (1u << kWordRanksEntryBits) - 1;
+  const std::size_t mask = slots_ - 1;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  // A damaged table may have no empty slot: at most every slot once.
+  for (std::size_t probes = 0; probes < slots_; ++probes, at = (at + 1) & mask) {
+    const std::uint32_t slot = Read32(bytes_, slots_at_ + at * 4);
+    if (slot == 0) break;
+    if ((slot >> kWordRanksEntryBits) != tag) continue;
+    const std::size_t entry = (slot & kEntryMask) - 1;
+    if (Word(entry) != key) continue;
+    const std::uint16_t rank = Rank(entry);
+    if (rank == 0) return SeenKey();
+    // The frequency list is folded to lower case, so a capitalised word
+    // (a name, a title) borrows the count of its common twin: it comes
+    // after every ranked word in lower case, in its own rank order.
+    const bool capitalised =
+        LowerCaseCp1250(static_cast<std::uint8_t>(word[0])) != static_cast<std::uint8_t>(word[0]);
+    return capitalised ? kCapitalisedKey + rank : rank;
   }
-  if (low >= count_ || Word(low) != key) return OtherKey();
-  const std::uint16_t rank = Rank(low);
-  if (rank == 0) return SeenKey();
-  // The frequency list is folded to lower case, so a capitalised word
-  // (a name, a title) borrows the count of its common twin: it comes after
-  // every ranked word in lower case, in its own rank order.
-  const bool capitalised =
-      LowerCaseCp1250(static_cast<std::uint8_t>(word[0])) != static_cast<std::uint8_t>(word[0]);
-  return capitalised ? kCapitalisedKey + rank : rank;
+  return OtherKey();
 }
 
 CommonnessTier WordRanks::TierOf(std::string_view word) const {

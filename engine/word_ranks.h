@@ -7,14 +7,19 @@
 // base form: a homograph such as "mam" must not lift "mamić".
 //
 // Layout, little-endian, every count and offset 32 bits:
-//   "LTRANK01"                        magic
-//   count, ranked, words_size         entries, of them ranked, bytes of words
-//   first[257]                        first entry whose word starts with byte b
+//   "LTRANK02"                        magic
+//   count, ranked, words_size, slots  entries, of them ranked, bytes of words,
+//                                     hash slots (a power of two)
 //   ends[count]                       end of entry i's word in the word area
 //   ranks[count] (16 bits each)       1.. for a ranked word, 0 for one only seen
 //   (padding to 4 bytes)
+//   slots[slots]                      open addressing by WordRanksHash, linear
+//                                     probing: entry + 1 in the low 20 bits
+//                                     (0: empty), the hash's top 12 bits above
 //   words                             the entries' words, lower case,
 //                                     Windows-1250, sorted by byte, no separators
+// A sort of a million words asks a million times: a probe or two each, and
+// the hash bits above the entry tell most other words apart unread.
 // Every offset is checked before it is followed: a damaged file gives wrong
 // tiers, never a read outside it.
 //
@@ -29,7 +34,18 @@
 
 namespace literak {
 
-inline constexpr std::string_view kWordRanksMagic = "LTRANK01";
+inline constexpr std::string_view kWordRanksMagic = "LTRANK02";
+inline constexpr std::uint32_t kWordRanksEntryBits = 20;
+
+// FNV-1a, 64 bits, of a folded word.
+inline std::uint64_t WordRanksHash(std::string_view word) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : word) {
+    hash ^= static_cast<std::uint8_t>(c);
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
 
 enum class CommonnessTier : std::uint8_t {
   Ranked = 1,  // in the frequency list
@@ -65,12 +81,12 @@ class WordRanks {
  private:
   std::string_view Word(std::size_t i) const;
   std::uint16_t Rank(std::size_t i) const;
-  std::uint32_t First(std::size_t b) const;
 
   std::string_view bytes_;
   std::size_t count_ = 0;
   std::size_t ranked_ = 0;
-  std::size_t first_at_ = 0;
+  std::size_t slots_ = 0;
+  std::size_t slots_at_ = 0;
   std::size_t ends_at_ = 0;
   std::size_t ranks_at_ = 0;
   std::size_t words_at_ = 0;

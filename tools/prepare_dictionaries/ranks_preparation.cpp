@@ -110,24 +110,31 @@ std::string PrepareRanks(std::string_view common_words_json, std::string_view se
     return std::string_view(a.first) < std::string_view(b.first);
   });
 
+  if (entries.size() >= (1u << kWordRanksEntryBits))
+    throw PreparationError("too many words for the hash slots' 20 bits");
   std::string words;
   std::vector<std::uint32_t> ends;
-  std::vector<std::uint32_t> first(257, 0);
   for (const auto& [word, rank] : entries) {
     words += word;
     ends.push_back(static_cast<std::uint32_t>(words.size()));
   }
-  for (std::size_t b = 0, i = 0; b <= 256; ++b) {
-    while (i < entries.size() && static_cast<std::uint8_t>(entries[i].first[0]) < b) ++i;
-    first[b] = static_cast<std::uint32_t>(i);
+  // At most a third of the slots taken: a probe or two for any word.
+  std::size_t slot_count = 1;
+  while (slot_count < entries.size() * 3) slot_count *= 2;
+  std::vector<std::uint32_t> slots(slot_count, 0);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::uint64_t hash = WordRanksHash(entries[i].first);
+    const auto tag = static_cast<std::uint32_t>(hash >> (64 - (32 - kWordRanksEntryBits)));
+    std::size_t at = static_cast<std::size_t>(hash) & (slot_count - 1);
+    while (slots[at] != 0) at = (at + 1) & (slot_count - 1);
+    slots[at] = (tag << kWordRanksEntryBits) | static_cast<std::uint32_t>(i + 1);
   }
-  first[256] = static_cast<std::uint32_t>(entries.size());
 
   std::string out(kWordRanksMagic);
   Append32(out, static_cast<std::uint32_t>(entries.size()));
   Append32(out, static_cast<std::uint32_t>(report.ranked));
   Append32(out, static_cast<std::uint32_t>(words.size()));
-  for (std::uint32_t f : first) Append32(out, f);
+  Append32(out, static_cast<std::uint32_t>(slot_count));
   for (std::uint32_t e : ends) Append32(out, e);
   for (const auto& entry : entries) {
     char bytes[2];
@@ -135,6 +142,7 @@ std::string PrepareRanks(std::string_view common_words_json, std::string_view se
     out.append(bytes, 2);
   }
   while (out.size() % 4 != 0) out.push_back('\0');
+  for (std::uint32_t slot : slots) Append32(out, slot);
   out += words;
   return out;
 }
