@@ -10,19 +10,17 @@ namespace literak {
 
 namespace {
 
-// Each word's key is looked up once, then the keys are sorted with the
-// words' places: a word is read once, not at every comparison.
+// Each word's key is looked up once, in CommonnessOrder; the words are
+// then moved into their places.
 template <class Word, class Text>
 void SortByKey(std::vector<Word>& words, const WordRanks& ranks, Text text) {
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
-  keys.reserve(words.size());
-  for (std::size_t i = 0; i < words.size(); ++i)
-    keys.emplace_back(ranks.KeyOf(text(words[i])), static_cast<std::uint32_t>(i));
-  // The place breaks ties: list order.
-  std::sort(keys.begin(), keys.end());
+  std::vector<std::uint64_t> ranked;
+  std::vector<std::uint32_t> order;
+  CommonnessOrder(
+      words.size(), [&](std::size_t i) { return text(words[i]); }, ranks, ranked, order);
   std::vector<Word> sorted;
   sorted.reserve(words.size());
-  for (const auto& key : keys) sorted.push_back(std::move(words[key.second]));
+  for (const std::uint32_t place : order) sorted.push_back(std::move(words[place]));
   words = std::move(sorted);
 }
 

@@ -87,7 +87,10 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts)
     found_words_.emplace_back(word);
   else if (gather_)
-    gathered_.push_back({std::string(word), points_(word)});
+    // Points are counted only where they are shown or ordered by.
+    gathered_.push_back({std::string(word), request_.points || request_.sort == SortOrder::Points
+                                                ? points_(word)
+                                                : std::nullopt});
   else
     view_.AppendScoredResult(word, points_(word));
 }

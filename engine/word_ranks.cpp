@@ -18,6 +18,16 @@ std::uint32_t Read32(std::string_view bytes, std::size_t at) {
 // of the third tier without a search.
 constexpr std::size_t kMaxWord = 64;
 
+// Lower case of every byte, for the per-byte fold of a word asked for.
+const std::array<std::uint8_t, 256>& FoldTable() {
+  static const std::array<std::uint8_t, 256> table = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) t[b] = LowerCaseCp1250(static_cast<std::uint8_t>(b));
+    return t;
+  }();
+  return table;
+}
+
 // Ranks fit 15 bits (the preparation refuses more), so a capitalised
 // ranked word's key stays below the second tier's.
 constexpr std::uint32_t kCapitalisedKey = 0x8000;
@@ -25,7 +35,7 @@ constexpr std::uint32_t kCapitalisedKey = 0x8000;
 }  // namespace
 
 std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& problem) {
-  constexpr std::size_t kHeader = 8 + 4 * 4;
+  constexpr std::size_t kHeader = 8 + 5 * 4;
   if (bytes.size() < kHeader || bytes.substr(0, 8) != kWordRanksMagic) {
     problem = "not a ranks file";
     return std::nullopt;
@@ -36,13 +46,16 @@ std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& pr
   ranks.ranked_ = Read32(bytes, 12);
   ranks.words_size_ = Read32(bytes, 16);
   ranks.slots_ = Read32(bytes, 20);
+  ranks.filter_bits_ = Read32(bytes, 24);
   ranks.ends_at_ = kHeader;
   ranks.ranks_at_ = ranks.ends_at_ + ranks.count_ * 4;
-  ranks.slots_at_ = (ranks.ranks_at_ + ranks.count_ * 2 + 3) / 4 * 4;
+  ranks.filter_at_ = (ranks.ranks_at_ + ranks.count_ * 2 + 7) / 8 * 8;
+  ranks.slots_at_ = ranks.filter_at_ + ranks.filter_bits_ / 8;
   ranks.words_at_ = ranks.slots_at_ + ranks.slots_ * 4;
   // Sizes are 32-bit, so these sums cannot overflow a 64-bit size_t.
-  const bool power_of_two = ranks.slots_ != 0 && (ranks.slots_ & (ranks.slots_ - 1)) == 0;
-  if (ranks.ranked_ > ranks.count_ || !power_of_two ||
+  const auto power_of_two = [](std::size_t n) { return n != 0 && (n & (n - 1)) == 0; };
+  if (ranks.ranked_ > ranks.count_ || !power_of_two(ranks.slots_) ||
+      !power_of_two(ranks.filter_bits_) || ranks.filter_bits_ < 64 ||
       ranks.words_at_ + ranks.words_size_ != bytes.size()) {
     problem = "the ranks file's sizes do not fit its length";
     return std::nullopt;
@@ -66,11 +79,17 @@ std::uint16_t WordRanks::Rank(std::size_t i) const {
 
 std::uint32_t WordRanks::KeyOf(std::string_view word) const {
   if (count_ == 0 || word.empty() || word.size() > kMaxWord) return OtherKey();
-  std::array<char, kMaxWord> folded{};
+  std::array<char, kMaxWord> folded;
+  const auto& fold = FoldTable();
   for (std::size_t i = 0; i < word.size(); ++i)
-    folded[i] = static_cast<char>(LowerCaseCp1250(static_cast<std::uint8_t>(word[i])));
+    folded[i] = static_cast<char>(fold[static_cast<std::uint8_t>(word[i])]);
   const std::string_view key(folded.data(), word.size());
   const std::uint64_t hash = WordRanksHash(key);
+  const std::size_t bit =
+      static_cast<std::size_t>(hash >> kWordRanksEntryBits) & (filter_bits_ - 1);
+  std::uint64_t filter_word = 0;
+  std::memcpy(&filter_word, bytes_.data() + filter_at_ + bit / 64 * 8, sizeof filter_word);
+  if ((filter_word >> (bit % 64) & 1) == 0) return OtherKey();
   const auto tag = static_cast<std::uint32_t>(hash >> (64 - (32 - kWordRanksEntryBits)));
   constexpr std::uint32_t kEntryMask = (1u << kWordRanksEntryBits) - 1;
   const std::size_t mask = slots_ - 1;

@@ -7,19 +7,24 @@
 // base form: a homograph such as "mam" must not lift "mamić".
 //
 // Layout, little-endian, every count and offset 32 bits:
-//   "LTRANK02"                        magic
-//   count, ranked, words_size, slots  entries, of them ranked, bytes of words,
-//                                     hash slots (a power of two)
+//   "LTRANK03"                        magic
+//   count, ranked, words_size, slots, filter_bits
+//                                     entries, of them ranked, bytes of words,
+//                                     hash slots and filter bits (powers of two)
 //   ends[count]                       end of entry i's word in the word area
 //   ranks[count] (16 bits each)       1.. for a ranked word, 0 for one only seen
-//   (padding to 4 bytes)
+//   (padding to 8 bytes)
+//   filter[filter_bits / 64] (64 bits each)  bit (hash >> 20) mod filter_bits
+//                                     set for every entry
 //   slots[slots]                      open addressing by WordRanksHash, linear
 //                                     probing: entry + 1 in the low 20 bits
 //                                     (0: empty), the hash's top 12 bits above
 //   words                             the entries' words, lower case,
 //                                     Windows-1250, sorted by byte, no separators
-// A sort of a million words asks a million times: a probe or two each, and
-// the hash bits above the entry tell most other words apart unread.
+// A sort of a million words asks a million times. Most words asked are in
+// no tier: the filter, small enough to stay in the processor's cache, turns
+// nine in ten of them away before the slots are read; for the rest a probe
+// or two, and the hash bits above the entry tell other words apart unread.
 // Every offset is checked before it is followed: a damaged file gives wrong
 // tiers, never a read outside it.
 //
@@ -34,7 +39,7 @@
 
 namespace literak {
 
-inline constexpr std::string_view kWordRanksMagic = "LTRANK02";
+inline constexpr std::string_view kWordRanksMagic = "LTRANK03";
 inline constexpr std::uint32_t kWordRanksEntryBits = 20;
 
 // FNV-1a, 64 bits, of a folded word.
@@ -87,6 +92,8 @@ class WordRanks {
   std::size_t ranked_ = 0;
   std::size_t slots_ = 0;
   std::size_t slots_at_ = 0;
+  std::size_t filter_bits_ = 0;
+  std::size_t filter_at_ = 0;
   std::size_t ends_at_ = 0;
   std::size_t ranks_at_ = 0;
   std::size_t words_at_ = 0;

@@ -71,7 +71,7 @@ TEST_F(WordRanksTest, EmptyAndOverlongWordsAreOfTheThirdTier) {
 TEST_F(WordRanksTest, RefusesAFileWhoseSizesDoNotFit) {
   std::string problem;
   EXPECT_FALSE(WordRanks::Open(file_.substr(0, file_.size() - 1), problem));
-  EXPECT_FALSE(WordRanks::Open("LTRANK02", problem));
+  EXPECT_FALSE(WordRanks::Open("LTRANK03", problem));
   std::string wrong_magic = file_;
   wrong_magic[0] = 'X';
   EXPECT_FALSE(WordRanks::Open(wrong_magic, problem));
@@ -80,7 +80,7 @@ TEST_F(WordRanksTest, RefusesAFileWhoseSizesDoNotFit) {
 TEST_F(WordRanksTest, DamagedOffsetsGiveWrongTiersNotWildReads) {
   // Every byte of the tables after the header in turn set to 0xFF: lookups
   // must stay inside the bytes (the sanitizer build checks the reads).
-  for (std::size_t at = 24; at < file_.size(); at += 7) {
+  for (std::size_t at = 28; at < file_.size(); at += 7) {
     std::string damaged = file_;
     damaged[at] = static_cast<char>(0xFF);
     std::string problem;

@@ -130,18 +130,35 @@ std::string PrepareRanks(std::string_view common_words_json, std::string_view se
     slots[at] = (tag << kWordRanksEntryBits) | static_cast<std::uint32_t>(i + 1);
   }
 
+  // About twelve bits an entry: one word in ten outside the table passes.
+  std::size_t filter_bits = 64;
+  while (filter_bits < entries.size() * 12) filter_bits *= 2;
+  std::vector<std::uint64_t> filter(filter_bits / 64, 0);
+  for (const auto& entry : entries) {
+    const std::size_t bit =
+        static_cast<std::size_t>(WordRanksHash(entry.first) >> kWordRanksEntryBits) &
+        (filter_bits - 1);
+    filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+
   std::string out(kWordRanksMagic);
   Append32(out, static_cast<std::uint32_t>(entries.size()));
   Append32(out, static_cast<std::uint32_t>(report.ranked));
   Append32(out, static_cast<std::uint32_t>(words.size()));
   Append32(out, static_cast<std::uint32_t>(slot_count));
+  Append32(out, static_cast<std::uint32_t>(filter_bits));
   for (std::uint32_t e : ends) Append32(out, e);
   for (const auto& entry : entries) {
     char bytes[2];
     std::memcpy(bytes, &entry.second, 2);
     out.append(bytes, 2);
   }
-  while (out.size() % 4 != 0) out.push_back('\0');
+  while (out.size() % 8 != 0) out.push_back('\0');
+  for (const std::uint64_t bits : filter) {
+    char bytes[8];
+    std::memcpy(bytes, &bits, 8);
+    out.append(bytes, 8);
+  }
   for (std::uint32_t slot : slots) Append32(out, slot);
   out += words;
   return out;
