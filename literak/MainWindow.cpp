@@ -104,7 +104,6 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
   word_list_ = std::make_unique<literak::WordList>();
-  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
   try {
     literak::WordList standard;
     literak::LoadDictionary(standard, DictionaryKind::Standard, resources_);
@@ -116,9 +115,11 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::SetWordList(literak::WordList list) {
-  indexes_.reset();
+  // A build still reading the old list stops before the list changes.
+  background_index_.reset();
   *word_list_ = std::move(list);
-  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
+  // An own list gets its index built while the scan answers meanwhile.
+  background_index_ = std::make_unique<literak::BackgroundIndex>(*word_list_);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -128,7 +129,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   if (running_) {
-    // The scan reads the list to its last line: the close waits for it.
+    // The run reads on to its end: the close waits for it.
     close_requested_ = true;
     event->ignore();
     return;
@@ -139,7 +140,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose() {
   SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
-  indexes_.reset();
+  background_index_.reset();
   word_list_.reset();
 }
 
@@ -152,10 +153,9 @@ std::string TfrmMain::InputText() const { return platform::ToCp1250(ui->edText->
 template <class Run>
 void TfrmMain::RunSearch(Run&& run) {
   static const literak::WordList kNoWords;
-  static literak::ListIndexes no_indexes(kNoWords);
   running_ = true;
   try {
-    run(indexes_ ? *indexes_ : no_indexes);
+    run(word_list_ ? *word_list_ : kNoWords);
   } catch (...) {
     running_ = false;
     throw;
@@ -186,9 +186,8 @@ void TfrmMain::btnSzukajClick() {
   const std::string input = InputText();
   const std::optional<SearchChoices> choices = Choices();
   if (!choices) return;
-  RunSearch([&](literak::ListIndexes& indexes) {
-    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes,
-                       *this);
+  RunSearch([&](const literak::WordList& list) {
+    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), list, *this);
   });
 }
 
@@ -197,9 +196,8 @@ void TfrmMain::PrzyciskClick() {
   const std::string input = InputText();
   const std::optional<SearchChoices> choices = Choices();
   if (!choices) return;
-  RunSearch([&](literak::ListIndexes& indexes) {
-    RunButtonSearch(name, input, *choices, indexes, *this);
-  });
+  RunSearch(
+      [&](const literak::WordList& list) { RunButtonSearch(name, input, *choices, list, *this); });
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -31,10 +31,10 @@ class VerdictView final : public SearchView {
   std::vector<bool>& verdicts_;
 };
 
-// The list's own word check answers which words it holds: from its
-// prepared answers (a built-in list) or its lookup table (an own list).
-InList InListOf(ListIndexes& indexes) {
-  return [&indexes](const std::vector<std::string>& words) {
+// The list's own word check, through the search entry point, answers
+// which words it holds.
+InList InListOf(const WordList& list) {
+  return [&list](const std::vector<std::string>& words) {
     std::vector<bool> verdicts;
     if (words.empty()) return verdicts;
     std::string input;
@@ -46,20 +46,23 @@ InList InListOf(ListIndexes& indexes) {
     request.mode = SearchMode::Check;
     request.input = input;
     VerdictView view(verdicts);
-    SearchWords(request, indexes.List(), &indexes, view);
+    SearchWords(request, list, view);
     verdicts.resize(words.size(), false);
     return verdicts;
   };
 }
+
+// The base forms of an inflected clue: the hook for the lists' word forms
+// (a word's bases through the extended list). Until the program carries
+// them, none: a clue is looked up as typed and in lower case.
+BaseFormsOf ClueBaseForms() { return nullptr; }
 
 MeaningOptions OptionsOf(const Options& options) {
   MeaningOptions meaning;
   meaning.length = options.length;
   meaning.vulgar = options.vulgar;
   meaning.ranks = &BuiltInRanks();
-  // The hook for the lists' word forms: until they are known, a clue is
-  // looked up only as typed.
-  meaning.base_forms = nullptr;
+  meaning.base_forms = ClueBaseForms();
   return meaning;
 }
 
@@ -69,7 +72,7 @@ std::string Utf8(std::string_view cp1250_text) { return cp1250::ToUtf8(cp1250_te
 
 }  // namespace
 
-int RunMeaning(const Options& options, const std::string& input_cp1250, ListIndexes& indexes) {
+int RunMeaning(const Options& options, const std::string& input_cp1250, const WordList& list) {
   const Thesaurus& thesaurus = BuiltInThesaurus();
   MeaningQuery query;
   if (const auto refusal = ParseMeaningInput(input_cp1250, thesaurus, query)) {
@@ -77,7 +80,7 @@ int RunMeaning(const Options& options, const std::string& input_cp1250, ListInde
     return 1;
   }
   const MeaningOptions meaning = OptionsOf(options);
-  const InList in_list = InListOf(indexes);
+  const InList in_list = InListOf(list);
   const MeaningAnswer answer = FindMeaning(query, thesaurus, meaning, in_list);
   if (options.bench_runs > 0) {
     std::vector<double> ms;
@@ -117,9 +120,8 @@ int RunMeaning(const Options& options, const std::string& input_cp1250, ListInde
 
 void RunMeaningBatch(const Options& options, const WordList& list, std::FILE* in) {
   const Thesaurus& thesaurus = BuiltInThesaurus();
-  ListIndexes indexes(list);
   const MeaningOptions meaning = OptionsOf(options);
-  const InList in_list = InListOf(indexes);
+  const InList in_list = InListOf(list);
   std::string line;
   for (int c = 0; c != EOF;) {
     line.clear();

@@ -81,8 +81,9 @@ TEST(Meaning, AnswersWithGroupsAndCountsOnStandardError) {
     const auto tab = line.find('\t');
     ASSERT_NE(tab, std::string::npos) << line;
     // Five letters, as the pattern asks: UTF-8 bytes that start a character.
-    const auto letters = std::count_if(line.begin(), line.begin() + static_cast<long>(tab),
-                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto letters =
+        std::count_if(line.begin(), line.begin() + static_cast<long>(tab),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     EXPECT_EQ(letters, 5) << line;
   }
   EXPECT_NE(r.err.find("Znaleziono"), std::string::npos) << r.err;
