@@ -28,10 +28,6 @@ const std::array<std::uint8_t, 256>& FoldTable() {
   return table;
 }
 
-// Ranks fit 15 bits (the preparation refuses more), so a capitalised
-// ranked word's key stays below the second tier's.
-constexpr std::uint32_t kCapitalisedKey = 0x8000;
-
 }  // namespace
 
 std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& problem) {
@@ -101,14 +97,16 @@ std::uint32_t WordRanks::KeyOf(std::string_view word) const {
     if ((slot >> kWordRanksEntryBits) != tag) continue;
     const std::size_t entry = (slot & kEntryMask) - 1;
     if (Word(entry) != key) continue;
-    const std::uint16_t rank = Rank(entry);
-    if (rank == 0) return SeenKey();
+    const std::uint16_t value = Rank(entry);
+    const bool base = (value & kWordRanksBaseFlag) != 0;
+    const std::uint32_t rank = value & ~kWordRanksBaseFlag & 0xFFFFu;
+    if (rank == 0) return base ? SeenBaseKey() : SeenKey();
     // The frequency list is folded to lower case, so a capitalised word
     // (a name, a title) borrows the count of its common twin: it comes
     // after every ranked word in lower case, in its own rank order.
     const bool capitalised =
-        LowerCaseCp1250(static_cast<std::uint8_t>(word[0])) != static_cast<std::uint8_t>(word[0]);
-    return capitalised ? kCapitalisedKey + rank : rank;
+        fold[static_cast<std::uint8_t>(word[0])] != static_cast<std::uint8_t>(word[0]);
+    return (capitalised ? 2 * kGroup : base ? 0 : kGroup) + rank;
   }
   return OtherKey();
 }
@@ -116,13 +114,13 @@ std::uint32_t WordRanks::KeyOf(std::string_view word) const {
 CommonnessTier WordRanks::TierOf(std::string_view word) const {
   const std::uint32_t key = KeyOf(word);
   if (key == OtherKey()) return CommonnessTier::Other;
-  return key == SeenKey() ? CommonnessTier::Seen : CommonnessTier::Ranked;
+  return key >= SeenBaseKey() ? CommonnessTier::Seen : CommonnessTier::Ranked;
 }
 
 std::optional<std::uint32_t> WordRanks::RankOf(std::string_view word) const {
   const std::uint32_t key = KeyOf(word);
-  if (key >= SeenKey()) return std::nullopt;
-  return key > kCapitalisedKey ? key - kCapitalisedKey : key;
+  if (key >= SeenBaseKey()) return std::nullopt;
+  return key % kGroup;
 }
 
 }  // namespace literak

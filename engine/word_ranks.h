@@ -12,7 +12,8 @@
 //                                     entries, of them ranked, bytes of words,
 //                                     hash slots and filter bits (powers of two)
 //   ends[count]                       end of entry i's word in the word area
-//   ranks[count] (16 bits each)       1.. for a ranked word, 0 for one only seen
+//   ranks[count] (16 bits each)       1.. for a ranked word, 0 for one only seen;
+//                                     the top bit set for a base form
 //   (padding to 8 bytes)
 //   filter[filter_bits / 64] (64 bits each)  bit (hash >> 20) mod filter_bits
 //                                     set for every entry
@@ -41,6 +42,7 @@ namespace literak {
 
 inline constexpr std::string_view kWordRanksMagic = "LTRANK03";
 inline constexpr std::uint32_t kWordRanksEntryBits = 20;
+inline constexpr std::uint16_t kWordRanksBaseFlag = 0x8000;
 
 // FNV-1a, 64 bits, of a folded word.
 inline std::uint64_t WordRanksHash(std::string_view word) {
@@ -67,11 +69,11 @@ class WordRanks {
   // An empty table: every word is of the third tier.
   WordRanks() = default;
 
-  // The word's sort key: its rank for a ranked word (after every ranked word
-  // in lower case when it is capitalised: the list is folded, so a name
-  // would borrow the count of its common twin), then one key for the second
-  // tier and one for the third. Lower keys are more common. The word
-  // (Windows-1250) is folded to lower case to be looked up.
+  // The word's sort key; lower keys first. Ranked words by rank: base forms
+  // (a crossword's answers) first, then other forms, then capitalised
+  // words (the frequency list is folded, so a name would borrow the count
+  // of its common twin). Then the second tier, base forms first, then the
+  // third. The word (Windows-1250) is folded to lower case to be looked up.
   std::uint32_t KeyOf(std::string_view word) const;
 
   CommonnessTier TierOf(std::string_view word) const;
@@ -80,8 +82,11 @@ class WordRanks {
 
   std::size_t EntryCount() const { return count_; }
   std::size_t RankedCount() const { return ranked_; }
-  std::uint32_t SeenKey() const { return 0xFFFFu; }
-  std::uint32_t OtherKey() const { return 0x10000u; }
+  // Ranks lie below 0x8000; each group of ranked words has its own 0x8000.
+  static constexpr std::uint32_t kGroup = 0x8000;
+  std::uint32_t SeenBaseKey() const { return 3 * kGroup; }
+  std::uint32_t SeenKey() const { return 3 * kGroup + 1; }
+  std::uint32_t OtherKey() const { return 3 * kGroup + 2; }
 
  private:
   std::string_view Word(std::size_t i) const;

@@ -17,8 +17,10 @@ namespace {
 WordRanks Ranks(std::string& file) {
   prepare::RanksReport report;
   // "mam" is common; "mamić", which shares its stem, only seen in text.
-  file = prepare::PrepareRanks(R"(["nie","kot","mam","pies"])", "mamić\nkoc\nkura\n",
-                               {W("mamić"), "koc", "kura"}, report);
+  // Every word is a base form but "mam" and "kury".
+  file = prepare::PrepareRanks(R"(["nie","kot","mam","pies"])", "mamić\nkoc\nkura\nkury\n",
+                               {W("mamić"), "koc", "kura", "kury"},
+                               {"nie", "kot", "pies", W("mamić"), "koc", "kura"}, report);
   std::string problem;
   return *WordRanks::Open(file, problem);
 }
@@ -63,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{
             "CapitalsAfterLowerCase", {"Kot", "koc", "pies", "kot"}, {"kot", "pies", "Kot", "koc"}},
         OrderCase{"CapitalsByRank", {"Pies", "Nie", "Kot"}, {"Nie", "Kot", "Pies"}},
+        // A crossword's answer is a base form: in each tier they come first.
+        OrderCase{"RankedBaseFormsFirst", {"mam", "pies", "nie"}, {"nie", "pies", "mam"}},
+        OrderCase{"SeenBaseFormsFirst", {"kury", "zebra", "kura"}, {"kura", "kury", "zebra"}},
         OrderCase{"Empty", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,7 +38,7 @@ class MeaningSearch : public ::testing::Test {
     prepare::RanksReport ranks_report;
     // tygrys more common than kotka; mruczek only seen; kocur unranked.
     ranks_file_ = prepare::PrepareRanks(R"(["tygrys","kotka","ssak"])", "mruczek\n", {"mruczek"},
-                                        ranks_report);
+                                        {}, ranks_report);
     ranks_ = *WordRanks::Open(ranks_file_, problem);
     options_.ranks = &ranks_;
   }

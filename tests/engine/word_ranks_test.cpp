@@ -22,7 +22,7 @@ class WordRanksTest : public ::testing::Test {
     const std::string seen = "Mamić\nKOTEM\nzzz\nkobieta\nżółwiom\n";
     const std::vector<std::string> lists = {W("mamić"), W("kotem"), W("kobieta"), W("żółwiom")};
     prepare::RanksReport report;
-    file_ = prepare::PrepareRanks(common, seen, lists, report);
+    file_ = prepare::PrepareRanks(common, seen, lists, {}, report);
     report_ = report;
     std::string problem;
     auto opened = WordRanks::Open(file_, problem);
@@ -95,7 +95,8 @@ TEST_F(WordRanksTest, DamagedOffsetsGiveWrongTiersNotWildReads) {
 TEST(WordRanksPreparation, RefusesAMalformedArray) {
   prepare::RanksReport report;
   for (const char* json : {"", R"(["a","b")", R"(["a\"b"])", R"([1,2])"})
-    EXPECT_THROW(prepare::PrepareRanks(json, "", {}, report), prepare::PreparationError) << json;
+    EXPECT_THROW(prepare::PrepareRanks(json, "", {}, {}, report), prepare::PreparationError)
+        << json;
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void Append32(std::string& out, std::uint32_t value) {
 }  // namespace
 
 std::string PrepareRanks(std::string_view common_words_json, std::string_view seen_words,
-                         const std::vector<std::string>& list_words, RanksReport& report) {
+                         const std::vector<std::string>& list_words,
+                         const std::vector<std::string>& base_words, RanksReport& report) {
   report = {};
   // word -> rank (0: seen only); the first, most common place of a word wins.
   std::vector<std::pair<std::string, std::uint16_t>> entries;
@@ -105,6 +106,10 @@ std::string PrepareRanks(std::string_view common_words_json, std::string_view se
     entries.emplace_back(std::move(lower), 0);
     ++report.seen;
   }
+  std::unordered_set<std::string> bases;
+  for (const std::string& w : base_words) bases.insert(Lower(w));
+  for (auto& [word, rank] : entries)
+    if (bases.contains(word)) rank = static_cast<std::uint16_t>(rank | kWordRanksBaseFlag);
   // Byte order, as the reader compares.
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
     return std::string_view(a.first) < std::string_view(b.first);

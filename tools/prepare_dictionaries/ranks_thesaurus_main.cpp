@@ -20,11 +20,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: prepare-ranks-and-thesaurus OUTPUT_FOLDER --common-words FILE --seen-words FILE\n"
-    "                                   --thesaurus FILE --list FILE [--list FILE...]\n"
+    "                                   --thesaurus FILE --base-list FILE [--list FILE...]\n"
     "  --common-words FILE  JSON array of words, most common first (UTF-8)\n"
     "  --seen-words FILE    words of real text, one a line (UTF-8)\n"
     "  --thesaurus FILE     MyThes data file (ISO-8859-2)\n"
-    "  --list FILE          a stored built-in list; second-tier words it lacks are left out\n";
+    "  --list FILE          a stored built-in list; second-tier words no list has are left out\n"
+    "  --base-list FILE     the same for the list of base forms, whose words are marked so\n";
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
@@ -46,6 +47,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
   std::string output, common, seen, thesaurus;
   std::vector<std::string> lists;
+  std::string base_list;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
       thesaurus = argv[++i];
     } else if (arg == "--list" && has_value) {
       lists.emplace_back(argv[++i]);
+    } else if (arg == "--base-list" && has_value && base_list.empty()) {
+      base_list = argv[++i];
+      lists.push_back(base_list);
     } else if (!arg.starts_with("-") && output.empty()) {
       output = arg;
     } else {
@@ -64,27 +69,31 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (output.empty() || common.empty() || seen.empty() || thesaurus.empty() || lists.empty()) {
+  if (output.empty() || common.empty() || seen.empty() || thesaurus.empty() || base_list.empty()) {
     std::fputs(kUsage.data(), stderr);
     return 2;
   }
   try {
     std::vector<std::string> list_words;
+    std::vector<std::string> base_words;
     for (const std::string& list : lists) {
+      const bool base_forms = list == base_list;
       const std::string stored = ReadAll(list);
       std::size_t start = 0;
       while (start < stored.size()) {
         std::size_t end = stored.find('\n', start);
         if (end == std::string::npos) end = stored.size();
-        if (end > start)
+        if (end > start) {
           list_words.push_back(
               literak::UnscrambleWord(std::string_view(stored).substr(start, end - start)));
+          if (base_forms) base_words.push_back(list_words.back());
+        }
         start = end + 1;
       }
     }
     literak::prepare::RanksReport ranks_report;
-    const std::string ranks =
-        literak::prepare::PrepareRanks(ReadAll(common), ReadAll(seen), list_words, ranks_report);
+    const std::string ranks = literak::prepare::PrepareRanks(ReadAll(common), ReadAll(seen),
+                                                             list_words, base_words, ranks_report);
     literak::prepare::ThesaurusReport thesaurus_report;
     const std::string prepared =
         literak::prepare::PrepareThesaurus(ReadAll(thesaurus), thesaurus_report);

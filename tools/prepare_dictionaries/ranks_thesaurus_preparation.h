@@ -22,8 +22,11 @@ struct RanksReport {
 // them, folded to lower case, is spelt the same, as no other word is ever
 // asked for from a built-in list. Throws PreparationError on a malformed
 // array.
+// `base_words`: the standard list's words (base forms); an entry spelt as
+// one of them, folded, is marked a base form.
 std::string PrepareRanks(std::string_view common_words_json, std::string_view seen_words,
-                         const std::vector<std::string>& list_words, RanksReport& report);
+                         const std::vector<std::string>& list_words,
+                         const std::vector<std::string>& base_words, RanksReport& report);
 
 struct ThesaurusReport {
   std::size_t headwords = 0;
