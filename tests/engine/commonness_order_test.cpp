@@ -8,7 +8,11 @@
 
 #include "polish_text.h"
 #include "ranks_thesaurus_preparation.h"
+#include "recording_view.h"
 #include "result_order.h"
+#include "scramble.h"
+#include "search_run.h"
+#include "stored_text.h"
 #include "word_ranks.h"
 
 namespace literak {
@@ -84,6 +88,68 @@ TEST(CommonnessOrderOfStrings, SortsPlainWordsAlike) {
   SortByCommonness(words, ranks);
   EXPECT_EQ(words, (std::vector<std::string>{"nie", "kot", "koc", "zebra"}));
 }
+
+// The search run orders by commonness as SortResults does, whichever way
+// it gathers (words alone, or with points), with a length limit too.
+struct RunCase {
+  const char* name;
+  SearchMode mode;
+  const char* input;
+  LengthRange length;
+  bool points;
+};
+
+class CommonnessRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(CommonnessRun, DeliversTheListsWordsMostCommonFirst) {
+  std::string file;
+  const WordRanks ranks = Ranks(file);
+  const std::vector<std::string> words = {"abak", "koc", "kot",  "kura", "kury",
+                                          "mam",  "nie", "pies", "Kot",  "zebra"};
+  std::string text;
+  for (const std::string& w : words) text += UnscrambleWord(w) + "\n";
+  WordList list;
+  list.Take(StoredText::Owned(std::move(text)));
+  SearchRequest request;
+  request.mode = GetParam().mode;
+  request.input = GetParam().input;
+  request.length = GetParam().length;
+  request.points = GetParam().points;
+
+  testing::RecordingView in_list_order;
+  SearchWords(request, list, in_list_order);
+  std::vector<ScoredWord> expected;
+  // A scored result reads "word<tab>points"; the words are compared.
+  const auto word_of = [](const std::string& result) {
+    return W(result.substr(0, result.find('\t')));
+  };
+  for (const std::string& w : in_list_order.Results())
+    expected.push_back({word_of(w), std::nullopt});
+  SortResults(expected, SortOrder::Common, &ranks);
+  ASSERT_FALSE(expected.empty());
+
+  request.sort = SortOrder::Common;
+  request.ranks = &ranks;
+  testing::RecordingView by_commonness;
+  SearchWords(request, list, by_commonness);
+  std::vector<std::string> got;
+  for (const std::string& w : by_commonness.Results()) got.push_back(word_of(w));
+  EXPECT_EQ(got, Words(expected));
+  EXPECT_NE(got, Words([&] {
+              std::vector<ScoredWord> listed;
+              for (const std::string& w : in_list_order.Results())
+                listed.push_back({W(w), std::nullopt});
+              return listed;
+            }()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CommonnessRun,
+    ::testing::Values(RunCase{"Pattern", SearchMode::Pattern, "???", {}, false},
+                      RunCase{"RootWithLength", SearchMode::Root, "k", {3, 4}, false},
+                      RunCase{"PatternWithPoints", SearchMode::Pattern, "????", {}, true},
+                      RunCase{"RootOfMany", SearchMode::Root, "a", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace literak
