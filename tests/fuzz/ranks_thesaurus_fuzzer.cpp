@@ -15,7 +15,8 @@ namespace {
 // The words asked for: a few fixed ones and slices of the input itself.
 template <class Visit>
 void ForEachProbe(std::string_view bytes, Visit&& visit) {
-  for (const char* word : {"nie", "kot", "Kot", "a", "", "kot domowy"}) visit(std::string_view(word));
+  for (const char* word : {"nie", "kot", "Kot", "a", "", "kot domowy"})
+    visit(std::string_view(word));
   for (std::size_t at = 0; at + 4 <= bytes.size() && at < 256; at += 5)
     visit(bytes.substr(at, 1 + bytes[at] % 12));
 }

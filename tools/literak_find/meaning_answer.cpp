@@ -122,13 +122,17 @@ void RunMeaningBatch(const Options& options, const WordList& list, std::FILE* in
   const Thesaurus& thesaurus = BuiltInThesaurus();
   const MeaningOptions meaning = OptionsOf(options);
   const InList in_list = InListOf(list);
+  // As the other searches' batch: only this much of a line is held, and a
+  // longer line is answered with an error.
+  constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
   std::string line;
   for (int c = 0; c != EOF;) {
     line.clear();
+    std::size_t length = 0;
     bool any = false;
     while ((c = std::getc(in)) != EOF && c != '\n') {
       any = true;
-      if (line.size() < (std::size_t{64} << 10)) line += static_cast<char>(c);
+      if (length++ < kMaxLineBytes) line += static_cast<char>(c);
     }
     if (!any && c == EOF) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -138,7 +142,10 @@ void RunMeaningBatch(const Options& options, const WordList& list, std::FILE* in
     const auto encoded = cp1250::FromUtf8(line);
     MeaningQuery query;
     std::optional<InputRefusal> refusal;
-    if (auto problem = EncodingProblem(encoded, "the line")) {
+    if (length > kMaxLineBytes) {
+      json["error"] = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes (" +
+                      std::to_string(length) + " bytes); it was not searched";
+    } else if (auto problem = EncodingProblem(encoded, "the line")) {
       json["error"] = *problem;
     } else if ((refusal = ParseMeaningInput(encoded.bytes, thesaurus, query))) {
       json["error"] = Utf8(refusal->text);
