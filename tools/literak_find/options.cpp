@@ -102,7 +102,7 @@ std::string Usage() {
       "letters)\n"
       "--sort: list order (the default), points (highest first), length (longest first) or\n"
       "common (most common first: by a frequency list of film subtitles, then words seen in\n"
-      "real text, then the rest)\n"
+      "real text, then the rest; base forms first in the first two)\n"
       "--vulgar: meaning keeps words the thesaurus labels vulgar\n"
       "--length: only words of N letters, or of MIN to MAX letters\n"
       "Exit status: 0 found (for check: every word is in the list), 1 input refused, 2 error,\n"
