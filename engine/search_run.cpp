@@ -96,16 +96,25 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       view_(view),
       unscramble_(list.Text()),
       gather_(!kind_.verdicts && request.sort != SortOrder::List),
+      by_commonness_(gather_ && request.sort == SortOrder::Common && !request.points &&
+                     request.ranks != nullptr),
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(query) {}
 
 void ResultDelivery::AcceptOtherPlain(std::string_view word) {
-  if (kind_.verdicts)
+  if (kind_.verdicts) {
     found_words_.emplace_back(word);
-  else if (gather_)
-    gathered_.push_back({std::string(word), points_(word)});
-  else
+  } else if (by_commonness_) {
+    flat_ += word;
+    flat_ends_.push_back(flat_.size());
+  } else if (gather_) {
+    // Points are counted only where they are shown or ordered by.
+    gathered_.push_back({std::string(word), request_.points || request_.sort == SortOrder::Points
+                                                ? points_(word)
+                                                : std::nullopt});
+  } else {
     view_.AppendScoredResult(word, points_(word));
+  }
 }
 
 std::size_t ResultDelivery::Finish() {
@@ -120,8 +129,17 @@ std::size_t ResultDelivery::Finish() {
         view_.AppendVerdict(word, in_list);
       found_ += in_list ? 1 : 0;
     }
+  } else if (by_commonness_) {
+    const auto word = [&](std::size_t i) {
+      const std::size_t begin = i == 0 ? 0 : flat_ends_[i - 1];
+      return std::string_view(flat_).substr(begin, flat_ends_[i] - begin);
+    };
+    std::vector<std::uint64_t> ranked;
+    std::vector<std::uint32_t> order;
+    CommonnessOrder(flat_ends_.size(), word, *request_.ranks, ranked, order);
+    for (const std::uint32_t i : order) view_.AppendResult(word(i));
   } else if (gather_) {
-    SortResults(gathered_, request_.sort);
+    SortResults(gathered_, request_.sort, request_.ranks);
     for (const ScoredWord& result : gathered_) {
       if (request_.points)
         view_.AppendScoredResult(result.word, result.points);
