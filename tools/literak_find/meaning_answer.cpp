@@ -13,6 +13,7 @@
 #include "search_run.h"
 #include "search_view.h"
 #include "standard_output.h"
+#include "word_forms_search.h"
 
 namespace literak::find {
 namespace {
@@ -52,10 +53,13 @@ InList InListOf(const WordList& list) {
   };
 }
 
-// The base forms of an inflected clue: the hook for the lists' word forms
-// (a word's bases through the extended list). Until the program carries
-// them, none: a clue is looked up as typed and in lower case.
-ClueBases ClueBaseForms() { return nullptr; }
+// The base forms of an inflected clue, through the built-in word forms (a
+// word's bases through the extended list, which holds every form), so that
+// "kotem" asks the thesaurus for "kot". Without the data, none: a clue is
+// looked up as typed and in lower case.
+ClueBases ClueBaseForms() {
+  return [](std::string_view word) { return BaseFormsOf(word); };
+}
 
 MeaningOptions OptionsOf(const Options& options) {
   MeaningOptions meaning;

@@ -54,8 +54,8 @@ constexpr const char* kMeaningHelp =
     "            (\"kot\" or \"kot ?????\"); synonyms, broader and narrower terms that the list\n"
     "            holds, grouped (synonimy, szersze, węższe), most common first. From the\n"
     "            thesaurus of synonimy.ux.pl (mythes-pl 1.5, 2008; 33,847 headwords): a clue\n"
-    "            must be a base form it has, and it holds about a quarter of the answers a\n"
-    "            crossword expects\n";
+    "            in any form is taken to its base forms (\"kotem\" as \"kot\"), and it holds\n"
+    "            about a quarter of the answers a crossword expects\n";
 
 }  // namespace
 

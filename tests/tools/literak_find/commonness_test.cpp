@@ -114,4 +114,44 @@ TEST(Meaning, RefusesBadInputAloneAndInlineInABatch) {
             nlohmann::json::parse(lines[1])["relations"].size());
 }
 
+// A clue in an inflected form is taken to its base forms through the
+// built-in word forms: "kotem ?????" answers as "kot ?????", alone and in
+// the batch, with no note that the clue is unknown.
+struct InflectedClue {
+  const char* name;
+  const char* dict;
+  const char* inflected;
+  const char* base;
+};
+
+class MeaningOfAnInflectedClue : public ::testing::TestWithParam<InflectedClue> {};
+
+TEST_P(MeaningOfAnInflectedClue, AnswersAsItsBaseForm) {
+  const InflectedClue& c = GetParam();
+  const auto base = RunFind({"--dict", c.dict, "--mode", "meaning", c.base});
+  ASSERT_EQ(base.exit_code, 0) << base.err;
+  ASSERT_NE(base.out, "") << "the base form has related words";
+  const auto inflected = RunFind({"--dict", c.dict, "--mode", "meaning", c.inflected});
+  EXPECT_EQ(inflected.exit_code, 0) << inflected.err;
+  EXPECT_EQ(inflected.out, base.out);
+  EXPECT_EQ(inflected.err.find("Brak tego wyrazu"), std::string::npos) << inflected.err;
+
+  Launch launch;
+  launch.input = std::string(c.inflected) + "\n" + c.base + "\n";
+  const auto batch = RunFind({"--dict", c.dict, "--mode", "meaning", "--batch"}, launch);
+  EXPECT_EQ(batch.exit_code, 0);
+  const std::vector<std::string> lines = Lines(batch.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["words"], nlohmann::json::parse(lines[1])["words"]);
+  EXPECT_FALSE(nlohmann::json::parse(lines[0])["words"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clues, MeaningOfAnInflectedClue,
+    ::testing::Values(InflectedClue{"InstrumentalWithAPattern", "standard", "kotem ?????",
+                                    "kot ?????"},
+                      InflectedClue{"PluralWithoutAPattern", "extended", "psami", "pies"},
+                      InflectedClue{"GenitiveOfAFeminine", "standard", "kobiety", "kobieta"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -130,8 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "PointsWithMeaning",
             {"--mode", "meaning", "--points", "kot"},
-            "--mode meaning orders its words by group and commonness; --points and --sort do not "
-            "apply"},
+            "--mode meaning orders its words by group and commonness; --points, --base and --sort "
+            "do not apply"},
+        BadCase{
+            "BaseWithMeaning",
+            {"--mode", "meaning", "--base", "kot"},
+            "--mode meaning orders its words by group and commonness; --points, --base and --sort "
+            "do not apply"},
         BadCase{
             "LengthMissingMax",
             {"--length", "3-", "k?t"},
