@@ -1,22 +1,22 @@
 #include "thesaurus.h"
 
-#include <cstring>
+#include "blob.h"
 
 namespace literak {
 
 std::optional<Thesaurus> Thesaurus::Open(std::string_view bytes, std::string& problem) {
-  constexpr std::size_t kHeader = 8 + 4 * 4;
-  if (bytes.size() < kHeader || bytes.substr(0, 8) != kThesaurusMagic) {
+  const auto counts = ReadBlobHeader<4>(bytes, kThesaurusMagic);
+  if (!counts) {
     problem = "not a thesaurus file";
     return std::nullopt;
   }
   Thesaurus t;
   t.bytes_ = bytes;
-  t.terms_ = t.Read(8);
-  t.senses_ = t.Read(12);
-  t.links_ = t.Read(16);
-  t.words_size_ = t.Read(20);
-  t.term_ends_at_ = kHeader;
+  t.terms_ = (*counts)[0];
+  t.senses_ = (*counts)[1];
+  t.links_ = (*counts)[2];
+  t.words_size_ = (*counts)[3];
+  t.term_ends_at_ = BlobHeaderSize(4);
   t.term_senses_at_ = t.term_ends_at_ + t.terms_ * 4;
   t.sense_links_at_ = t.term_senses_at_ + (t.terms_ + 1) * 4;
   t.links_at_ = t.sense_links_at_ + (t.senses_ + 1) * 4;
@@ -29,16 +29,10 @@ std::optional<Thesaurus> Thesaurus::Open(std::string_view bytes, std::string& pr
   return t;
 }
 
-std::uint32_t Thesaurus::Read(std::size_t at) const {
-  std::uint32_t value = 0;
-  std::memcpy(&value, bytes_.data() + at, sizeof value);
-  return value;
-}
-
 std::string_view Thesaurus::Term(std::size_t term) const {
   if (term >= terms_) return {};
-  const std::size_t begin = term == 0 ? 0 : Read(term_ends_at_ + (term - 1) * 4);
-  const std::size_t end = Read(term_ends_at_ + term * 4);
+  const std::size_t begin = term == 0 ? 0 : ReadBlob32(bytes_, term_ends_at_ + (term - 1) * 4);
+  const std::size_t end = ReadBlob32(bytes_, term_ends_at_ + term * 4);
   if (begin > end || end > words_size_) return {};
   return bytes_.substr(words_at_ + begin, end - begin);
 }
@@ -64,12 +58,12 @@ std::optional<std::size_t> Thesaurus::FindHeadword(std::string_view word) const 
 }
 
 std::size_t Thesaurus::SenseBegin(std::size_t term) const {
-  const std::size_t value = Read(term_senses_at_ + term * 4);
+  const std::size_t value = ReadBlob32(bytes_, term_senses_at_ + term * 4);
   return value <= senses_ ? value : senses_;
 }
 
 std::size_t Thesaurus::LinkBegin(std::size_t sense) const {
-  const std::size_t value = Read(sense_links_at_ + sense * 4);
+  const std::size_t value = ReadBlob32(bytes_, sense_links_at_ + sense * 4);
   return value <= links_ ? value : links_;
 }
 
@@ -91,7 +85,7 @@ std::size_t Thesaurus::RelatedCount(std::size_t term, std::size_t sense) const {
 RelatedWord Thesaurus::Related(std::size_t term, std::size_t sense, std::size_t index) const {
   if (index >= RelatedCount(term, sense)) return {};
   const std::size_t link = LinkBegin(SenseBegin(term) + sense) + index;
-  const std::uint32_t value = Read(links_at_ + link * 4);
+  const std::uint32_t value = ReadBlob32(bytes_, links_at_ + link * 4);
   RelatedWord related;
   related.word = Term(value & ((1u << kThesaurusTermBits) - 1));
   related.relation = static_cast<Relation>((value >> kThesaurusTermBits) & 3u);

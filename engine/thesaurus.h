@@ -72,7 +72,6 @@ class Thesaurus {
   std::string_view Term(std::size_t term) const;
 
  private:
-  std::uint32_t Read(std::size_t at) const;
   // First sense and first link, checked against the counts.
   std::size_t SenseBegin(std::size_t term) const;
   std::size_t LinkBegin(std::size_t sense) const;

@@ -1,15 +1,9 @@
 #include "word_forms.h"
 
-#include <cstring>
+#include "blob.h"
 
 namespace literak {
 namespace {
-
-std::uint32_t U32(std::string_view bytes, std::size_t at) {
-  std::uint32_t value;
-  std::memcpy(&value, bytes.data() + at, sizeof value);
-  return value;
-}
 
 // A varint at `at`, moving `at` past it; false when it runs past the end
 // or is longer than a 64-bit number.
@@ -41,15 +35,15 @@ std::optional<WordForms> WordForms::Open(std::string_view bytes, std::size_t sta
     return std::nullopt;
   }
   WordForms forms;
-  forms.base_count_ = U32(bytes, 8);
-  if (U32(bytes, 12) != standard_lines || U32(bytes, 16) != extended_lines) {
+  forms.base_count_ = ReadBlob32(bytes, 8);
+  if (ReadBlob32(bytes, 12) != standard_lines || ReadBlob32(bytes, 16) != extended_lines) {
     problem = "made for lists of other sizes";
     return std::nullopt;
   }
   std::string_view sections[kSectionCount];
   for (std::size_t i = 0; i < kSectionCount; ++i) {
-    const std::uint64_t offset = U32(bytes, 24 + 8 * i);
-    const std::uint64_t size = U32(bytes, 28 + 8 * i);
+    const std::uint64_t offset = ReadBlob32(bytes, 24 + 8 * i);
+    const std::uint64_t size = ReadBlob32(bytes, 28 + 8 * i);
     if (offset < kHeaderSize || offset + size > bytes.size()) {
       problem = "a section lies outside the file";
       return std::nullopt;
@@ -59,8 +53,8 @@ std::optional<WordForms> WordForms::Open(std::string_view bytes, std::size_t sta
 
   const std::string_view words = sections[kBaseWords];
   const std::uint32_t base_blocks = Blocks(forms.base_count_, kBaseBlock);
-  if (words.size() < 8 || U32(words, 0) != forms.base_count_ || U32(words, 4) != base_blocks ||
-      (words.size() - 8) / 4 < base_blocks) {
+  if (words.size() < 8 || ReadBlob32(words, 0) != forms.base_count_ ||
+      ReadBlob32(words, 4) != base_blocks || (words.size() - 8) / 4 < base_blocks) {
     problem = "the base words are damaged";
     return std::nullopt;
   }
@@ -87,7 +81,8 @@ std::optional<WordForms> WordForms::Open(std::string_view bytes, std::size_t sta
 bool WordForms::OpenTable(std::string_view section, std::uint32_t records, std::uint32_t limit,
                           Table& table) {
   const std::uint32_t blocks = Blocks(records, kRecordBlock);
-  if (section.size() < 8 || U32(section, 0) != records || U32(section, 4) != blocks) return false;
+  if (section.size() < 8 || ReadBlob32(section, 0) != records || ReadBlob32(section, 4) != blocks)
+    return false;
   if ((section.size() - 8) / 8 < blocks) return false;
   table.blocks = section.substr(8, std::size_t{blocks} * 8);
   table.data = section.substr(8 + std::size_t{blocks} * 8);
@@ -100,8 +95,8 @@ void WordForms::Read(const Table& table, std::uint32_t record, std::vector<std::
   out.clear();
   if (record >= table.records) return;
   const std::size_t block = record / kRecordBlock;
-  std::size_t at = U32(table.blocks, block * 8);
-  std::int64_t previous = U32(table.blocks, block * 8 + 4);
+  std::size_t at = ReadBlob32(table.blocks, block * 8);
+  std::int64_t previous = ReadBlob32(table.blocks, block * 8 + 4);
   const std::string_view data = table.data;
   for (std::size_t r = block * kRecordBlock;; ++r) {
     std::uint64_t x;
@@ -139,7 +134,7 @@ void WordForms::Read(const Table& table, std::uint32_t record, std::vector<std::
 std::string WordForms::BaseWord(std::uint32_t base) const {
   std::string word;
   if (base >= base_count_) return word;
-  std::size_t at = U32(base_blocks_, base / kBaseBlock * 4);
+  std::size_t at = ReadBlob32(base_blocks_, base / kBaseBlock * 4);
   const auto first = static_cast<std::uint32_t>(base / kBaseBlock * kBaseBlock);
   for (std::uint32_t b = first; b <= base; ++b) {
     if (at + 2 > base_words_.size()) return {};

@@ -3,16 +3,11 @@
 #include <array>
 #include <cstring>
 
+#include "blob.h"
 #include "tiles.h"
 
 namespace literak {
 namespace {
-
-std::uint32_t Read32(std::string_view bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  std::memcpy(&value, bytes.data() + at, sizeof value);
-  return value;
-}
 
 // Words longer than this are never in the table; a longer word asked for is
 // of the third tier without a search.
@@ -31,19 +26,19 @@ const std::array<std::uint8_t, 256>& FoldTable() {
 }  // namespace
 
 std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& problem) {
-  constexpr std::size_t kHeader = 8 + 5 * 4;
-  if (bytes.size() < kHeader || bytes.substr(0, 8) != kWordRanksMagic) {
+  const auto counts = ReadBlobHeader<5>(bytes, kWordRanksMagic);
+  if (!counts) {
     problem = "not a ranks file";
     return std::nullopt;
   }
   WordRanks ranks;
   ranks.bytes_ = bytes;
-  ranks.count_ = Read32(bytes, 8);
-  ranks.ranked_ = Read32(bytes, 12);
-  ranks.words_size_ = Read32(bytes, 16);
-  ranks.slots_ = Read32(bytes, 20);
-  ranks.filter_bits_ = Read32(bytes, 24);
-  ranks.ends_at_ = kHeader;
+  ranks.count_ = (*counts)[0];
+  ranks.ranked_ = (*counts)[1];
+  ranks.words_size_ = (*counts)[2];
+  ranks.slots_ = (*counts)[3];
+  ranks.filter_bits_ = (*counts)[4];
+  ranks.ends_at_ = BlobHeaderSize(5);
   ranks.ranks_at_ = ranks.ends_at_ + ranks.count_ * 4;
   ranks.filter_at_ = (ranks.ranks_at_ + ranks.count_ * 2 + 7) / 8 * 8;
   ranks.slots_at_ = ranks.filter_at_ + ranks.filter_bits_ / 8;
@@ -61,8 +56,8 @@ std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& pr
 
 std::string_view WordRanks::Word(std::size_t i) const {
   if (i >= count_) return {};
-  const std::size_t begin = i == 0 ? 0 : Read32(bytes_, ends_at_ + (i - 1) * 4);
-  const std::size_t end = Read32(bytes_, ends_at_ + i * 4);
+  const std::size_t begin = i == 0 ? 0 : ReadBlob32(bytes_, ends_at_ + (i - 1) * 4);
+  const std::size_t end = ReadBlob32(bytes_, ends_at_ + i * 4);
   if (begin > end || end > words_size_) return {};
   return bytes_.substr(words_at_ + begin, end - begin);
 }
@@ -92,7 +87,7 @@ std::uint32_t WordRanks::KeyOf(std::string_view word) const {
   std::size_t at = static_cast<std::size_t>(hash) & mask;
   // A damaged table may have no empty slot: at most every slot once.
   for (std::size_t probes = 0; probes < slots_; ++probes, at = (at + 1) & mask) {
-    const std::uint32_t slot = Read32(bytes_, slots_at_ + at * 4);
+    const std::uint32_t slot = ReadBlob32(bytes_, slots_at_ + at * 4);
     if (slot == 0) break;
     if ((slot >> kWordRanksEntryBits) != tag) continue;
     const std::size_t entry = (slot & kEntryMask) - 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "open_prepared.h"
 #include "polish_text.h"
 #include "ranks_thesaurus_preparation.h"
 #include "recording_view.h"
@@ -25,8 +26,9 @@ WordRanks Ranks(std::string& file) {
   file = prepare::PrepareRanks(R"(["nie","kot","mam","pies"])", "mamić\nkoc\nkura\nkury\n",
                                {W("mamić"), "koc", "kura", "kury"},
                                {"nie", "kot", "pies", W("mamić"), "koc", "kura"}, report);
-  std::string problem;
-  return *WordRanks::Open(file, problem);
+  WordRanks ranks;
+  OpenPrepared(file, ranks);
+  return ranks;
 }
 
 std::vector<std::string> Words(const std::vector<ScoredWord>& scored) {

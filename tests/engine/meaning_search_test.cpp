@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "open_prepared.h"
 #include "polish_text.h"
 #include "ranks_thesaurus_preparation.h"
 
@@ -33,13 +34,12 @@ class MeaningSearch : public ::testing::Test {
   void SetUp() override {
     prepare::ThesaurusReport thesaurus_report;
     thesaurus_file_ = prepare::PrepareThesaurus(W(kMeaningData), thesaurus_report);
-    std::string problem;
-    thesaurus_ = *Thesaurus::Open(thesaurus_file_, problem);
+    ASSERT_NO_FATAL_FAILURE(OpenPrepared(thesaurus_file_, thesaurus_));
     prepare::RanksReport ranks_report;
     // tygrys more common than kotka; mruczek only seen; kocur unranked.
     ranks_file_ = prepare::PrepareRanks(R"(["tygrys","kotka","ssak"])", "mruczek\n", {"mruczek"},
                                         {}, ranks_report);
-    ranks_ = *WordRanks::Open(ranks_file_, problem);
+    ASSERT_NO_FATAL_FAILURE(OpenPrepared(ranks_file_, ranks_));
     options_.ranks = &ranks_;
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "iso8859_2.h"
+#include "open_prepared.h"
 #include "polish_text.h"
 #include "preparation_error.h"
 #include "ranks_thesaurus_preparation.h"
@@ -72,10 +73,7 @@ class ThesaurusTest : public ::testing::Test {
     prepare::ThesaurusReport report;
     file_ = prepare::PrepareThesaurus(Latin2(kData), report);
     report_ = report;
-    std::string problem;
-    auto opened = Thesaurus::Open(file_, problem);
-    ASSERT_TRUE(opened) << problem;
-    thesaurus_ = *opened;
+    ASSERT_NO_FATAL_FAILURE(OpenPrepared(file_, thesaurus_));
   }
   std::string file_;
   prepare::ThesaurusReport report_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "open_prepared.h"
 #include "polish_text.h"
 #include "preparation_error.h"
 #include "ranks_thesaurus_preparation.h"
@@ -24,10 +25,7 @@ class WordRanksTest : public ::testing::Test {
     prepare::RanksReport report;
     file_ = prepare::PrepareRanks(common, seen, lists, {}, report);
     report_ = report;
-    std::string problem;
-    auto opened = WordRanks::Open(file_, problem);
-    ASSERT_TRUE(opened) << problem;
-    ranks_ = *opened;
+    ASSERT_NO_FATAL_FAILURE(OpenPrepared(file_, ranks_));
   }
   std::string file_;
   prepare::RanksReport report_;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "background_index.h"
+#include "benchmark_support.h"
 #include "dictionary.h"
 #include "embedded_resources.h"
 #include "extended_list.h"
@@ -29,6 +30,9 @@
 
 namespace literak {
 namespace {
+
+using testing::CountingView;
+using testing::Percentile;
 
 constexpr std::size_t kPatterns = 10000;
 constexpr std::size_t kScanEvery = 200;
@@ -51,11 +55,6 @@ void BM_BuildIndexExtended(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildIndexExtended)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 // Times `answer(pattern)` alone for every pattern in each iteration, and
 // reports the median and the 99th percentile in microseconds and the words
@@ -80,16 +79,6 @@ void TimeEachPattern(benchmark::State& state, const Answer& answer) {
   state.counters["words_found"] = static_cast<double>(found);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * patterns.size()));
 }
-
-class CountingView : public SearchView {
- public:
-  // Counts only: a prepared list then counts without reading the words.
-  bool WantsWords() const override { return false; }
-  void SetStatusText(int, std::string_view) override {}
-  void AppendResult(std::string_view) override {}
-  void ShowWarning(std::string_view) override {}
-  void ShowPlainMessage(std::string_view) override {}
-};
 
 // Copies the words found, or only counts them.
 class CopyingView : public CountingView {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmark_support.h"
 #include "dictionary.h"
 #include "embedded_resources.h"
 #include "extended_list.h"
@@ -26,6 +27,9 @@
 
 namespace literak {
 namespace {
+
+using testing::CountingView;
+using testing::Percentile;
 
 constexpr std::size_t kRacks = 10000;
 constexpr std::size_t kChecked = 10000;
@@ -56,11 +60,6 @@ std::vector<std::string> Racks(std::size_t count, std::uint32_t seed) {
   return racks;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
 // Keeps a copy of each word and its points, as a window's list would.
 class CopyingView : public SearchView {
  public:
@@ -76,16 +75,6 @@ class CopyingView : public SearchView {
   std::string words;
   long total_points = 0;
   std::size_t in_list = 0;
-};
-
-// Counts only, as a batch's --count.
-class CountingView : public SearchView {
- public:
-  bool WantsWords() const override { return false; }
-  void SetStatusText(int, std::string_view) override {}
-  void AppendResult(std::string_view) override {}
-  void ShowWarning(std::string_view) override {}
-  void ShowPlainMessage(std::string_view) override {}
 };
 
 // The tiles search as the window and literak-find run it, sorted by points

@@ -114,6 +114,8 @@ class MainWindow : public ::testing::Test {
     return states;
   }
 
+  void ExpectOnlyInfoAndTheFieldsWorkDuringARun(TfrmMain& window);
+
   FixtureDictionaries dictionaries_;
   std::unique_ptr<TfrmMain> window_;
 };
@@ -506,42 +508,10 @@ TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListAndItsStaleCount) {
   EXPECT_EQ(CommandStates(), kAllEnabled);
 }
 
-TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
-  dictionaries_.Add("slownik", Numbered("slowo", 3000));
-  TfrmMain& window = Open();
-  Type("slowo?");
-  std::vector<std::vector<bool>> seen;
-  std::vector<std::size_t> rows_seen;
-  int about_opened = 0;
-  QTimer::singleShot(0, [&] {
-    seen.push_back(CommandStates());
-    rows_seen.push_back(ShownWords().size());
-    // Neither a click on a disabled button nor Enter starts a second run.
-    QTest::mouseClick(FormOf(window).btnAnagram, Qt::LeftButton);
-    QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
-    WhenModalShows([&](QWidget& dialog) {
-      ++about_opened;
-      dialog.close();
-    });
-    FormOf(window).mnuOprogramie1->trigger();
-  });
-  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0], kRunning);
-  EXPECT_EQ(rows_seen[0], 1u);  // line 0 matched before the first progress point
-  EXPECT_EQ(about_opened, 1);
-  EXPECT_EQ(ShownWords().size(), 10u);
-  EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
-  EXPECT_EQ(CommandStates(), kAllEnabled);
-}
-
-// The same on a list whose index, built in the background, has arrived:
-// the answer from the index stops for the user's events too.
-TEST_F(MainWindow, DuringARunFromTheIndexOnlyInfoAndTheFieldsWork) {
-  dictionaries_.Add("slownik", Numbered("slowo", 3000));
-  TfrmMain& window = Open();
-  WaitForIndex(window);
-  ASSERT_NE(LoadedWordList(window)->Index(), nullptr);
+// Searches for "slowo?" in the caller's 3000 numbered words and, at the
+// run's first progress point, clicks a disabled button, presses Enter again
+// and opens the about box: neither of the first two starts a second run.
+void MainWindow::ExpectOnlyInfoAndTheFieldsWorkDuringARun(TfrmMain& window) {
   Type("slowo?");
   std::vector<std::vector<bool>> seen;
   std::vector<std::size_t> rows_seen;
@@ -565,6 +535,22 @@ TEST_F(MainWindow, DuringARunFromTheIndexOnlyInfoAndTheFieldsWork) {
   EXPECT_EQ(ShownWords().size(), 10u);
   EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
   EXPECT_EQ(CommandStates(), kAllEnabled);
+}
+
+TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
+  dictionaries_.Add("slownik", Numbered("slowo", 3000));
+  TfrmMain& window = Open();
+  ExpectOnlyInfoAndTheFieldsWorkDuringARun(window);
+}
+
+// The same on a list whose index, built in the background, has arrived:
+// the answer from the index stops for the user's events too.
+TEST_F(MainWindow, DuringARunFromTheIndexOnlyInfoAndTheFieldsWork) {
+  dictionaries_.Add("slownik", Numbered("slowo", 3000));
+  TfrmMain& window = Open();
+  WaitForIndex(window);
+  ASSERT_NE(LoadedWordList(window)->Index(), nullptr);
+  ExpectOnlyInfoAndTheFieldsWorkDuringARun(window);
 }
 
 TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {

@@ -70,6 +70,16 @@ class OwnList : public ::testing::Test {
     QTest::keyClick(name, Qt::Key_Return);
   }
 
+  // Opens `path` through "Własna lista..." and waits for the message box
+  // the load shows, caught in `box`.
+  void OpenExpectingABox(const QString& path, Box& box) {
+    Choose([&](QFileDialog& dialog) {
+      Open(dialog, path);
+      CaptureNextBox(box);
+    });
+    QTRY_VERIFY(!box.text.isEmpty());
+  }
+
   void Search(const char* pattern) {
     FormOf(*window_).edText->setText(QString::fromUtf8(pattern));
     QTest::keyClick(FormOf(*window_).edText, Qt::Key_Return);
@@ -159,11 +169,7 @@ TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
   const QString path =
       Write(QStringLiteral("slowa.dic"), "k\xB1t/A\n\xB6wiat\n" + QByteArray(1200, 'a') + "\n");
   Box box;
-  Choose([&](QFileDialog& dialog) {
-    Open(dialog, path);
-    CaptureNextBox(box);
-  });
-  QTRY_VERIFY(!box.text.isEmpty());
+  OpenExpectingABox(path, box);
   EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
   EXPECT_EQ(
       box.text,
@@ -184,11 +190,7 @@ TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
 TEST_F(OwnList, AUtf8ListWithALineThatIsNotSaysWhichEncodingItTookAndWhy) {
   const QString path = Write(QStringLiteral("slowa.txt"), "żółw\ngęś\nk\xF3\xB3ko\n");
   Box box;
-  Choose([&](QFileDialog& dialog) {
-    Open(dialog, path);
-    CaptureNextBox(box);
-  });
-  QTRY_VERIFY(!box.text.isEmpty());
+  OpenExpectingABox(path, box);
   EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
   EXPECT_EQ(box.text, QString::fromUtf8("Plik nie podaje swojego kodowania; wczytano go jako "
                                         "UTF-8, bo w tym kodowaniu jest większość jego wierszy. "

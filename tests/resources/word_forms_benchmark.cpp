@@ -34,49 +34,48 @@ Fixture& Data() {
   return fixture;
 }
 
-void BM_BasesOf(benchmark::State& state) {
+// Runs `count(search, word)` on the drawn words in turn and reports what
+// it counted per word as `counter`.
+template <class Count>
+void PerWord(benchmark::State& state, const char* counter, const Count& count) {
   Fixture& data = Data();
   const WordFormsSearch search(*EmbeddedWordForms(), data.extended);
   std::size_t i = 0;
-  std::size_t bases = 0;
+  std::size_t total = 0;
   for (auto _ : state) {
-    bases += search.BasesOf(data.words[i++ % data.words.size()]).size();
-    benchmark::DoNotOptimize(bases);
+    total += count(search, data.words[i++ % data.words.size()]);
+    benchmark::DoNotOptimize(total);
   }
-  state.counters["bases_per_word"] =
-      benchmark::Counter(static_cast<double>(bases) / static_cast<double>(state.iterations()));
+  state.counters[counter] =
+      benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
+}
+
+void BM_BasesOf(benchmark::State& state) {
+  PerWord(state, "bases_per_word", [](const WordFormsSearch& search, const std::string& word) {
+    return search.BasesOf(word).size();
+  });
 }
 BENCHMARK(BM_BasesOf);
 
 void BM_FormsOf(benchmark::State& state) {
-  Fixture& data = Data();
-  const WordFormsSearch search(*EmbeddedWordForms(), data.extended);
-  std::size_t i = 0;
-  std::size_t forms = 0;
-  for (auto _ : state) {
-    for (const auto& group : search.FormsOf(data.words[i++ % data.words.size()],
-                                            DictionaryKind::Extended, &data.extended, {}))
+  const WordList& extended = Data().extended;
+  PerWord(state, "forms_per_word", [&](const WordFormsSearch& search, const std::string& word) {
+    std::size_t forms = 0;
+    for (const auto& group : search.FormsOf(word, DictionaryKind::Extended, &extended, {}))
       forms += group.size();
-    benchmark::DoNotOptimize(forms);
-  }
-  state.counters["forms_per_word"] =
-      benchmark::Counter(static_cast<double>(forms) / static_cast<double>(state.iterations()));
+    return forms;
+  });
 }
 BENCHMARK(BM_FormsOf);
 
 // The forms search's own path: the stored lines, nothing copied.
 void BM_FormLines(benchmark::State& state) {
-  Fixture& data = Data();
-  const WordFormsSearch search(*EmbeddedWordForms(), data.extended);
-  std::size_t i = 0;
-  std::size_t forms = 0;
-  for (auto _ : state) {
-    search.FormLines(data.words[i++ % data.words.size()], data.extended,
-                     [&](std::string_view) { ++forms; });
-    benchmark::DoNotOptimize(forms);
-  }
-  state.counters["forms_per_word"] =
-      benchmark::Counter(static_cast<double>(forms) / static_cast<double>(state.iterations()));
+  const WordList& extended = Data().extended;
+  PerWord(state, "forms_per_word", [&](const WordFormsSearch& search, const std::string& word) {
+    std::size_t forms = 0;
+    search.FormLines(word, extended, [&](std::string_view) { ++forms; });
+    return forms;
+  });
 }
 BENCHMARK(BM_FormLines);
 
