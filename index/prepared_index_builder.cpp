@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "prepared_format.h"
+#include "tiles.h"
 
 namespace literak {
 namespace {
@@ -28,6 +29,10 @@ struct Sections {
   std::vector<std::uint64_t> root_bits;
   std::vector<std::uint32_t> root_postings;
   std::vector<EndingEntry> endings;
+  std::vector<std::uint32_t> tile_letters;
+  std::vector<std::uint32_t> tile_twice;
+  std::vector<std::uint32_t> tile_words;
+  std::vector<std::uint64_t> tile_checks;
 };
 
 struct Line {
@@ -53,6 +58,35 @@ std::vector<Line> SplitLines(const WordList& list, const std::stop_token& stop) 
     lines.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(line.size())});
   });
   return lines;
+}
+
+// The group's words made wholly of tile letters: their letters, those
+// they hold twice, their numbers, and a check bit for those with a letter
+// three times or more.
+void AddTileWords(std::size_t length, const std::vector<Line>& words, std::string_view text,
+                  const KeyBytes& key, GroupEntry& entry, Sections& out) {
+  entry.tiles = out.tile_letters.size();
+  entry.tile_checks = out.tile_checks.size();
+  std::array<std::uint16_t, kTileLetters> counts{};
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < words.size(); ++j) {
+    counts.fill(0);
+    bool tiles_only = true;
+    bool check = false;
+    for (std::size_t p = 0; p < length && tiles_only; ++p) {
+      const int code = TileCode(static_cast<std::uint8_t>(text[words[j].start + p]) ^ key[p % 3]);
+      tiles_only = code != kNotATile;
+      if (tiles_only) check = ++counts[static_cast<std::size_t>(code)] >= 3 || check;
+    }
+    if (!tiles_only) continue;
+    out.tile_letters.push_back(TileLetters(counts.data(), counts.size(), 1));
+    out.tile_twice.push_back(TileLetters(counts.data(), counts.size(), 2));
+    out.tile_words.push_back(static_cast<std::uint32_t>(j));
+    if (kept % 64 == 0) out.tile_checks.push_back(0);
+    if (check) out.tile_checks.back() |= std::uint64_t{1} << (kept % 64);
+    ++kept;
+  }
+  entry.tile_words = kept;
 }
 
 // The words of one length, in list order: their columns, starts and block
@@ -81,6 +115,7 @@ void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_vi
     out.groups.push_back(entry);
     return;
   }
+  AddTileWords(length, words, text, key, entry, out);
   entry.columns = out.columns.size();
   out.columns.resize(out.columns.size() + length * count + kBlock, 0);
   std::uint8_t* columns = out.columns.data() + entry.columns;
@@ -221,6 +256,10 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   Append(index, header, kRootBits, sections.root_bits);
   Append(index, header, kRootPostings, sections.root_postings);
   Append(index, header, kEndings, sections.endings);
+  Append(index, header, kTileLetterSets, sections.tile_letters);
+  Append(index, header, kTileTwice, sections.tile_twice);
+  Append(index, header, kTileWords, sections.tile_words);
+  Append(index, header, kTileChecks, sections.tile_checks);
   index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
   header.index_bytes = index.size();
   header.header_checksum =

@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = list.Text();
   for (std::size_t i = 0; i < list.Count(); i += 1 + i / 8) {
     const std::string_view line = list.Line(i);
-    FUZZ_CHECK(line.data() >= text.data() && line.data() + line.size() <= text.data() + text.size());
+    FUZZ_CHECK(line.data() >= text.data() &&
+               line.data() + line.size() <= text.data() + text.size());
   }
   for (const literak::SearchKind& kind : literak::SearchKinds()) {
     literak::SearchRequest request;
