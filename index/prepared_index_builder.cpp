@@ -67,20 +67,26 @@ void AddTileWords(std::size_t length, const std::vector<Line>& words, std::strin
                   const KeyBytes& key, GroupEntry& entry, Sections& out) {
   entry.tiles = out.tile_letters.size();
   entry.tile_checks = out.tile_checks.size();
-  std::array<std::uint16_t, kTileLetters> counts{};
   std::size_t kept = 0;
   for (std::size_t j = 0; j < words.size(); ++j) {
-    counts.fill(0);
+    // A letter's bit goes into `letters` the first time, `twice` the
+    // second; a third time asks for a check.
+    std::uint32_t letters = 0;
+    std::uint32_t twice = 0;
     bool tiles_only = true;
     bool check = false;
     for (std::size_t p = 0; p < length && tiles_only; ++p) {
       const int code = TileCode(static_cast<std::uint8_t>(text[words[j].start + p]) ^ key[p % 3]);
       tiles_only = code != kNotATile;
-      if (tiles_only) check = ++counts[static_cast<std::size_t>(code)] >= 3 || check;
+      if (!tiles_only) break;
+      const std::uint32_t bit = std::uint32_t{1} << code;
+      check = check || (twice & bit) != 0;
+      twice |= letters & bit;
+      letters |= bit;
     }
     if (!tiles_only) continue;
-    out.tile_letters.push_back(TileLetters(counts.data(), counts.size(), 1));
-    out.tile_twice.push_back(TileLetters(counts.data(), counts.size(), 2));
+    out.tile_letters.push_back(letters);
+    out.tile_twice.push_back(twice);
     out.tile_words.push_back(static_cast<std::uint32_t>(j));
     if (kept % 64 == 0) out.tile_checks.push_back(0);
     if (check) out.tile_checks.back() |= std::uint64_t{1} << (kept % 64);
@@ -119,8 +125,10 @@ void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_vi
   entry.columns = out.columns.size();
   out.columns.resize(out.columns.size() + length * count + kBlock, 0);
   std::uint8_t* columns = out.columns.data() + entry.columns;
-  for (std::size_t j = 0; j < count; ++j)
-    for (std::size_t p = 0; p < length; ++p)
+  // Column by column: each column is written in order, and the words'
+  // bytes are read in list order.
+  for (std::size_t p = 0; p < length; ++p)
+    for (std::size_t j = 0; j < count; ++j)
       columns[p * count + j] = static_cast<std::uint8_t>(text[words[j].start + p]);
   entry.map_words = (count + kBlock * 64 - 1) / (kBlock * 64);
   entry.directory = out.directory.size();
@@ -148,38 +156,58 @@ void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_vi
   out.groups.push_back(entry);
 }
 
-// Per plain byte, the lines that hold it.
+// The distinct plain bytes of line `i`, each passed once to `f`. `seen`
+// holds, per byte, the number of the line (plus one) that last passed it,
+// so that nothing is cleared per line.
+template <class F>
+void ForEachDistinctByte(std::size_t i, const Line& line, std::string_view text,
+                         const KeyBytes& key, std::array<std::uint32_t, 256>& seen, F&& f) {
+  const auto mark = static_cast<std::uint32_t>(i + 1);
+  for (std::size_t p = 0; p < line.length; ++p) {
+    const std::size_t plain = static_cast<std::uint8_t>(text[line.start + p]) ^ key[p % 3];
+    if (seen[plain] != mark) f(plain);
+    seen[plain] = mark;
+  }
+}
+
+// Per plain byte, the lines that hold it: counted in a first pass, which
+// decides each byte's form, and filled in a second, so that no list of
+// every holder of every byte is kept (that took over 250 MB on the
+// extended list).
 void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
               Sections& out) {
-  std::vector<std::vector<std::uint32_t>> holders(256);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::array<bool, 256> seen{};
-    for (std::size_t p = 0; p < lines[i].length; ++p) {
-      const std::size_t plain = static_cast<std::uint8_t>(text[lines[i].start + p]) ^ key[p % 3];
-      if (seen[plain]) continue;
-      seen[plain] = true;
-      holders[plain].push_back(static_cast<std::uint32_t>(i));
-    }
-  }
+  std::array<std::size_t, 256> holders{};
+  std::array<std::uint32_t, 256> seen{};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ForEachDistinctByte(i, lines[i], text, key, seen, [&](std::size_t plain) { ++holders[plain]; });
+  seen.fill(0);
   const std::size_t bitmap_words = (lines.size() + 63) / 64;
-  for (const std::vector<std::uint32_t>& lines_with : holders) {
+  std::array<std::size_t, 256> next{};  // where the byte's next line number goes
+  for (std::size_t b = 0; b < 256; ++b) {
     RootEntry entry{};
-    entry.count = static_cast<std::uint32_t>(lines_with.size());
-    if (lines_with.empty()) {
+    entry.count = static_cast<std::uint32_t>(holders[b]);
+    if (holders[b] == 0) {
       entry.form = RootForm::Absent;
-    } else if (lines_with.size() * kPostingsBelow > lines.size()) {
+    } else if (holders[b] * kPostingsBelow > lines.size()) {
       entry.form = RootForm::Bitmap;
       entry.at = out.root_bits.size();
       out.root_bits.resize(out.root_bits.size() + bitmap_words, 0);
-      for (const std::uint32_t i : lines_with)
-        out.root_bits[entry.at + i / 64] |= std::uint64_t{1} << (i % 64);
     } else {
       entry.form = RootForm::Postings;
       entry.at = out.root_postings.size();
-      out.root_postings.insert(out.root_postings.end(), lines_with.begin(), lines_with.end());
+      next[b] = out.root_postings.size();
+      out.root_postings.resize(out.root_postings.size() + holders[b]);
     }
     out.root_table.push_back(entry);
   }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ForEachDistinctByte(i, lines[i], text, key, seen, [&](std::size_t plain) {
+      const RootEntry& entry = out.root_table[plain];
+      if (entry.form == RootForm::Bitmap)
+        out.root_bits[entry.at + i / 64] |= std::uint64_t{1} << (i % 64);
+      else
+        out.root_postings[next[plain]++] = static_cast<std::uint32_t>(i);
+    });
 }
 
 // Every line's ending key, counted: a sorted run of keys, each with the
@@ -203,18 +231,30 @@ void AddEndings(const std::vector<Line>& lines, std::string_view text, const Key
       out.endings.push_back({keys[i], static_cast<std::uint32_t>(i)});
 }
 
+std::size_t Aligned(std::size_t bytes) {
+  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
+
 template <class T>
-void Append(std::string& index, Header& header, Section section, const std::vector<T>& items) {
-  index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
+std::size_t BytesOf(const std::vector<T>& items) {
+  return Aligned(items.size() * sizeof(T));
+}
+
+// Appends a section and frees its vector, so that the index and the
+// sections are never held twice over.
+template <class T>
+void Append(std::string& index, Header& header, Section section, std::vector<T>& items) {
+  index.resize(Aligned(index.size()), '\0');
   header.sections[section] = {index.size(), items.size() * sizeof(T)};
   index.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
+  std::vector<T>().swap(items);
 }
 
 }  // namespace
 
 std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::stop_token stop) {
   const std::string_view text = list.Text();
-  const std::vector<Line> lines = SplitLines(list, stop);
+  std::vector<Line> lines = SplitLines(list, stop);
   Sections sections;
   for (std::size_t i = 0; i < lines.size(); i += PreparedList::kCheckpointStep)
     sections.checkpoints.push_back(lines[i].start);
@@ -230,10 +270,15 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     AddGroup(length, by_length[length], text, key, sections);
   }
   for (const Line& line : long_lines) sections.long_starts.push_back(line.start);
+  // Each list is freed once it is used: the peak is what the builder costs.
+  std::vector<std::vector<Line>>().swap(by_length);
+  std::vector<Line>().swap(long_lines);
   StopIfAsked(stop);
   AddRoots(lines, text, key, sections);
   StopIfAsked(stop);
   AddEndings(lines, text, key, sections);
+  const std::size_t line_count = lines.size();
+  std::vector<Line>().swap(lines);
 
   Header header{};
   header.magic = kMagic;
@@ -241,8 +286,17 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   header.header_bytes = sizeof(Header);
   header.list_bytes = text.size();
   header.list_checksum = ListChecksum(text);
-  header.line_count = lines.size();
-  std::string index(sizeof(Header), '\0');
+  header.line_count = line_count;
+  std::string index;
+  // Reserved whole before it is filled: growing it would copy it.
+  index.reserve(
+      Aligned(sizeof(Header)) + BytesOf(sections.checkpoints) + BytesOf(sections.groups) +
+      BytesOf(sections.columns) + BytesOf(sections.starts) + BytesOf(sections.start_blocks) +
+      BytesOf(sections.wide_starts) + BytesOf(sections.directory) + BytesOf(sections.block_bits) +
+      BytesOf(sections.long_starts) + BytesOf(sections.root_table) + BytesOf(sections.root_bits) +
+      BytesOf(sections.root_postings) + BytesOf(sections.endings) + BytesOf(sections.tile_letters) +
+      BytesOf(sections.tile_twice) + BytesOf(sections.tile_words) + BytesOf(sections.tile_checks));
+  index.resize(sizeof(Header), '\0');
   Append(index, header, kCheckpoints, sections.checkpoints);
   Append(index, header, kGroups, sections.groups);
   Append(index, header, kColumns, sections.columns);
