@@ -190,6 +190,12 @@ bool PreparedIndex::Lay(std::string& problem) {
         group.start_blocks > start_blocks_.size() ||
         blocks > start_blocks_.size() - group.start_blocks)
       return refuse("a group's starts lie outside the index");
+    if (group.tile_words > group.count || group.tiles > tile_letters_.size() ||
+        group.tile_words > tile_letters_.size() - group.tiles ||
+        tile_twice_.size() != tile_letters_.size() || tile_words_.size() != tile_letters_.size() ||
+        group.tile_checks > tile_checks_.size() ||
+        (group.tile_words + 63) / 64 > tile_checks_.size() - group.tile_checks)
+      return refuse("a group's tile words lie outside the index");
     if (length == 0 || group.count == 0) continue;
     // Each sum is checked as a difference, so that no huge offset wraps
     // round to a small one; a group has exactly the block maps its words
@@ -198,12 +204,7 @@ bool PreparedIndex::Lay(std::string& problem) {
         length * group.count + kBlock > columns_.size() - group.columns ||
         group.directory > directory_.size() || length * 256 > directory_.size() - group.directory ||
         group.bits > block_bits_.size() ||
-        group.map_words != (group.count + kBlock * 64 - 1) / (kBlock * 64) ||
-        group.tile_words > group.count || group.tiles > tile_letters_.size() ||
-        group.tile_words > tile_letters_.size() - group.tiles ||
-        tile_twice_.size() != tile_letters_.size() || tile_words_.size() != tile_letters_.size() ||
-        group.tile_checks > tile_checks_.size() ||
-        (group.tile_words + 63) / 64 > tile_checks_.size() - group.tile_checks)
+        group.map_words != (group.count + kBlock * 64 - 1) / (kBlock * 64))
       return refuse("a group lies outside the index");
   }
   if (words != line_count_) return refuse("the groups do not hold every line");
