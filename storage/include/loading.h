@@ -1,20 +1,25 @@
 // How a word list's bytes reach memory: the one place that decides.
 //
-// storage/ is everything between a word list and the system: the bytes
-// linked into the program, a file read (never mapped, so a file that
-// shrinks later cannot take the program down), huge pages, the reader
-// thread, the copy read from the program's own file. It hands the word list
-// one value, StoredText; nothing above this module knows whether its bytes
-// were borrowed, read or are still arriving.
+// storage/ is everything between a word list and the system: a file read
+// (never mapped, so a file that shrinks later cannot take the program
+// down), huge pages, the reader thread, the linked bytes of a resource. It
+// hands the word list one value, StoredText; nothing above this module
+// knows whether its bytes were borrowed, read or are still arriving.
+//
+// The built-in lists do not come through here: they carry their prepared
+// index and are taken where they are linked (engine's LoadDictionary,
+// WordList::TakePrepared). LoadLinked serves a resource without an index
+// (the tests' fixtures).
 //
 // The decision is one value, LoadChoice, taken from the system once:
 //   - a file is always read into memory of our own, after fstat has shown
-//     a regular file no larger than kMaxTextBytes;
+//     a regular file no larger than kMaxTextBytes, on a thread of its own
+//     while the word list splits what has arrived;
 //   - where the kernel gives transparent huge pages, that memory asks for
-//     them, and the built-in lists are read the same way from the program's
-//     file, because on a virtual machine the first touch of each 4 KB page
-//     of the program's mapping costs more than splitting the text it holds;
-//   - otherwise the built-in lists are borrowed where they are linked.
+//     them, and linked bytes are read the same way from the program's file,
+//     because on a virtual machine the first touch of each 4 KB page of the
+//     program's mapping costs more than splitting the text it holds;
+//   - otherwise linked bytes are borrowed where they are.
 #pragma once
 
 #include <string>
