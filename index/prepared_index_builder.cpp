@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -63,7 +64,7 @@ std::vector<Line> SplitLines(const WordList& list, const std::stop_token& stop) 
 // The group's words made wholly of tile letters: their letters, those
 // they hold twice, their numbers, and a check bit for those with a letter
 // three times or more.
-void AddTileWords(std::size_t length, const std::vector<Line>& words, std::string_view text,
+void AddTileWords(std::size_t length, std::span<const Line> words, std::string_view text,
                   const KeyBytes& key, GroupEntry& entry, Sections& out) {
   entry.tiles = out.tile_letters.size();
   entry.tile_checks = out.tile_checks.size();
@@ -97,7 +98,7 @@ void AddTileWords(std::size_t length, const std::vector<Line>& words, std::strin
 
 // The words of one length, in list order: their columns, starts and block
 // maps.
-void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_view text,
+void AddGroup(std::size_t length, std::span<const Line> words, std::string_view text,
               const KeyBytes& key, Sections& out) {
   GroupEntry entry{};
   const std::size_t count = words.size();
@@ -260,19 +261,32 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     sections.checkpoints.push_back(lines[i].start);
 
   // Lengths up to the longest column word each get a group; longer lines
-  // are kept apart, in list order.
-  std::vector<std::vector<Line>> by_length(kLongestColumnWord + 1);
-  std::vector<Line> long_lines;
-  for (const Line& line : lines)
-    (line.length <= kLongestColumnWord ? by_length[line.length] : long_lines).push_back(line);
-  for (std::size_t length = 0; length <= kLongestColumnWord; ++length) {
-    StopIfAsked(stop);
-    AddGroup(length, by_length[length], text, key, sections);
+  // are kept apart, in list order. The lines are put in order of length
+  // (then of the list) in one array, counted first, rather than in one
+  // growing vector a length: that held up to twice as much.
+  std::array<std::size_t, kLongestColumnWord + 2> first{};
+  const auto slot = [](const Line& line) {
+    return std::min<std::size_t>(line.length, kLongestColumnWord + 1);
+  };
+  for (const Line& line : lines) ++first[slot(line)];
+  for (std::size_t g = 0, sum = 0; g < first.size(); ++g) {
+    const std::size_t count = first[g];
+    first[g] = sum;
+    sum += count;
   }
-  for (const Line& line : long_lines) sections.long_starts.push_back(line.start);
-  // Each list is freed once it is used: the peak is what the builder costs.
-  std::vector<std::vector<Line>>().swap(by_length);
-  std::vector<Line>().swap(long_lines);
+  {
+    std::vector<Line> by_length(lines.size());
+    std::array<std::size_t, kLongestColumnWord + 2> next = first;
+    for (const Line& line : lines) by_length[next[slot(line)]++] = line;
+    const std::span<const Line> all(by_length);
+    for (std::size_t length = 0; length <= kLongestColumnWord; ++length) {
+      StopIfAsked(stop);
+      AddGroup(length, all.subspan(first[length], next[length] - first[length]), text, key,
+               sections);
+    }
+    for (std::size_t i = first[kLongestColumnWord + 1]; i < by_length.size(); ++i)
+      sections.long_starts.push_back(by_length[i].start);
+  }
   StopIfAsked(stop);
   AddRoots(lines, text, key, sections);
   StopIfAsked(stop);
