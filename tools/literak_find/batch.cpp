@@ -210,10 +210,10 @@ void WriteAnswer(const std::string& text) {
 }
 
 // How many threads answer the lines. A list with prepared answers (a
-// built-in one) answers every line from them, with nothing to build per
-// thread, so a batch of words takes the machine's cores. A count is
-// answered in microseconds, and a list without prepared answers builds its
-// index per answerer: both stay on one thread.
+// built-in one) answers every line from them, so a batch of words takes the
+// machine's cores. A count is answered in microseconds, and an own list is
+// scanned until its index, built meanwhile on a thread of its own, is
+// there: both stay on one thread.
 std::size_t Workers(const Options& options, const WordList& list) {
   if (options.count_only || list.Prepared() == nullptr) return 1;
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
