@@ -210,6 +210,9 @@ bool PreparedIndex::Lay(std::string& problem) {
   if (words != line_count_) return refuse("the groups do not hold every line");
   const std::size_t bitmap_words = BitmapWords(line_count_);
   for (const RootEntry& entry : root_table_) {
+    if (entry.form != RootForm::Absent && entry.form != RootForm::Bitmap &&
+        entry.form != RootForm::Postings)
+      return refuse("a byte's lines are kept in no known form");
     if (entry.form == RootForm::Bitmap &&
         (entry.at > root_bits_.size() || root_bits_.size() - entry.at < bitmap_words))
       return refuse("a bitmap lies outside the index");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "prepared_format.h"
@@ -176,11 +178,13 @@ void ForEachDistinctByte(std::size_t i, const Line& line, std::string_view text,
 // every holder of every byte is kept (that took over 250 MB on the
 // extended list).
 void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
-              Sections& out) {
+              Sections& out, const std::stop_token& stop) {
   std::array<std::size_t, 256> holders{};
   std::array<std::uint32_t, 256> seen{};
-  for (std::size_t i = 0; i < lines.size(); ++i)
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i % 65536 == 0) StopIfAsked(stop);
     ForEachDistinctByte(i, lines[i], text, key, seen, [&](std::size_t plain) { ++holders[plain]; });
+  }
   seen.fill(0);
   const std::size_t bitmap_words = (lines.size() + 63) / 64;
   std::array<std::size_t, 256> next{};  // where the byte's next line number goes
@@ -201,7 +205,8 @@ void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBy
     }
     out.root_table.push_back(entry);
   }
-  for (std::size_t i = 0; i < lines.size(); ++i)
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i % 65536 == 0) StopIfAsked(stop);
     ForEachDistinctByte(i, lines[i], text, key, seen, [&](std::size_t plain) {
       const RootEntry& entry = out.root_table[plain];
       if (entry.form == RootForm::Bitmap)
@@ -209,6 +214,7 @@ void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBy
       else
         out.root_postings[next[plain]++] = static_cast<std::uint32_t>(i);
     });
+  }
 }
 
 // Every line's ending key, counted: a sorted run of keys, each with the
@@ -274,7 +280,23 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     first[g] = sum;
     sum += count;
   }
-  {
+  // The tables of bytes and endings read only the lines: they are built on
+  // a second thread while this one lays out the groups (a fifth of the
+  // build on two cores). An error there is thrown here after the join.
+  std::exception_ptr side_error;
+  std::thread side([&] {
+    try {
+      AddRoots(lines, text, key, sections, stop);
+      StopIfAsked(stop);
+      AddEndings(lines, text, key, sections);
+    } catch (...) {
+      side_error = std::current_exception();
+    }
+  });
+  const auto join_side = [&] {
+    if (side.joinable()) side.join();
+  };
+  try {
     std::vector<Line> by_length(lines.size());
     std::array<std::size_t, kLongestColumnWord + 2> next = first;
     for (const Line& line : lines) by_length[next[slot(line)]++] = line;
@@ -286,11 +308,13 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     }
     for (std::size_t i = first[kLongestColumnWord + 1]; i < by_length.size(); ++i)
       sections.long_starts.push_back(by_length[i].start);
+  } catch (...) {
+    join_side();
+    throw;
   }
+  join_side();
+  if (side_error) std::rethrow_exception(side_error);
   StopIfAsked(stop);
-  AddRoots(lines, text, key, sections);
-  StopIfAsked(stop);
-  AddEndings(lines, text, key, sections);
   const std::size_t line_count = lines.size();
   std::vector<Line>().swap(lines);
 
