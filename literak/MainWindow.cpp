@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <utility>
 
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
@@ -31,6 +32,11 @@ namespace {
 constexpr int kClientWidth = 322;
 constexpr int kClientHeight = 351;
 constexpr int kPanel0Width = 200;
+// The longest text the field keeps, as long as a batch's line: more than
+// any search can use (a word check of thousands of words), short enough
+// that Qt lays it out at once. A megabyte pasted froze the window for
+// seconds.
+constexpr int kLongestInput = 1 << 16;
 
 }  // namespace
 
@@ -75,6 +81,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   dictionaries->addAction(ui->mnuWlasnaLista);
   checked_dictionary_ = ui->mnuStandard;
 
+  ui->edText->setMaxLength(kLongestInput);
   ui->edText->installEventFilter(this);
   using platform::Handler;
   connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
@@ -161,6 +168,7 @@ void TfrmMain::RunSearch(Run&& run) {
     throw;
   }
   running_ = false;
+  ShowDamagedDataWarning();
   if (close_requested_) {
     close_requested_ = false;
     close();
@@ -272,6 +280,22 @@ void TfrmMain::ShowWarning(std::string_view text) {
 }
 
 void TfrmMain::ShowPlainMessage(std::string_view text) { platform::ShowMessage(text); }
+
+void TfrmMain::CheckProgramData(std::vector<literak::DataPart> parts, DataCheck::ProgramFile file) {
+  data_check_ = std::make_unique<DataCheck>(std::move(parts), std::move(file),
+                                            [this](const QStringList& damaged) {
+                                              damaged_data_warning_ = DamagedDataWarning(damaged);
+                                              // A search that processes events meanwhile is not
+                                              // interrupted.
+                                              if (!running_) ShowDamagedDataWarning();
+                                            });
+  data_check_->Start();
+}
+
+void TfrmMain::ShowDamagedDataWarning() {
+  if (damaged_data_warning_.empty()) return;
+  ShowWarning(std::exchange(damaged_data_warning_, std::string()));
+}
 
 // --- Dictionary menu -----------------------------------------------------------
 

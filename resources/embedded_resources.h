@@ -2,12 +2,12 @@
 // base forms) and "scrabble" (the extended one, every word form), in their
 // stored form, reached by name through a ResourceSource.
 //
-// The bytes are linked into the executable (embedded_resources.S), each
-// list beside the prepared index that the build made from it. Find returns
-// views of the lists; Prepared opens a list's index where it lies, and
-// throws Error (a Polish message: the program is damaged) when the index
-// does not fit its list. Nothing is copied: a built-in list is searched in
-// place.
+// The bytes lie in the package's data library, libliterak-data.so
+// (embedded_resources.S), which the program maps at start, each list beside
+// the prepared index that the build made from it. Find returns views of the
+// lists; Prepared opens a list's index where it lies, and throws Error (a
+// Polish message: the program is damaged) when the index does not fit its
+// list. Nothing is copied: a built-in list is searched in place.
 #pragma once
 
 #include "dictionary.h"
