@@ -1,11 +1,10 @@
 // The two built-in dictionaries and how they are loaded into the WordList.
 //
 // The engine does not know where the data live: it asks a ResourceSource by
-// name. The program gives it the data linked into the executable, each list
-// with its prepared index, both used in place; tests give it small
-// fixtures, without an index, which are read as any list (storage's
-// LoadLinked) and get their index from whoever loads them
-// (index/background_index.h), as own lists do.
+// name. The program gives it the data library's lists, each with its
+// prepared index, both used in place; tests give it small fixtures, without
+// an index, which are borrowed where they lie and get their index from
+// whoever loads them (index/background_index.h), as own lists do.
 #pragma once
 
 #include <functional>
