@@ -48,25 +48,41 @@ void StopIfAsked(const std::stop_token& stop) {
   if (stop.stop_requested()) throw IndexBuildStopped{};
 }
 
-std::vector<Line> SplitLines(const WordList& list, const std::stop_token& stop) {
+// The list's lines as starts and lengths, read from its table of line
+// ends when asked rather than copied: a copy would cost 8 bytes a line
+// (35 MB on the extended list) at the builder's peak.
+class ListLines {
+ public:
+  explicit ListLines(const WordList& list) : list_(list), text_(list.Text().data()) {}
+  std::size_t size() const { return count_; }
+  Line operator[](std::size_t i) const {
+    const std::string_view line = list_.Line(i);
+    return {static_cast<std::uint32_t>(line.data() - text_),
+            static_cast<std::uint32_t>(line.size())};
+  }
+
+ private:
+  const WordList& list_;
+  const char* text_;
+  std::size_t count_ = list_.Count();
+};
+
+// Checks that single LFs split the lines.
+void CheckLines(const WordList& list, const std::stop_token& stop) {
   const std::string_view text = list.Text();
-  std::vector<Line> lines;
-  lines.reserve(list.Count());
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     if (i % 65536 == 0) StopIfAsked(stop);
     const auto start = static_cast<std::size_t>(line.data() - text.data());
     const std::size_t end = start + line.size();
     if (end < text.size() && (text[end] != '\n' || line.find('\r') != std::string_view::npos))
       throw std::invalid_argument("a prepared list's lines must be ended by single LFs");
-    lines.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(line.size())});
   });
-  return lines;
 }
 
 // The group's words made wholly of tile letters: their letters, those
 // they hold twice, their numbers, and a check bit for those with a letter
 // three times or more.
-void AddTileWords(std::size_t length, std::span<const Line> words, std::string_view text,
+void AddTileWords(std::size_t length, std::span<const std::uint32_t> words, std::string_view text,
                   const KeyBytes& key, GroupEntry& entry, Sections& out) {
   entry.tiles = out.tile_letters.size();
   entry.tile_checks = out.tile_checks.size();
@@ -79,7 +95,7 @@ void AddTileWords(std::size_t length, std::span<const Line> words, std::string_v
     bool tiles_only = true;
     bool check = false;
     for (std::size_t p = 0; p < length && tiles_only; ++p) {
-      const int code = TileCode(static_cast<std::uint8_t>(text[words[j].start + p]) ^ key[p % 3]);
+      const int code = TileCode(static_cast<std::uint8_t>(text[words[j] + p]) ^ key[p % 3]);
       tiles_only = code != kNotATile;
       if (!tiles_only) break;
       const std::uint32_t bit = std::uint32_t{1} << code;
@@ -100,7 +116,7 @@ void AddTileWords(std::size_t length, std::span<const Line> words, std::string_v
 
 // The words of one length, in list order: their columns, starts and block
 // maps.
-void AddGroup(std::size_t length, std::span<const Line> words, std::string_view text,
+void AddGroup(std::size_t length, std::span<const std::uint32_t> words, std::string_view text,
               const KeyBytes& key, Sections& out) {
   GroupEntry entry{};
   const std::size_t count = words.size();
@@ -109,16 +125,16 @@ void AddGroup(std::size_t length, std::span<const Line> words, std::string_view 
   entry.start_blocks = out.start_blocks.size();
   for (std::size_t first = 0; first < count; first += kBlock) {
     const std::size_t last = std::min(count, first + kBlock) - 1;
-    StartBlock block{words[first].start, kNoMap};
-    if (words[last].start - block.base > 0xFFFF) {
+    StartBlock block{words[first], kNoMap};
+    if (words[last] - block.base > 0xFFFF) {
       block.wide = static_cast<std::uint32_t>(out.wide_starts.size());
-      for (std::size_t j = first; j <= last; ++j) out.wide_starts.push_back(words[j].start);
+      for (std::size_t j = first; j <= last; ++j) out.wide_starts.push_back(words[j]);
       out.wide_starts.resize(block.wide + kBlock, 0);
     }
     out.start_blocks.push_back(block);
     for (std::size_t j = first; j <= last; ++j)
-      out.starts.push_back(
-          block.wide == kNoMap ? static_cast<std::uint16_t>(words[j].start - block.base) : 0);
+      out.starts.push_back(block.wide == kNoMap ? static_cast<std::uint16_t>(words[j] - block.base)
+                                                : 0);
   }
   if (length > kLongestColumnWord || count == 0) {
     out.groups.push_back(entry);
@@ -132,7 +148,7 @@ void AddGroup(std::size_t length, std::span<const Line> words, std::string_view 
   // bytes are read in list order.
   for (std::size_t p = 0; p < length; ++p)
     for (std::size_t j = 0; j < count; ++j)
-      columns[p * count + j] = static_cast<std::uint8_t>(text[words[j].start + p]);
+      columns[p * count + j] = static_cast<std::uint8_t>(text[words[j] + p]);
   entry.map_words = (count + kBlock * 64 - 1) / (kBlock * 64);
   entry.directory = out.directory.size();
   entry.bits = out.block_bits.size();
@@ -177,8 +193,8 @@ void ForEachDistinctByte(std::size_t i, const Line& line, std::string_view text,
 // decides each byte's form, and filled in a second, so that no list of
 // every holder of every byte is kept (that took over 250 MB on the
 // extended list).
-void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
-              Sections& out, const std::stop_token& stop) {
+void AddRoots(const ListLines& lines, std::string_view text, const KeyBytes& key, Sections& out,
+              const std::stop_token& stop) {
   std::array<std::size_t, 256> holders{};
   std::array<std::uint32_t, 256> seen{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -187,6 +203,17 @@ void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBy
   }
   seen.fill(0);
   const std::size_t bitmap_words = (lines.size() + 63) / 64;
+  // Reserved whole first: grown a byte at a time, the bitmaps would be
+  // copied, and held twice, as they double.
+  std::size_t bitmaps = 0;
+  std::size_t postings = 0;
+  for (const std::size_t holding : holders)
+    if (holding * kPostingsBelow > lines.size())
+      ++bitmaps;
+    else
+      postings += holding;
+  out.root_bits.reserve(bitmaps * bitmap_words);
+  out.root_postings.reserve(postings);
   std::array<std::size_t, 256> next{};  // where the byte's next line number goes
   for (std::size_t b = 0; b < 256; ++b) {
     RootEntry entry{};
@@ -219,12 +246,12 @@ void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBy
 
 // Every line's ending key, counted: a sorted run of keys, each with the
 // lines before it.
-void AddEndings(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
-                Sections& out) {
+void AddEndings(const ListLines& lines, std::string_view text, const KeyBytes& key, Sections& out) {
   std::vector<std::uint32_t> keys;
   keys.reserve(lines.size());
   std::string plain;
-  for (const Line& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line line = lines[i];
     const std::size_t tail = std::min<std::size_t>(line.length, kEndingBytes);
     const std::size_t first = line.length - tail;
     plain.resize(tail);
@@ -261,7 +288,8 @@ void Append(std::string& index, Header& header, Section section, std::vector<T>&
 
 std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::stop_token stop) {
   const std::string_view text = list.Text();
-  std::vector<Line> lines = SplitLines(list, stop);
+  CheckLines(list, stop);
+  const ListLines lines(list);
   Sections sections;
   for (std::size_t i = 0; i < lines.size(); i += PreparedList::kCheckpointStep)
     sections.checkpoints.push_back(lines[i].start);
@@ -274,7 +302,25 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   const auto slot = [](const Line& line) {
     return std::min<std::size_t>(line.length, kLongestColumnWord + 1);
   };
-  for (const Line& line : lines) ++first[slot(line)];
+  for (std::size_t i = 0; i < lines.size(); ++i) ++first[slot(lines[i])];
+  // The growing sections are reserved whole (or to a bound) before they
+  // are filled: grown by doubling, each would be held twice while it is
+  // copied, and the builder's peak would rise by the largest of them.
+  // Reserved pages that are never filled cost no memory.
+  std::size_t column_bytes = 0;
+  std::size_t column_words = 0;
+  for (std::size_t length = 1; length <= kLongestColumnWord; ++length) {
+    column_bytes += length * first[length] + kBlock + kAlignment;
+    column_words += first[length];
+  }
+  sections.columns.reserve(column_bytes);
+  sections.starts.reserve(lines.size());
+  sections.start_blocks.reserve(lines.size() / kBlock + first.size());
+  sections.tile_letters.reserve(column_words);
+  sections.tile_twice.reserve(column_words);
+  sections.tile_words.reserve(column_words);
+  sections.tile_checks.reserve(column_words / 64 + first.size());
+  sections.long_starts.reserve(first[kLongestColumnWord + 1]);
   for (std::size_t g = 0, sum = 0; g < first.size(); ++g) {
     const std::size_t count = first[g];
     first[g] = sum;
@@ -297,17 +343,21 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     if (side.joinable()) side.join();
   };
   try {
-    std::vector<Line> by_length(lines.size());
+    // Only the starts: a group's words all have its length.
+    std::vector<std::uint32_t> by_length(lines.size());
     std::array<std::size_t, kLongestColumnWord + 2> next = first;
-    for (const Line& line : lines) by_length[next[slot(line)]++] = line;
-    const std::span<const Line> all(by_length);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Line line = lines[i];
+      by_length[next[slot(line)]++] = line.start;
+    }
+    const std::span<const std::uint32_t> all(by_length);
     for (std::size_t length = 0; length <= kLongestColumnWord; ++length) {
       StopIfAsked(stop);
       AddGroup(length, all.subspan(first[length], next[length] - first[length]), text, key,
                sections);
     }
     for (std::size_t i = first[kLongestColumnWord + 1]; i < by_length.size(); ++i)
-      sections.long_starts.push_back(by_length[i].start);
+      sections.long_starts.push_back(by_length[i]);
   } catch (...) {
     join_side();
     throw;
@@ -316,7 +366,6 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   if (side_error) std::rethrow_exception(side_error);
   StopIfAsked(stop);
   const std::size_t line_count = lines.size();
-  std::vector<Line>().swap(lines);
 
   Header header{};
   header.magic = kMagic;

@@ -15,7 +15,9 @@
 // The decision is one value, LoadChoice, taken from the system once:
 // a file is always read after fstat has shown a regular file no larger
 // than kMaxTextBytes; where the kernel gives transparent huge pages, the
-// memory it is read into asks for them.
+// memory it is read into asks for them. Both still pay: read whole on the
+// calling thread into ordinary memory, a search of a stored 60 MB file
+// took three times as long, and a batch on an own list a tenth longer.
 #pragma once
 
 #include <string>
