@@ -27,11 +27,16 @@
 // - root table, root bits and root postings: per plain byte, the lines that
 //   hold it: a bitmap of every line (bit i for line i) when more than one
 //   line in kPostingsBelow does, otherwise their numbers (uint32).
-// - tile letters, tile twice, tile words and tile checks: per group, its
-//   words made wholly of tile letters, in list order: per word the set of
-//   its letters (bit c for letter c, uint32), of those it holds at least
-//   twice (uint32), its number in the group (uint32), and a bit for those
-//   that hold a letter three times or more. The letters a word lacks tiles
+// - tile letters, tile twice, tile words, tile checks and tile bases: per
+//   group, its words made wholly of tile letters, in list order: per word
+//   the set of its letters (bit c for letter c, uint32), of those it holds
+//   at least twice (uint32), its number in the group as the distance
+//   (uint16) from the number of the first word of its block of 64 (the
+//   tile base, uint32), and a bit for those that hold a letter three times
+//   or more. Two bytes a number rather than four save 8 MB on the extended
+//   list; a list whose block of 64 tile words spans 64 Ki words or more of
+//   its group (65,472 words with letters that no tile has, between two that
+//   have only tiles' letters) gets no index and is scanned. The letters a word lacks tiles
 //   for are at least popcount(letters & ~rack) + popcount(twice &
 //   ~rack's twice), and exactly that for a word without a check bit, so a
 //   rack's count reads 4 bytes a tile word and no word of the list.
@@ -51,7 +56,7 @@
 namespace literak::prepared {
 
 inline constexpr std::array<char, 8> kMagic = {'L', 'i', 't', 'e', 'r', 'a', 'k', 'X'};
-inline constexpr std::uint32_t kVersion = 4;
+inline constexpr std::uint32_t kVersion = 5;
 inline constexpr std::size_t kAlignment = 64;
 inline constexpr std::size_t kLongestColumnWord = 64;
 inline constexpr std::size_t kBlock = 64;  // words a block-map bit stands for
@@ -81,6 +86,7 @@ enum Section : std::uint32_t {
   kTileTwice,
   kTileWords,
   kTileChecks,
+  kTileBases,
   kSectionCount
 };
 

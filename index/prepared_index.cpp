@@ -171,8 +171,9 @@ bool PreparedIndex::Lay(std::string& problem) {
   endings_ = SectionOf<EndingEntry>(index_, header.sections[kEndings]);
   tile_letters_ = SectionOf<std::uint32_t>(index_, header.sections[kTileLetterSets]);
   tile_twice_ = SectionOf<std::uint32_t>(index_, header.sections[kTileTwice]);
-  tile_words_ = SectionOf<std::uint32_t>(index_, header.sections[kTileWords]);
+  tile_words_ = SectionOf<std::uint16_t>(index_, header.sections[kTileWords]);
   tile_checks_ = SectionOf<std::uint64_t>(index_, header.sections[kTileChecks]);
+  tile_bases_ = SectionOf<std::uint32_t>(index_, header.sections[kTileBases]);
 
   if (checkpoints_.size() != (line_count_ + kCheckpointStep - 1) / kCheckpointStep ||
       (line_count_ > 0 && checkpoints_[0] != 0))
@@ -193,7 +194,7 @@ bool PreparedIndex::Lay(std::string& problem) {
     if (group.tile_words > group.count || group.tiles > tile_letters_.size() ||
         group.tile_words > tile_letters_.size() - group.tiles ||
         tile_twice_.size() != tile_letters_.size() || tile_words_.size() != tile_letters_.size() ||
-        group.tile_checks > tile_checks_.size() ||
+        tile_bases_.size() != tile_checks_.size() || group.tile_checks > tile_checks_.size() ||
         (group.tile_words + 63) / 64 > tile_checks_.size() - group.tile_checks)
       return refuse("a group's tile words lie outside the index");
     if (length == 0 || group.count == 0) continue;
@@ -491,8 +492,9 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
     const auto words = static_cast<std::size_t>(group.tile_words);
     const std::uint32_t* letters = tile_letters_.data() + group.tiles;
     const std::uint32_t* twice = tile_twice_.data() + group.tiles;
-    const std::uint32_t* numbers = tile_words_.data() + group.tiles;
+    const std::uint16_t* numbers = tile_words_.data() + group.tiles;
     const std::uint64_t* checks = tile_checks_.data() + group.tile_checks;
+    const std::uint32_t* bases = tile_bases_.data() + group.tile_checks;
     // The letters alone first (4 bytes a word), then those held twice for
     // the few words that pass.
     masks.resize((words + 63) / 64);
@@ -502,8 +504,10 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
         const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         const auto lacking = static_cast<std::size_t>(std::popcount(letters[k] & absent) +
                                                       std::popcount(twice[k] & absent_twice));
-        const std::uint32_t j = numbers[k];
-        if (lacking > rack.blanks || j >= group.count) continue;
+        // Summed in 64 bits: a damaged base cannot wrap into the group.
+        const std::uint64_t word = std::uint64_t{bases[w]} + numbers[k];
+        if (lacking > rack.blanks || word >= group.count) continue;
+        const auto j = static_cast<std::uint32_t>(word);
         // A word without a check bit is decided by its sets of letters.
         if (((checks[w] >> (k % 64)) & 1) == 0) {
           take(counting ? 0 : StartOf(group, j));

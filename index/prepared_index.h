@@ -121,7 +121,8 @@ class PreparedIndex final : public PreparedList {
   std::span<const prepared::EndingEntry> endings_;
   std::span<const std::uint32_t> tile_letters_;
   std::span<const std::uint32_t> tile_twice_;
-  std::span<const std::uint32_t> tile_words_;
+  std::span<const std::uint16_t> tile_words_;
+  std::span<const std::uint32_t> tile_bases_;
   std::span<const std::uint64_t> tile_checks_;
 };
 

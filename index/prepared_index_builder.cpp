@@ -34,8 +34,9 @@ struct Sections {
   std::vector<EndingEntry> endings;
   std::vector<std::uint32_t> tile_letters;
   std::vector<std::uint32_t> tile_twice;
-  std::vector<std::uint32_t> tile_words;
+  std::vector<std::uint16_t> tile_words;
   std::vector<std::uint64_t> tile_checks;
+  std::vector<std::uint32_t> tile_bases;
 };
 
 struct Line {
@@ -106,8 +107,13 @@ void AddTileWords(std::size_t length, std::span<const std::uint32_t> words, std:
     if (!tiles_only) continue;
     out.tile_letters.push_back(letters);
     out.tile_twice.push_back(twice);
-    out.tile_words.push_back(static_cast<std::uint32_t>(j));
-    if (kept % 64 == 0) out.tile_checks.push_back(0);
+    if (kept % 64 == 0) {
+      out.tile_checks.push_back(0);
+      out.tile_bases.push_back(static_cast<std::uint32_t>(j));
+    }
+    if (j - out.tile_bases.back() > 0xFFFF)
+      throw std::invalid_argument("a block of tile words spans more than 64 Ki words");
+    out.tile_words.push_back(static_cast<std::uint16_t>(j - out.tile_bases.back()));
     if (check) out.tile_checks.back() |= std::uint64_t{1} << (kept % 64);
     ++kept;
   }
@@ -320,6 +326,7 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   sections.tile_twice.reserve(column_words);
   sections.tile_words.reserve(column_words);
   sections.tile_checks.reserve(column_words / 64 + first.size());
+  sections.tile_bases.reserve(column_words / 64 + first.size());
   sections.long_starts.reserve(first[kLongestColumnWord + 1]);
   for (std::size_t g = 0, sum = 0; g < first.size(); ++g) {
     const std::size_t count = first[g];
@@ -382,7 +389,8 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
       BytesOf(sections.wide_starts) + BytesOf(sections.directory) + BytesOf(sections.block_bits) +
       BytesOf(sections.long_starts) + BytesOf(sections.root_table) + BytesOf(sections.root_bits) +
       BytesOf(sections.root_postings) + BytesOf(sections.endings) + BytesOf(sections.tile_letters) +
-      BytesOf(sections.tile_twice) + BytesOf(sections.tile_words) + BytesOf(sections.tile_checks));
+      BytesOf(sections.tile_twice) + BytesOf(sections.tile_words) + BytesOf(sections.tile_checks) +
+      BytesOf(sections.tile_bases));
   index.resize(sizeof(Header), '\0');
   Append(index, header, kCheckpoints, sections.checkpoints);
   Append(index, header, kGroups, sections.groups);
@@ -401,6 +409,7 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   Append(index, header, kTileTwice, sections.tile_twice);
   Append(index, header, kTileWords, sections.tile_words);
   Append(index, header, kTileChecks, sections.tile_checks);
+  Append(index, header, kTileBases, sections.tile_bases);
   index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
   header.index_bytes = index.size();
   header.header_checksum =
