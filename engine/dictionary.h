@@ -4,7 +4,7 @@
 // name. The program gives it the data library's lists, each with its
 // prepared index, both used in place; tests give it small fixtures, without
 // an index, which are borrowed where they lie and get their index from
-// whoever loads them (index/background_index.h), as own lists do.
+// whoever loads them (index/include/background_index.h), as own lists do.
 #pragma once
 
 #include <functional>
