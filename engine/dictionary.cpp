@@ -5,8 +5,8 @@
 
 #include "cp1250.h"
 #include "error.h"
-#include "loading.h"
 #include "scramble.h"
+#include "stored_text.h"
 
 using namespace cp1250::literals;
 
@@ -35,8 +35,9 @@ void LoadDictionary(WordList& list, DictionaryKind kind, const ResourceSource& s
     list.TakePrepared(*data, std::move(prepared));
     return;
   }
+  // Linked bytes live as long as the program: borrowed where they lie.
   try {
-    list.Take(LoadLinked(*data));
+    list.Take(StoredText::Borrowed(*data));
   } catch (const std::bad_alloc&) {
     // The toolkit's own text for this failure.
     throw Error("Out of memory");

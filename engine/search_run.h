@@ -16,7 +16,7 @@
 //   else the kind's scan.
 // - prepared_list.h: the index as the engine sees it; index/prepared_index
 //   implements it, read in place for the built-in lists (dictionary.h) and
-//   built in memory for an own list (index/background_index.h).
+//   built in memory for an own list (index/include/background_index.h).
 // - result_delivery.h: every path hands its lines, in list order, to one
 //   ResultDelivery, which sorts, adds points or verdicts and reports the
 //   count to the SearchView (search_view.h).

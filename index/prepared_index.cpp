@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace literak {
 
@@ -59,6 +62,66 @@ std::span<const T> SectionOf(std::string_view index, const SectionSpan& span) {
 }
 
 std::size_t BitmapWords(std::size_t lines) { return (lines + 63) / 64; }
+
+// Whether `lacking` (a word's letters the rack has not) holds no more
+// than `blanks` letters: its lowest bit cleared once per blank leaves none.
+inline bool FewEnough(std::uint32_t lacking, std::size_t blanks) {
+  for (std::size_t b = 0; b < blanks && lacking != 0; ++b) lacking &= lacking - 1;
+  return lacking == 0;
+}
+
+// Per block of 64 of the `count` words, a bit for each word that lacks no
+// more than `blanks` of the rack's letters (`absent`: the letters it has
+// not), each counted once.
+void TileMasksPlain(const std::uint32_t* letters, std::size_t count, std::uint32_t absent,
+                    std::size_t blanks, std::uint64_t* masks) {
+  for (std::size_t first = 0; first < count; first += 64) {
+    const std::size_t words = std::min<std::size_t>(64, count - first);
+    std::uint64_t mask = 0;
+    for (std::size_t j = 0; j < words; ++j)
+      mask |= std::uint64_t{FewEnough(letters[first + j] & absent, blanks)} << j;
+    masks[first / 64] = mask;
+  }
+}
+
+#if defined(__x86_64__)
+// The same eight words at a time, for the racks of up to three blanks
+// (every game's): the bit clearing is one subtraction and one AND a blank.
+__attribute__((target("avx2"))) void TileMasksAvx2(const std::uint32_t* letters, std::size_t count,
+                                                   std::uint32_t absent, std::size_t blanks,
+                                                   std::uint64_t* masks) {
+  const __m256i absent8 = _mm256_set1_epi32(static_cast<int>(absent));
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t first = 0;
+  for (; first + 64 <= count; first += 64) {
+    std::uint64_t mask = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      __m256i lacking = _mm256_and_si256(
+          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(letters + first + 8 * k)), absent8);
+      for (std::size_t b = 0; b < blanks; ++b)
+        lacking = _mm256_and_si256(lacking, _mm256_sub_epi32(lacking, one));
+      const int passed = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(lacking, zero)));
+      mask |= std::uint64_t{static_cast<unsigned>(passed)} << (8 * k);
+    }
+    masks[first / 64] = mask;
+  }
+  if (first < count)
+    TileMasksPlain(letters + first, count - first, absent, blanks, masks + first / 64);
+}
+#endif
+
+void TileMasks(const std::uint32_t* letters, std::size_t count, std::uint32_t absent,
+               std::size_t blanks, std::uint64_t* masks) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && blanks <= 3) {
+    TileMasksAvx2(letters, count, absent, blanks, masks);
+    return;
+  }
+#endif
+  TileMasksPlain(letters, count, absent, blanks, masks);
+}
 
 }  // namespace
 
@@ -106,6 +169,11 @@ bool PreparedIndex::Lay(std::string& problem) {
   root_bits_ = SectionOf<std::uint64_t>(index_, header.sections[kRootBits]);
   root_postings_ = SectionOf<std::uint32_t>(index_, header.sections[kRootPostings]);
   endings_ = SectionOf<EndingEntry>(index_, header.sections[kEndings]);
+  tile_letters_ = SectionOf<std::uint32_t>(index_, header.sections[kTileLetterSets]);
+  tile_twice_ = SectionOf<std::uint32_t>(index_, header.sections[kTileTwice]);
+  tile_words_ = SectionOf<std::uint16_t>(index_, header.sections[kTileWords]);
+  tile_checks_ = SectionOf<std::uint64_t>(index_, header.sections[kTileChecks]);
+  tile_bases_ = SectionOf<std::uint32_t>(index_, header.sections[kTileBases]);
 
   if (checkpoints_.size() != (line_count_ + kCheckpointStep - 1) / kCheckpointStep ||
       (line_count_ > 0 && checkpoints_[0] != 0))
@@ -123,6 +191,12 @@ bool PreparedIndex::Lay(std::string& problem) {
         group.start_blocks > start_blocks_.size() ||
         blocks > start_blocks_.size() - group.start_blocks)
       return refuse("a group's starts lie outside the index");
+    if (group.tile_words > group.count || group.tiles > tile_letters_.size() ||
+        group.tile_words > tile_letters_.size() - group.tiles ||
+        tile_twice_.size() != tile_letters_.size() || tile_words_.size() != tile_letters_.size() ||
+        tile_bases_.size() != tile_checks_.size() || group.tile_checks > tile_checks_.size() ||
+        (group.tile_words + 63) / 64 > tile_checks_.size() - group.tile_checks)
+      return refuse("a group's tile words lie outside the index");
     if (length == 0 || group.count == 0) continue;
     // Each sum is checked as a difference, so that no huge offset wraps
     // round to a small one; a group has exactly the block maps its words
@@ -137,6 +211,9 @@ bool PreparedIndex::Lay(std::string& problem) {
   if (words != line_count_) return refuse("the groups do not hold every line");
   const std::size_t bitmap_words = BitmapWords(line_count_);
   for (const RootEntry& entry : root_table_) {
+    if (entry.form != RootForm::Absent && entry.form != RootForm::Bitmap &&
+        entry.form != RootForm::Postings)
+      return refuse("a byte's lines are kept in no known form");
     if (entry.form == RootForm::Bitmap &&
         (entry.at > root_bits_.size() || root_bits_.size() - entry.at < bitmap_words))
       return refuse("a bitmap lies outside the index");
@@ -269,45 +346,6 @@ std::size_t PreparedIndex::CountCandidates(std::size_t length, const Conditions&
   return count;
 }
 
-// The words of the group that miss the rack's letters at no more than
-// `blanks` positions: per block, a count of misses per word kept as bit
-// planes (misses[k]: the words that missed more than k times).
-template <class Visit>
-void PreparedIndex::ForEachTileCandidate(std::size_t length, const LetterSet& letters,
-                                         std::size_t blanks, Visit&& visit) const {
-  const GroupEntry& group = groups_[length];
-  if (group.count == 0) return;
-  const std::size_t count = static_cast<std::size_t>(group.count);
-  if (blanks >= length) {
-    for (std::size_t j = 0; j < count; ++j) visit(StartOf(group, j));
-    return;
-  }
-  if (blanks == 0) {
-    Conditions every_position;
-    for (std::size_t p = 0; p < length; ++p) every_position.emplace_back(p, letters);
-    ForEachCandidate(length, every_position, visit);
-    return;
-  }
-  std::vector<ColumnCondition> tests;
-  for (std::size_t p = 0; p < length; ++p) tests.emplace_back(p, ScrambledAt(letters, p, key_));
-  const std::uint8_t* columns = columns_.data() + group.columns;
-  std::array<std::uint64_t, kLongestColumnWord + 1> misses{};
-  for (std::size_t first = 0; first < count; first += kBlock) {
-    const std::size_t words = std::min(kBlock, count - first);
-    const std::uint64_t all = words == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << words) - 1;
-    std::fill_n(misses.begin(), blanks + 1, 0);
-    for (const ColumnCondition& test : tests) {
-      const std::uint64_t miss = ~test.Block(columns + test.position() * count + first) & all;
-      for (std::size_t k = blanks; k > 0; --k) misses[k] |= misses[k - 1] & miss;
-      misses[0] |= miss;
-      if (misses[blanks] == all) break;
-    }
-    for (std::uint64_t candidates = all & ~misses[blanks]; candidates != 0;
-         candidates &= candidates - 1)
-      visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
-  }
-}
-
 bool PreparedIndex::Answer(const SearchQuery& query, ResultDelivery& sink) const {
   const SearchMode mode = query.mode;
   const std::string_view input = query.input;
@@ -437,27 +475,62 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
   DeliverInListOrder(found, sink);
 }
 
-void PreparedIndex::Tiles(const Rack& tiles, LengthRange length, ResultDelivery& sink) const {
-  const Rack* const rack = &tiles;
-  const MatchRack matcher(tiles, key_);
-  LetterSet letters;
-  for (int code = 0; code < kTileLetters; ++code)
-    if (rack->counts[static_cast<std::size_t>(code)] > 0)
-      letters.Add(kTileLetterBytes[static_cast<std::size_t>(code)]);
+void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& sink) const {
+  const MatchRack matcher(rack, key_);
+  const std::uint32_t absent = ~TileLetters(rack.counts.data(), rack.counts.size(), 1);
+  const std::uint32_t absent_twice = ~TileLetters(rack.counts.data(), rack.counts.size(), 2);
+  const bool counting = sink.CountsOnly();
+  std::size_t counted = 0;
   std::vector<std::uint32_t> found;
-  const std::size_t longest = std::min(rack->tiles, kLongestColumnWord);
+  std::vector<std::uint64_t> masks;
+  const auto take = [&](std::uint32_t start) {
+    if (counting)
+      ++counted;
+    else
+      found.push_back(start);
+  };
+  const std::size_t longest = std::min(rack.tiles, kLongestColumnWord);
   for (std::size_t l = 1; l <= longest; ++l) {
     if (!length.Contains(l)) continue;
-    ForEachTileCandidate(l, letters, rack->blanks, [&](std::uint32_t start) {
-      if (matcher.Test(WordAt(start, l))) found.push_back(start);
-    });
+    const GroupEntry& group = groups_[l];
+    const auto words = static_cast<std::size_t>(group.tile_words);
+    const std::uint32_t* letters = tile_letters_.data() + group.tiles;
+    const std::uint32_t* twice = tile_twice_.data() + group.tiles;
+    const std::uint16_t* numbers = tile_words_.data() + group.tiles;
+    const std::uint64_t* checks = tile_checks_.data() + group.tile_checks;
+    const std::uint32_t* bases = tile_bases_.data() + group.tile_checks;
+    // The letters alone first (4 bytes a word), then those held twice for
+    // the few words that pass.
+    masks.resize((words + 63) / 64);
+    TileMasks(letters, words, absent, rack.blanks, masks.data());
+    for (std::size_t w = 0; w < masks.size(); ++w) {
+      for (std::uint64_t bits = masks[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        const auto lacking = static_cast<std::size_t>(std::popcount(letters[k] & absent) +
+                                                      std::popcount(twice[k] & absent_twice));
+        // Summed in 64 bits: a damaged base cannot wrap into the group.
+        const std::uint64_t word = std::uint64_t{bases[w]} + numbers[k];
+        if (lacking > rack.blanks || word >= group.count) continue;
+        const auto j = static_cast<std::uint32_t>(word);
+        // A word without a check bit is decided by its sets of letters.
+        if (((checks[w] >> (k % 64)) & 1) == 0) {
+          take(counting ? 0 : StartOf(group, j));
+          continue;
+        }
+        const std::uint32_t start = StartOf(group, j);
+        if (matcher.Test(WordAt(start, l))) take(start);
+      }
+    }
   }
-  if (rack->tiles > kLongestColumnWord)
+  if (rack.tiles > kLongestColumnWord)
     for (const std::uint32_t start : long_starts_) {
       const std::string_view line = LineAt(start);
-      if (length.Contains(line.size()) && matcher.Test(line)) found.push_back(start);
+      if (length.Contains(line.size()) && matcher.Test(line)) take(start);
     }
-  DeliverInListOrder(found, sink);
+  if (counting)
+    sink.AcceptCount(counted);
+  else
+    DeliverInListOrder(found, sink);
 }
 
 void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
@@ -490,8 +563,13 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
     if (entry.form == RootForm::Absent) return;  // no line holds it
     entries.push_back(&entry);
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const RootEntry* a, const RootEntry* b) { return a->count < b->count; });
+  // Line lists first, whatever their counts say (a damaged count must not
+  // put a list where a bitmap is read), then the rarest.
+  std::stable_sort(entries.begin(), entries.end(), [](const RootEntry* a, const RootEntry* b) {
+    const bool a_listed = a->form == RootForm::Postings;
+    const bool b_listed = b->form == RootForm::Postings;
+    return a_listed != b_listed ? a_listed : a->count < b->count;
+  });
   // Counted from the bitmaps alone when every length will do.
   const bool counting = sink.CountsOnly() && length.IsAny();
   Delivery deliver(sink);

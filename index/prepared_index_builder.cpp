@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
+#include <span>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "prepared_format.h"
+#include "tiles.h"
 
 namespace literak {
 namespace {
@@ -28,6 +32,11 @@ struct Sections {
   std::vector<std::uint64_t> root_bits;
   std::vector<std::uint32_t> root_postings;
   std::vector<EndingEntry> endings;
+  std::vector<std::uint32_t> tile_letters;
+  std::vector<std::uint32_t> tile_twice;
+  std::vector<std::uint16_t> tile_words;
+  std::vector<std::uint64_t> tile_checks;
+  std::vector<std::uint32_t> tile_bases;
 };
 
 struct Line {
@@ -40,24 +49,80 @@ void StopIfAsked(const std::stop_token& stop) {
   if (stop.stop_requested()) throw IndexBuildStopped{};
 }
 
-std::vector<Line> SplitLines(const WordList& list, const std::stop_token& stop) {
+// The list's lines as starts and lengths, read from its table of line
+// ends when asked rather than copied: a copy would cost 8 bytes a line
+// (35 MB on the extended list) at the builder's peak.
+class ListLines {
+ public:
+  explicit ListLines(const WordList& list) : list_(list), text_(list.Text().data()) {}
+  std::size_t size() const { return count_; }
+  Line operator[](std::size_t i) const {
+    const std::string_view line = list_.Line(i);
+    return {static_cast<std::uint32_t>(line.data() - text_),
+            static_cast<std::uint32_t>(line.size())};
+  }
+
+ private:
+  const WordList& list_;
+  const char* text_;
+  std::size_t count_ = list_.Count();
+};
+
+// Checks that single LFs split the lines.
+void CheckLines(const WordList& list, const std::stop_token& stop) {
   const std::string_view text = list.Text();
-  std::vector<Line> lines;
-  lines.reserve(list.Count());
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     if (i % 65536 == 0) StopIfAsked(stop);
     const auto start = static_cast<std::size_t>(line.data() - text.data());
     const std::size_t end = start + line.size();
     if (end < text.size() && (text[end] != '\n' || line.find('\r') != std::string_view::npos))
       throw std::invalid_argument("a prepared list's lines must be ended by single LFs");
-    lines.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(line.size())});
   });
-  return lines;
+}
+
+// The group's words made wholly of tile letters: their letters, those
+// they hold twice, their numbers, and a check bit for those with a letter
+// three times or more.
+void AddTileWords(std::size_t length, std::span<const std::uint32_t> words, std::string_view text,
+                  const KeyBytes& key, GroupEntry& entry, Sections& out) {
+  entry.tiles = out.tile_letters.size();
+  entry.tile_checks = out.tile_checks.size();
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < words.size(); ++j) {
+    // A letter's bit goes into `letters` the first time, `twice` the
+    // second; a third time asks for a check.
+    std::uint32_t letters = 0;
+    std::uint32_t twice = 0;
+    bool tiles_only = true;
+    bool check = false;
+    for (std::size_t p = 0; p < length && tiles_only; ++p) {
+      const int code = TileCode(static_cast<std::uint8_t>(text[words[j] + p]) ^ key[p % 3]);
+      tiles_only = code != kNotATile;
+      if (!tiles_only) break;
+      const std::uint32_t bit = std::uint32_t{1} << code;
+      check = check || (twice & bit) != 0;
+      twice |= letters & bit;
+      letters |= bit;
+    }
+    if (!tiles_only) continue;
+    out.tile_letters.push_back(letters);
+    out.tile_twice.push_back(twice);
+    if (kept % 64 == 0) {
+      out.tile_checks.push_back(0);
+      out.tile_bases.push_back(static_cast<std::uint32_t>(j));
+    }
+    if (j - out.tile_bases.back() > 0xFFFF)
+      throw std::invalid_argument("a block of tile words spans more than 64 Ki words");
+    out.tile_words.push_back(static_cast<std::uint16_t>(j - out.tile_bases.back()));
+    if (check) out.tile_checks.back() |= std::uint64_t{1} << (kept % 64);
+    ++kept;
+  }
+  entry.tile_words = kept;
 }
 
 // The words of one length, in list order: their columns, starts and block
 // maps.
-void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_view text,
+void AddGroup(std::size_t length, std::span<const std::uint32_t> words, std::string_view text,
               const KeyBytes& key, Sections& out) {
   GroupEntry entry{};
   const std::size_t count = words.size();
@@ -66,27 +131,30 @@ void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_vi
   entry.start_blocks = out.start_blocks.size();
   for (std::size_t first = 0; first < count; first += kBlock) {
     const std::size_t last = std::min(count, first + kBlock) - 1;
-    StartBlock block{words[first].start, kNoMap};
-    if (words[last].start - block.base > 0xFFFF) {
+    StartBlock block{words[first], kNoMap};
+    if (words[last] - block.base > 0xFFFF) {
       block.wide = static_cast<std::uint32_t>(out.wide_starts.size());
-      for (std::size_t j = first; j <= last; ++j) out.wide_starts.push_back(words[j].start);
+      for (std::size_t j = first; j <= last; ++j) out.wide_starts.push_back(words[j]);
       out.wide_starts.resize(block.wide + kBlock, 0);
     }
     out.start_blocks.push_back(block);
     for (std::size_t j = first; j <= last; ++j)
-      out.starts.push_back(
-          block.wide == kNoMap ? static_cast<std::uint16_t>(words[j].start - block.base) : 0);
+      out.starts.push_back(block.wide == kNoMap ? static_cast<std::uint16_t>(words[j] - block.base)
+                                                : 0);
   }
   if (length > kLongestColumnWord || count == 0) {
     out.groups.push_back(entry);
     return;
   }
+  AddTileWords(length, words, text, key, entry, out);
   entry.columns = out.columns.size();
   out.columns.resize(out.columns.size() + length * count + kBlock, 0);
   std::uint8_t* columns = out.columns.data() + entry.columns;
-  for (std::size_t j = 0; j < count; ++j)
-    for (std::size_t p = 0; p < length; ++p)
-      columns[p * count + j] = static_cast<std::uint8_t>(text[words[j].start + p]);
+  // Column by column: each column is written in order, and the words'
+  // bytes are read in list order.
+  for (std::size_t p = 0; p < length; ++p)
+    for (std::size_t j = 0; j < count; ++j)
+      columns[p * count + j] = static_cast<std::uint8_t>(text[words[j] + p]);
   entry.map_words = (count + kBlock * 64 - 1) / (kBlock * 64);
   entry.directory = out.directory.size();
   entry.bits = out.block_bits.size();
@@ -113,48 +181,83 @@ void AddGroup(std::size_t length, const std::vector<Line>& words, std::string_vi
   out.groups.push_back(entry);
 }
 
-// Per plain byte, the lines that hold it.
-void AddRoots(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
-              Sections& out) {
-  std::vector<std::vector<std::uint32_t>> holders(256);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::array<bool, 256> seen{};
-    for (std::size_t p = 0; p < lines[i].length; ++p) {
-      const std::size_t plain = static_cast<std::uint8_t>(text[lines[i].start + p]) ^ key[p % 3];
-      if (seen[plain]) continue;
-      seen[plain] = true;
-      holders[plain].push_back(static_cast<std::uint32_t>(i));
-    }
+// The distinct plain bytes of line `i`, each passed once to `f`. `seen`
+// holds, per byte, the number of the line (plus one) that last passed it,
+// so that nothing is cleared per line.
+template <class F>
+void ForEachDistinctByte(std::size_t i, const Line& line, std::string_view text,
+                         const KeyBytes& key, std::array<std::uint32_t, 256>& seen, F&& f) {
+  const auto mark = static_cast<std::uint32_t>(i + 1);
+  for (std::size_t p = 0; p < line.length; ++p) {
+    const std::size_t plain = static_cast<std::uint8_t>(text[line.start + p]) ^ key[p % 3];
+    if (seen[plain] != mark) f(plain);
+    seen[plain] = mark;
   }
+}
+
+// Per plain byte, the lines that hold it: counted in a first pass, which
+// decides each byte's form, and filled in a second, so that no list of
+// every holder of every byte is kept (that took over 250 MB on the
+// extended list).
+void AddRoots(const ListLines& lines, std::string_view text, const KeyBytes& key, Sections& out,
+              const std::stop_token& stop) {
+  std::array<std::size_t, 256> holders{};
+  std::array<std::uint32_t, 256> seen{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i % 65536 == 0) StopIfAsked(stop);
+    ForEachDistinctByte(i, lines[i], text, key, seen, [&](std::size_t plain) { ++holders[plain]; });
+  }
+  seen.fill(0);
   const std::size_t bitmap_words = (lines.size() + 63) / 64;
-  for (const std::vector<std::uint32_t>& lines_with : holders) {
+  // Reserved whole first: grown a byte at a time, the bitmaps would be
+  // copied, and held twice, as they double.
+  std::size_t bitmaps = 0;
+  std::size_t postings = 0;
+  for (const std::size_t holding : holders)
+    if (holding * kPostingsBelow > lines.size())
+      ++bitmaps;
+    else
+      postings += holding;
+  out.root_bits.reserve(bitmaps * bitmap_words);
+  out.root_postings.reserve(postings);
+  std::array<std::size_t, 256> next{};  // where the byte's next line number goes
+  for (std::size_t b = 0; b < 256; ++b) {
     RootEntry entry{};
-    entry.count = static_cast<std::uint32_t>(lines_with.size());
-    if (lines_with.empty()) {
+    entry.count = static_cast<std::uint32_t>(holders[b]);
+    if (holders[b] == 0) {
       entry.form = RootForm::Absent;
-    } else if (lines_with.size() * kPostingsBelow > lines.size()) {
+    } else if (holders[b] * kPostingsBelow > lines.size()) {
       entry.form = RootForm::Bitmap;
       entry.at = out.root_bits.size();
       out.root_bits.resize(out.root_bits.size() + bitmap_words, 0);
-      for (const std::uint32_t i : lines_with)
-        out.root_bits[entry.at + i / 64] |= std::uint64_t{1} << (i % 64);
     } else {
       entry.form = RootForm::Postings;
       entry.at = out.root_postings.size();
-      out.root_postings.insert(out.root_postings.end(), lines_with.begin(), lines_with.end());
+      next[b] = out.root_postings.size();
+      out.root_postings.resize(out.root_postings.size() + holders[b]);
     }
     out.root_table.push_back(entry);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i % 65536 == 0) StopIfAsked(stop);
+    ForEachDistinctByte(i, lines[i], text, key, seen, [&](std::size_t plain) {
+      const RootEntry& entry = out.root_table[plain];
+      if (entry.form == RootForm::Bitmap)
+        out.root_bits[entry.at + i / 64] |= std::uint64_t{1} << (i % 64);
+      else
+        out.root_postings[next[plain]++] = static_cast<std::uint32_t>(i);
+    });
   }
 }
 
 // Every line's ending key, counted: a sorted run of keys, each with the
 // lines before it.
-void AddEndings(const std::vector<Line>& lines, std::string_view text, const KeyBytes& key,
-                Sections& out) {
+void AddEndings(const ListLines& lines, std::string_view text, const KeyBytes& key, Sections& out) {
   std::vector<std::uint32_t> keys;
   keys.reserve(lines.size());
   std::string plain;
-  for (const Line& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line line = lines[i];
     const std::size_t tail = std::min<std::size_t>(line.length, kEndingBytes);
     const std::size_t first = line.length - tail;
     plain.resize(tail);
@@ -168,37 +271,108 @@ void AddEndings(const std::vector<Line>& lines, std::string_view text, const Key
       out.endings.push_back({keys[i], static_cast<std::uint32_t>(i)});
 }
 
+std::size_t Aligned(std::size_t bytes) {
+  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
+
 template <class T>
-void Append(std::string& index, Header& header, Section section, const std::vector<T>& items) {
-  index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
+std::size_t BytesOf(const std::vector<T>& items) {
+  return Aligned(items.size() * sizeof(T));
+}
+
+// Appends a section and frees its vector, so that the index and the
+// sections are never held twice over.
+template <class T>
+void Append(std::string& index, Header& header, Section section, std::vector<T>& items) {
+  index.resize(Aligned(index.size()), '\0');
   header.sections[section] = {index.size(), items.size() * sizeof(T)};
   index.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
+  std::vector<T>().swap(items);
 }
 
 }  // namespace
 
 std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::stop_token stop) {
   const std::string_view text = list.Text();
-  const std::vector<Line> lines = SplitLines(list, stop);
+  CheckLines(list, stop);
+  const ListLines lines(list);
   Sections sections;
   for (std::size_t i = 0; i < lines.size(); i += PreparedList::kCheckpointStep)
     sections.checkpoints.push_back(lines[i].start);
 
   // Lengths up to the longest column word each get a group; longer lines
-  // are kept apart, in list order.
-  std::vector<std::vector<Line>> by_length(kLongestColumnWord + 1);
-  std::vector<Line> long_lines;
-  for (const Line& line : lines)
-    (line.length <= kLongestColumnWord ? by_length[line.length] : long_lines).push_back(line);
-  for (std::size_t length = 0; length <= kLongestColumnWord; ++length) {
-    StopIfAsked(stop);
-    AddGroup(length, by_length[length], text, key, sections);
+  // are kept apart, in list order. The lines are put in order of length
+  // (then of the list) in one array, counted first, rather than in one
+  // growing vector a length: that held up to twice as much.
+  std::array<std::size_t, kLongestColumnWord + 2> first{};
+  const auto slot = [](const Line& line) {
+    return std::min<std::size_t>(line.length, kLongestColumnWord + 1);
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) ++first[slot(lines[i])];
+  // The growing sections are reserved whole (or to a bound) before they
+  // are filled: grown by doubling, each would be held twice while it is
+  // copied, and the builder's peak would rise by the largest of them.
+  // Reserved pages that are never filled cost no memory.
+  std::size_t column_bytes = 0;
+  std::size_t column_words = 0;
+  for (std::size_t length = 1; length <= kLongestColumnWord; ++length) {
+    column_bytes += length * first[length] + kBlock + kAlignment;
+    column_words += first[length];
   }
-  for (const Line& line : long_lines) sections.long_starts.push_back(line.start);
+  sections.columns.reserve(column_bytes);
+  sections.starts.reserve(lines.size());
+  sections.start_blocks.reserve(lines.size() / kBlock + first.size());
+  sections.tile_letters.reserve(column_words);
+  sections.tile_twice.reserve(column_words);
+  sections.tile_words.reserve(column_words);
+  sections.tile_checks.reserve(column_words / 64 + first.size());
+  sections.tile_bases.reserve(column_words / 64 + first.size());
+  sections.long_starts.reserve(first[kLongestColumnWord + 1]);
+  for (std::size_t g = 0, sum = 0; g < first.size(); ++g) {
+    const std::size_t count = first[g];
+    first[g] = sum;
+    sum += count;
+  }
+  // The tables of bytes and endings read only the lines: they are built on
+  // a second thread while this one lays out the groups (a fifth of the
+  // build on two cores). An error there is thrown here after the join.
+  std::exception_ptr side_error;
+  std::thread side([&] {
+    try {
+      AddRoots(lines, text, key, sections, stop);
+      StopIfAsked(stop);
+      AddEndings(lines, text, key, sections);
+    } catch (...) {
+      side_error = std::current_exception();
+    }
+  });
+  const auto join_side = [&] {
+    if (side.joinable()) side.join();
+  };
+  try {
+    // Only the starts: a group's words all have its length.
+    std::vector<std::uint32_t> by_length(lines.size());
+    std::array<std::size_t, kLongestColumnWord + 2> next = first;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Line line = lines[i];
+      by_length[next[slot(line)]++] = line.start;
+    }
+    const std::span<const std::uint32_t> all(by_length);
+    for (std::size_t length = 0; length <= kLongestColumnWord; ++length) {
+      StopIfAsked(stop);
+      AddGroup(length, all.subspan(first[length], next[length] - first[length]), text, key,
+               sections);
+    }
+    for (std::size_t i = first[kLongestColumnWord + 1]; i < by_length.size(); ++i)
+      sections.long_starts.push_back(by_length[i]);
+  } catch (...) {
+    join_side();
+    throw;
+  }
+  join_side();
+  if (side_error) std::rethrow_exception(side_error);
   StopIfAsked(stop);
-  AddRoots(lines, text, key, sections);
-  StopIfAsked(stop);
-  AddEndings(lines, text, key, sections);
+  const std::size_t line_count = lines.size();
 
   Header header{};
   header.magic = kMagic;
@@ -206,8 +380,18 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   header.header_bytes = sizeof(Header);
   header.list_bytes = text.size();
   header.list_checksum = ListChecksum(text);
-  header.line_count = lines.size();
-  std::string index(sizeof(Header), '\0');
+  header.line_count = line_count;
+  std::string index;
+  // Reserved whole before it is filled: growing it would copy it.
+  index.reserve(
+      Aligned(sizeof(Header)) + BytesOf(sections.checkpoints) + BytesOf(sections.groups) +
+      BytesOf(sections.columns) + BytesOf(sections.starts) + BytesOf(sections.start_blocks) +
+      BytesOf(sections.wide_starts) + BytesOf(sections.directory) + BytesOf(sections.block_bits) +
+      BytesOf(sections.long_starts) + BytesOf(sections.root_table) + BytesOf(sections.root_bits) +
+      BytesOf(sections.root_postings) + BytesOf(sections.endings) + BytesOf(sections.tile_letters) +
+      BytesOf(sections.tile_twice) + BytesOf(sections.tile_words) + BytesOf(sections.tile_checks) +
+      BytesOf(sections.tile_bases));
+  index.resize(sizeof(Header), '\0');
   Append(index, header, kCheckpoints, sections.checkpoints);
   Append(index, header, kGroups, sections.groups);
   Append(index, header, kColumns, sections.columns);
@@ -221,6 +405,11 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   Append(index, header, kRootBits, sections.root_bits);
   Append(index, header, kRootPostings, sections.root_postings);
   Append(index, header, kEndings, sections.endings);
+  Append(index, header, kTileLetterSets, sections.tile_letters);
+  Append(index, header, kTileTwice, sections.tile_twice);
+  Append(index, header, kTileWords, sections.tile_words);
+  Append(index, header, kTileChecks, sections.tile_checks);
+  Append(index, header, kTileBases, sections.tile_bases);
   index.resize((index.size() + kAlignment - 1) / kAlignment * kAlignment, '\0');
   header.index_bytes = index.size();
   header.header_checksum =

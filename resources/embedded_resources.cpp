@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cp1250.h"
+#include "error.h"
 #include "prepared_index.h"
 #include "word_list.h"
 
@@ -27,6 +29,8 @@ extern const char literak_thesaurus_end[];
 
 namespace literak {
 namespace {
+
+using namespace cp1250::literals;
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -71,10 +75,12 @@ class EmbeddedResourceSource final : public ResourceSource {
       std::string problem;
       auto prepared = PreparedIndex::Open(resource.index, resource.bytes, problem);
       // The build makes the index from the list beside it, so this is a
-      // damaged program; it still works, by scanning.
+      // damaged program: the list is refused rather than searched in a way
+      // nobody tested.
       if (!prepared)
-        std::fprintf(stderr, "literak: the index of %s is refused (%s); searches scan the list\n",
-                     std::string(resource.name).c_str(), problem.c_str());
+        throw Error(std::string("Program jest uszkodzony: indeks słownika "_cp1250) +
+                    std::string(resource.name) + std::string(" nie pasuje do niego ("_cp1250) +
+                    problem + std::string("). Zainstaluj program ponownie."_cp1250));
       return prepared;
     }
     return nullptr;

@@ -3,9 +3,11 @@
 // stored form, reached by name through a ResourceSource.
 //
 // The bytes lie in the package's data library, libliterak-data.so
-// (embedded_resources.S), which the program maps at start. Find returns
-// views of them; how a load brings them into memory is storage's decision
-// (storage/loading.h).
+// (embedded_resources.S), which the program maps at start, each list beside
+// the prepared index that the build made from it. Find returns views of the
+// lists; Prepared opens a list's index where it lies, and throws Error (a
+// Polish message: the program is damaged) when the index does not fit its
+// list. Nothing is copied: a built-in list is searched in place.
 #pragma once
 
 #include "dictionary.h"

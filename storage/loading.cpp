@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -12,7 +11,6 @@
 
 #include "file_descriptor.h"
 #include "page_memory.h"
-#include "program_file.h"
 #include "text_reader.h"
 #include "utf16.h"
 
@@ -30,21 +28,6 @@ class FileSource final : public ByteSource {
  private:
   FileDescriptor file_;
 };
-
-StoredText BorrowLinked(std::string_view linked) {
-  PrefaultReadOnly(linked.data(), linked.size());
-  return StoredText::Borrowed(linked);
-}
-
-// A cheap guard against reading the wrong place: the file holds the same
-// first and last 64 bytes as the linked text.
-bool AgreesAtBothEnds(const FileDescriptor& file, std::uint64_t offset, std::string_view linked) {
-  const std::size_t n = std::min<std::size_t>(linked.size(), 64);
-  char head[64], tail[64];
-  return file.ReadAt(head, n, offset) == n && std::memcmp(head, linked.data(), n) == 0 &&
-         file.ReadAt(tail, n, offset + linked.size() - n) == n &&
-         std::memcmp(tail, linked.data() + linked.size() - n, n) == 0;
-}
 
 }  // namespace
 
@@ -172,26 +155,6 @@ PlainWordList ReadPlainWordListFile(const std::string& path, LoadChoice choice) 
     return list.report.size;
   });
   return list;
-}
-
-StoredText LoadLinked(std::string_view linked, LoadChoice choice, const std::string& program_file) {
-  if (!choice.huge_pages) return BorrowLinked(linked);
-  const std::optional<std::uint64_t> offset = OffsetInProgramFile(linked);
-  if (!offset) return BorrowLinked(linked);
-  try {
-    FileDescriptor file = FileDescriptor::Open(program_file, O_RDONLY);
-    if (!AgreesAtBothEnds(file, *offset, linked)) return BorrowLinked(linked);
-    ReadPlan plan;
-    plan.offset = *offset;
-    plan.size = linked.size();
-    plan.huge_pages = true;
-    plan.fallback = linked;
-    return StartReading(std::make_unique<FileSource>(std::move(file)), plan);
-  } catch (const StorageError&) {
-    // No copy to be had: the linked bytes serve as they are.
-  } catch (const std::bad_alloc&) {
-  }
-  return BorrowLinked(linked);
 }
 
 }  // namespace literak

@@ -98,8 +98,7 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
       std::size_t got = 0;
       while (got < step) {
         char* const into = data + done + got;
-        const std::size_t n =
-            std::min(source.ReadAt(into, step - got, plan.offset + done + got), step - got);
+        const std::size_t n = std::min(source.ReadAt(into, step - got, done + got), step - got);
         if (n == 0)
           throw StorageError(source.Name(), StorageProblem::CutShort,
                              "the file ended after " + std::to_string(done + got) + " of " +
@@ -116,16 +115,7 @@ void ReadAll(Arrival& arrival, const ReadPlan& plan) {
       if (done < end) Publish(arrival, done);
     }
   } catch (...) {
-    if (!plan.fallback.empty() && plan.fallback.size() == plan.size &&
-        !arrival.stop.load(std::memory_order_relaxed)) {
-      // The same bytes are at hand: the copy is finished from them.
-      std::memcpy(data + done, plan.fallback.data() + done, plan.size - done);
-      if (const void* nul = std::memchr(data + done, 0, plan.size - done))
-        end = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
-      done = end;
-    } else {
-      arrival.failure = std::current_exception();
-    }
+    arrival.failure = std::current_exception();
   }
   preparer.reset();        // the pages are ours alone again before anyone may free them
   arrival.source.reset();  // closes the file at once

@@ -14,13 +14,8 @@
 namespace literak {
 
 struct ReadPlan {
-  std::uint64_t offset = 0;  // where the text starts in the source
-  std::size_t size = 0;      // how long it is, at most kMaxTextBytes
-  bool huge_pages = false;   // read into memory that asks for huge pages
-  // Bytes equal to the text, to finish the copy from if the source fails
-  // (the linked copy of a text read from the program's file); without them
-  // a failure ends the text with a StorageError.
-  std::string_view fallback;
+  std::size_t size = 0;     // how long it is, at most kMaxTextBytes
+  bool huge_pages = false;  // read into memory that asks for huge pages
   // A stored list ends at its first NUL; a plain one is read whole.
   bool ends_at_nul = true;
 };

@@ -1,20 +1,23 @@
 // How a word list's bytes reach memory: the one place that decides.
 //
-// storage/ is everything between a word list and the system: the bytes
-// linked into the program, a file read (never mapped, so a file that
-// shrinks later cannot take the program down), huge pages, the reader
-// thread, the copy read from the program's own file. It hands the word list
-// one value, StoredText; nothing above this module knows whether its bytes
-// were borrowed, read or are still arriving.
+// storage/ is everything between a word list's file and the program: a
+// file read (never mapped, so a file that shrinks later cannot take the
+// program down) into memory of our own, on a reader thread while the word
+// list splits what has arrived. It hands the word list one value,
+// StoredText; nothing above this module knows whether its bytes were
+// borrowed, read or are still arriving.
+//
+// The built-in lists do not come through here: they lie in the data
+// library with their prepared index and are borrowed where it is mapped
+// (engine's LoadDictionary, WordList::TakePrepared); so are the tests'
+// fixtures, without an index.
 //
 // The decision is one value, LoadChoice, taken from the system once:
-//   - a file is always read into memory of our own, after fstat has shown
-//     a regular file no larger than kMaxTextBytes;
-//   - where the kernel gives transparent huge pages, that memory asks for
-//     them, and the built-in lists are read the same way from the program's
-//     file, because on a virtual machine the first touch of each 4 KB page
-//     of the program's mapping costs more than splitting the text it holds;
-//   - otherwise the built-in lists are borrowed where they are linked.
+// a file is always read after fstat has shown a regular file no larger
+// than kMaxTextBytes; where the kernel gives transparent huge pages, the
+// memory it is read into asks for them. Both still pay: read whole on the
+// calling thread into ordinary memory, a search of a stored 60 MB file
+// took three times as long, and a batch on an own list a tenth longer.
 #pragma once
 
 #include <string>
@@ -27,7 +30,7 @@
 namespace literak {
 
 struct LoadChoice {
-  bool huge_pages = false;  // read into huge pages, copy the built-in lists
+  bool huge_pages = false;  // read into memory that asks for huge pages
 
   // The choice for this system (read once).
   static LoadChoice ForThisSystem();
@@ -54,12 +57,5 @@ struct PlainWordList {
 };
 PlainWordList ReadPlainWordListFile(const std::string& path,
                                     LoadChoice choice = LoadChoice::ForThisSystem());
-
-// The bytes `linked` into this program, which live as long as it: read from
-// `program_file` (the running program's own file by default) where the
-// choice says so, borrowed where they are otherwise, and whenever the file
-// cannot be read.
-StoredText LoadLinked(std::string_view linked, LoadChoice choice = LoadChoice::ForThisSystem(),
-                      const std::string& program_file = "/proc/self/exe");
 
 }  // namespace literak

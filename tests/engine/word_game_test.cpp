@@ -340,8 +340,9 @@ TEST(WordGameRandom, ScanAndIndexEqualTheReference) {
 
 // --- The run around them -----------------------------------------------------
 
-// Answered from the index, a tiles search has no progress points: the
-// words, the final count and the time.
+// Answered from the index, a tiles search has one progress point, after
+// its first word (a long answer one every 4096 words): the words, the
+// final count and the time.
 TEST(WordGameRun, TilesSearchReportsInOrder) {
   WordList list;
   FillIndexed(list, HandList());
@@ -355,6 +356,8 @@ TEST(WordGameRun, TilesSearchReportsInOrder) {
             "disable\n"
             "clear\n"
             "append aa\n"
+            "events\n"
+            "status 0: Znaleziono 1 wyraz\n"
             "status 0: Znaleziono 1 wyraz\n"
             "status 1: Czas: 0.00 sekundy\n"
             "enable\n");
@@ -372,6 +375,8 @@ TEST(WordGameRun, CheckCountsTheWordsInTheList) {
             "status 1: \n"
             "disable\n"
             "clear\n"
+            "events\n"
+            "status 0: Znaleziono 1 wyraz\n"
             "verdict kot\ttak\n"
             "verdict psy\tnie\n"
             "status 0: Znaleziono 1 wyraz\n"

@@ -134,8 +134,8 @@ void CheckOwnList(const std::string& text, std::uint8_t flags) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Header: a flags byte (1 the source ends early, 2 it fails, 4 a copy to
-  // finish from, 8 a real file too; 32 the own list is a .dic, 64 it is
+  // Header: a flags byte (1 the source ends early, 2 it fails, 8 a real
+  // file too; 32 the own list is a .dic, 64 it is
   // UTF-16, 128 big-endian), four read sizes, two bytes for where the source
   // ends; the rest is the text.
   constexpr std::size_t kHeader = 7;
@@ -147,7 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t cut = static_cast<std::size_t>(data[5] | (data[6] << 8));
   if ((flags & 1) != 0) script.ends_after = cut;
   script.fails = (flags & 2) != 0;
-  const bool with_fallback = (flags & 4) != 0;
 
   const std::vector<std::string_view> expected = ReferenceSplit(text);
   // The text ends at its first NUL; a source that stops before delivering
@@ -159,12 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WordList list;
   list.Take(StoredText::Borrowed("stale\nlines\n"));
   try {
-    list.Take(literak::testing::ReadScripted(
-        text, script, with_fallback ? std::string_view(text) : std::string_view()));
-    FUZZ_CHECK(!cut_short || with_fallback);
+    list.Take(literak::testing::ReadScripted(text, script));
+    FUZZ_CHECK(!cut_short);
     FUZZ_CHECK(HoldsExactly(list, expected));
   } catch (const StorageError& e) {
-    FUZZ_CHECK(cut_short && !with_fallback);
+    FUZZ_CHECK(cut_short);
     FUZZ_CHECK(std::string_view(e.what()).rfind("scripted.dict: ", 0) == 0);
     FUZZ_CHECK(list.Count() == 2 && list.Line(0) == "stale" && list.Line(1) == "lines");
   }

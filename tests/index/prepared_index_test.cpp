@@ -233,6 +233,38 @@ TEST(PreparedIndex, RefusesAListSplitOtherwiseThanBySingleLineFeeds) {
   EXPECT_THROW(BuildPreparedIndex(list), std::invalid_argument);
 }
 
+// A tile word's number is kept as its distance from the first of its block
+// of 64: words without tiles' letters ("qqq") between two tile words may
+// span up to 64 Ki numbers; more, and the list gets no index (it is
+// scanned).
+struct TileSpreadCase {
+  const char* name;
+  std::size_t between;  // words with no tile letters between two "kot"
+  bool indexed;
+};
+
+void PrintTo(const TileSpreadCase& c, std::ostream* os) { *os << c.name; }
+
+class TileSpread : public ::testing::TestWithParam<TileSpreadCase> {};
+
+TEST_P(TileSpread, IsIndexedUpToSixtyFourKiWords) {
+  std::string text = UnscrambleWord("kot") + "\n";
+  const std::string none = UnscrambleWord("qqq") + "\n";
+  for (std::size_t i = 0; i < GetParam().between; ++i) text += none;
+  text += UnscrambleWord("kot") + "\n";
+  WordList list;
+  list.Take(StoredText::Borrowed(text));
+  if (GetParam().indexed)
+    EXPECT_NO_THROW(BuildPreparedIndex(list));
+  else
+    EXPECT_THROW(BuildPreparedIndex(list), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreparedIndex, TileSpread,
+                         ::testing::Values(TileSpreadCase{"Widest", 0xFFFE, true},
+                                           TileSpreadCase{"TooWide", 0xFFFF, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // Each damage makes Open refuse the index; the list is then scanned.
 TEST(PreparedIndex, RefusesAnIndexThatIsNotThatOfItsList) {
   const auto own = PreparedOwnList(kOwnWords);

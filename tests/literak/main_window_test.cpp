@@ -613,6 +613,28 @@ TEST_F(MainWindow, DictionarySwitchLoadsAndMovesTheCheckMark) {
   EXPECT_TRUE(ui.mnuStandard->isChecked());
 }
 
+// A list replaced while its index is still being built: the build stops,
+// the new list gets its own index, and every search, before and after it
+// arrives, finds the new list's words.
+TEST_F(MainWindow, AListReplacedWhileItsIndexIsBuiltSearchesTheNewList) {
+  dictionaries_.Add("slownik", Numbered("slowo", 200000));
+  dictionaries_.Add("scrabble", Numbered("wyraz", 5000));
+  TfrmMain& window = Open();
+  const auto& ui = FormOf(window);
+  ui.mnuRozszerzony1->trigger();
+  Type("wyraz?");
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(ShownWords().size(), 10u);
+  WaitForIndex(window);
+  ASSERT_NE(LoadedWordList(window)->Index(), nullptr);
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(ShownWords().size(), 10u);
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
+  Type("slowo?");
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  EXPECT_TRUE(ShownWords().empty());
+}
+
 TEST_F(MainWindow, MissingDictionaryAtStartOpensWithAnEmptyList) {
   dictionaries_ = FixtureDictionaries();
   Box box;

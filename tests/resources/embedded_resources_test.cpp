@@ -13,8 +13,6 @@
 
 #include "cp1250.h"
 #include "dictionary.h"
-#include "loading.h"
-#include "program_file.h"
 #include "recording_view.h"
 #include "search_run.h"
 #include "word_list.h"
@@ -62,10 +60,9 @@ TEST_P(BuiltInDictionary, LiesInTheDataLibraryAndIsBorrowed) {
   ASSERT_NE(dladdr(bytes->data(), &info), 0);
   ASSERT_NE(info.dli_fname, nullptr);
   EXPECT_EQ(std::filesystem::path(info.dli_fname).filename(), "libliterak-data.so");
-  EXPECT_FALSE(OffsetInProgramFile(*bytes).has_value());
-  StoredText borrowed = LoadLinked(*bytes, LoadChoice{/*huge_pages=*/true});
-  EXPECT_EQ(borrowed.data(), bytes->data());
-  EXPECT_EQ(borrowed.Finish(), bytes->size());
+  WordList list;
+  LoadDictionary(list, GetParam().kind, EmbeddedResources());
+  EXPECT_EQ(list.Text().data(), bytes->data());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,52 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{"Standard", DictionaryKind::Standard, StandardWordCount},
                       KindCase{"Extended", DictionaryKind::Extended, ExtendedWordCount}),
     [](const auto& row) { return std::string(row.param.name); });
-
-// Bytes linked into the program itself (the lists were, before they moved
-// into the data library) are read from the program's file where the choice
-// says so, and borrowed when that file cannot be read.
-constexpr char kLinkedWords[] = "kat\nkot\nkit\nkod\nkoc\nkok\nkos\nkop\n";
-constexpr std::size_t kLinkedLines = 8;
-
-std::string_view LinkedWords() { return {kLinkedWords, sizeof kLinkedWords - 1}; }
-
-TEST(ExecutableCopy, ReadingFromTheProgramFileGivesTheLinkedBytes) {
-  ASSERT_TRUE(OffsetInProgramFile(LinkedWords()).has_value());
-  StoredText copy = LoadLinked(LinkedWords(), LoadChoice{/*huge_pages=*/true});
-  ASSERT_EQ(copy.Finish(), LinkedWords().size());
-  EXPECT_NE(copy.data(), LinkedWords().data());
-  EXPECT_TRUE(std::string_view(copy.data(), LinkedWords().size()) == LinkedWords());
-}
-
-// Without /proc, or with the program's file gone or cut short, linked bytes
-// still load: borrowed where they are linked.
-TEST(ExecutableCopy, LoadsFromTheLinkedBytesWhenTheProgramFileCannotBeRead) {
-  StoredText borrowed = LoadLinked(LinkedWords(), LoadChoice{true}, "/nonexistent/program");
-  EXPECT_EQ(borrowed.data(), LinkedWords().data());
-
-  // A copy of the program's file that ends halfway through the words.
-  const auto offset = OffsetInProgramFile(LinkedWords());
-  ASSERT_TRUE(offset.has_value());
-  const std::string cut =
-      ::testing::TempDir() + "literak-cut-program-" + std::to_string(::getpid());
-  {
-    std::ifstream program("/proc/self/exe", std::ios::binary);
-    std::ofstream(cut, std::ios::binary) << program.rdbuf();
-  }
-  std::filesystem::resize_file(cut, *offset + LinkedWords().size() / 2);
-  WordList list;
-  list.Take(LoadLinked(LinkedWords(), LoadChoice{true}, cut));
-  std::filesystem::remove(cut);
-  EXPECT_EQ(list.Count(), kLinkedLines);
-  EXPECT_TRUE(list.Text() == LinkedWords());
-}
-
-TEST(ExecutableCopy, BytesThatAreNotPartOfTheProgramFileAreBorrowed) {
-  const std::string on_the_heap(100, 'x');
-  StoredText text = LoadLinked(on_the_heap, LoadChoice{true});
-  EXPECT_EQ(text.data(), on_the_heap.data());
-  EXPECT_EQ(text.Finish(), on_the_heap.size());
-}
 
 struct SearchCase {
   const char* name;

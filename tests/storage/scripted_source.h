@@ -59,12 +59,10 @@ class ScriptedSource final : public ByteSource {
 
 // Starts reading all of `bytes` through a ScriptedSource.
 inline StoredText ReadScripted(const std::string& bytes, ScriptedSource::Script script,
-                               std::string_view fallback = {},
                                std::atomic<std::size_t>* bytes_read = nullptr,
                                bool huge_pages = false) {
   ReadPlan plan;
   plan.size = bytes.size();
-  plan.fallback = fallback;
   plan.huge_pages = huge_pages;
   return StartReading(std::make_unique<ScriptedSource>(bytes, std::move(script), bytes_read), plan);
 }

@@ -38,7 +38,7 @@ class Reading : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(Reading, DeliversEveryByteOrSaysWhereItStopped) {
   const ReadCase& c = GetParam();
   const std::string bytes = Text(c.size);
-  StoredText text = ReadScripted(bytes, c.script, {}, nullptr, c.huge_pages);
+  StoredText text = ReadScripted(bytes, c.script, nullptr, c.huge_pages);
   EXPECT_EQ(text.size(), c.size);
   if (c.error.empty()) {
     EXPECT_EQ(text.WaitFor(c.size), c.size);
@@ -94,30 +94,16 @@ TEST(TextReader, StopsReadingAtTheFirstNul) {
     bytes[10] = '\0';
     bytes[20 * kMiB + 5] = '\0';  // not reached: the first NUL ends the text
     std::atomic<std::size_t> read{0};
-    StoredText text = ReadScripted(bytes, {}, {}, &read, huge_pages);
+    StoredText text = ReadScripted(bytes, {}, &read, huge_pages);
     EXPECT_EQ(text.Finish(), 10u);
     EXPECT_LE(read.load(), kMiB);  // one step, not the 64 MB behind the NUL
 
     // A NUL far in, found while the pages ahead are being mapped.
     bytes[10] = 'x';
-    text = ReadScripted(bytes, {}, {}, &read, huge_pages);
+    text = ReadScripted(bytes, {}, &read, huge_pages);
     EXPECT_EQ(text.Finish(), 20 * kMiB + 5);
     EXPECT_TRUE(std::string_view(text.data(), 20 * kMiB + 5) ==
                 std::string_view(bytes).substr(0, 20 * kMiB + 5));
-  }
-}
-
-// The copy of a built-in list: where the program's file fails, the copy is
-// finished from the linked bytes, and the text is whole.
-TEST(TextReader, FinishesFromTheFallbackWhenTheSourceFails) {
-  const std::string bytes = Text(3 * kMiB);
-  for (const ScriptedSource::Script& script :
-       {ScriptedSource::Script{{}, 0}, ScriptedSource::Script{{999}, kMiB + 3},
-        ScriptedSource::Script{{}, 2 * kMiB, true}}) {
-    StoredText text = ReadScripted(bytes, script, bytes);
-    ASSERT_EQ(text.Finish(), bytes.size());
-    EXPECT_NE(text.data(), bytes.data());
-    EXPECT_TRUE(std::string_view(text.data(), bytes.size()) == bytes);
   }
 }
 
@@ -128,7 +114,7 @@ TEST(TextReader, DroppingTheTextStopsTheReader) {
   std::atomic<std::size_t> read{0};
   {
     // A byte a call: the whole text would take tens of millions of calls.
-    StoredText text = ReadScripted(bytes, {{1}}, {}, &read);
+    StoredText text = ReadScripted(bytes, {{1}}, &read);
     text.WaitFor(1);
   }
   EXPECT_LT(read.load(), bytes.size());
@@ -136,7 +122,7 @@ TEST(TextReader, DroppingTheTextStopsTheReader) {
   // With huge pages, the thread mapping them stops as well.
   read = 0;
   {
-    StoredText text = ReadScripted(bytes, {{kMiB, 1}}, {}, &read, true);
+    StoredText text = ReadScripted(bytes, {{kMiB, 1}}, &read, true);
     text.WaitFor(kMiB + 1);
   }
   EXPECT_LT(read.load(), bytes.size());

@@ -1,7 +1,5 @@
 #include "batch.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -281,10 +279,10 @@ void WriteAnswer(const std::string& text) {
 }
 
 // How many threads answer the lines. A list with prepared answers (a
-// built-in one) answers every line from them, with nothing to build per
-// thread, so a batch of words takes the machine's cores. A count is
-// answered in microseconds, and a list without prepared answers builds its
-// index per answerer: both stay on one thread.
+// built-in one) answers every line from them, so a batch of words takes the
+// machine's cores. A count is answered in microseconds, and an own list is
+// scanned until its index, built meanwhile on a thread of its own, is
+// there: both stay on one thread.
 std::size_t Workers(const Options& options, const WordList& list) {
   if (options.count_only || list.Prepared() == nullptr) return 1;
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
@@ -306,18 +304,6 @@ void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
     }
     return;
   }
-  // The answers are allocated by the workers and freed by the writer: with
-  // one malloc arena instead of one a thread, the memory they leave behind
-  // is used again, and the batch stays some 5 MB lower (within 60 MB of a
-  // single search's).
-  mallopt(M_ARENA_MAX, 1);
-  // And the memory the writer frees stays with the process for the next
-  // answers (no trimming, no mapping of its own below 32 MB): a batch of
-  // words runs to a gigabyte of answers, and memory handed back and asked
-  // for again is cleared by the kernel page by page each time, a tenth of
-  // the batch's time. The peak is the same.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   std::vector<std::unique_ptr<LineAnswerer>> answerers;
   for (std::size_t w = 0; w < workers; ++w)
     answerers.push_back(std::make_unique<LineAnswerer>(options, list));

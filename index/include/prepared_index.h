@@ -7,8 +7,9 @@
 // - ending: the same in every group at least as long as the input, with
 //   conditions on its last positions, gathered and put back in list order;
 //   a count of up to four bytes, at any length, from the table of endings;
-// - tiles: the groups no longer than the rack, where a word may miss the
-//   rack's letters at no more positions than there are blanks;
+// - tiles: the tile words of the groups no longer than the rack, by their
+//   sets of letters against the rack's, a word read only where the sets do
+//   not decide;
 // - word check: each word's own length and letters, as a pattern without '?';
 // - root: the bitmaps (or line lists) of the input's bytes, intersected.
 //
@@ -68,9 +69,6 @@ class PreparedIndex final : public PreparedList {
   // The words of the group that the conditions accept, when they decide
   // alone (a pattern's letters, an ending), counted without reading one.
   std::size_t CountCandidates(std::size_t length, const Conditions& conditions) const;
-  template <class Visit>
-  void ForEachTileCandidate(std::size_t length, const LetterSet& letters, std::size_t blanks,
-                            Visit&& visit) const;
   template <class Matcher>
   void SameLength(std::string_view input, SearchMode mode, ResultDelivery& sink) const;
   void Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const;
@@ -121,6 +119,11 @@ class PreparedIndex final : public PreparedList {
   std::span<const std::uint64_t> root_bits_;
   std::span<const std::uint32_t> root_postings_;
   std::span<const prepared::EndingEntry> endings_;
+  std::span<const std::uint32_t> tile_letters_;
+  std::span<const std::uint32_t> tile_twice_;
+  std::span<const std::uint16_t> tile_words_;
+  std::span<const std::uint32_t> tile_bases_;
+  std::span<const std::uint64_t> tile_checks_;
 };
 
 }  // namespace literak

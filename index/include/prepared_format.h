@@ -27,6 +27,19 @@
 // - root table, root bits and root postings: per plain byte, the lines that
 //   hold it: a bitmap of every line (bit i for line i) when more than one
 //   line in kPostingsBelow does, otherwise their numbers (uint32).
+// - tile letters, tile twice, tile words, tile checks and tile bases: per
+//   group, its words made wholly of tile letters, in list order: per word
+//   the set of its letters (bit c for letter c, uint32), of those it holds
+//   at least twice (uint32), its number in the group as the distance
+//   (uint16) from the number of the first word of its block of 64 (the
+//   tile base, uint32), and a bit for those that hold a letter three times
+//   or more. Two bytes a number rather than four save 8 MB on the extended
+//   list; a list whose block of 64 tile words spans 64 Ki words or more of
+//   its group (65,472 words with letters that no tile has, between two that
+//   have only tiles' letters) gets no index and is scanned. The letters a word lacks tiles
+//   for are at least popcount(letters & ~rack) + popcount(twice &
+//   ~rack's twice), and exactly that for a word without a check bit, so a
+//   rack's count reads 4 bytes a tile word and no word of the list.
 // - endings: every line's last kEndingBytes plain bytes read from the end
 //   (EndingKey), once per key, in key order, each with the number of lines
 //   whose key is smaller. The lines that end in up to kEndingBytes given
@@ -43,7 +56,7 @@
 namespace literak::prepared {
 
 inline constexpr std::array<char, 8> kMagic = {'L', 'i', 't', 'e', 'r', 'a', 'k', 'X'};
-inline constexpr std::uint32_t kVersion = 3;
+inline constexpr std::uint32_t kVersion = 5;
 inline constexpr std::size_t kAlignment = 64;
 inline constexpr std::size_t kLongestColumnWord = 64;
 inline constexpr std::size_t kBlock = 64;  // words a block-map bit stands for
@@ -69,6 +82,11 @@ enum Section : std::uint32_t {
   kRootBits,
   kRootPostings,
   kEndings,
+  kTileLetterSets,
+  kTileTwice,
+  kTileWords,
+  kTileChecks,
+  kTileBases,
   kSectionCount
 };
 
@@ -97,6 +115,9 @@ struct GroupEntry {
   std::uint64_t directory;     // index of position 0, byte 0 in the directory (length * 256)
   std::uint64_t bits;          // index of the first word in the block bits
   std::uint64_t map_words;     // 64-bit words per block map
+  std::uint64_t tile_words;    // words made wholly of tile letters
+  std::uint64_t tiles;         // index of the first one in the tile sections
+  std::uint64_t tile_checks;   // index of the first 64-bit word of their check bits
 };
 
 struct StartBlock {
@@ -126,6 +147,16 @@ inline std::uint32_t EndingKey(std::string_view plain) {
     key |= std::uint32_t{static_cast<std::uint8_t>(plain[plain.size() - 1 - j])}
            << (8 * (kEndingBytes - 1 - j));
   return key;
+}
+
+// The letters of letter counts that occur at least `times` times, bit c
+// for letter c.
+inline std::uint32_t TileLetters(const std::uint16_t* counts, std::size_t letters,
+                                 std::uint16_t times) {
+  std::uint32_t set = 0;
+  for (std::size_t c = 0; c < letters && c < 32; ++c)
+    if (counts[c] >= times) set |= std::uint32_t{1} << c;
+  return set;
 }
 
 // A 64-bit checksum of `bytes`, eight at a time: it tells a list from any
