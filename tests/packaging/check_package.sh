@@ -18,8 +18,10 @@ icon_sizes=(16 24 32 48 64 128 256)
 programs=(literak termilo literak-find)
 windows=(literak termilo)
 data_library=libliterak-data.so
-# Installed-Size, in KiB: a second copy of the dictionaries would exceed it.
-max_installed_kib=220000
+# Installed-Size, in KiB: 220,351 with both lists, their indexes, the word
+# forms, the ranks and the thesaurus; a second copy of the extended list
+# (58,505 KiB) would exceed it.
+max_installed_kib=230000
 
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf man gzip python3; do
   if ! command -v "$tool" >/dev/null; then
