@@ -11,6 +11,7 @@
 #include "AboutProgramDialog.h"
 #include "OwnListMessages.h"
 #include "SearchButtons.h"
+#include "SearchCommands.h"
 #include "application.h"
 #include "cp1250.h"
 #include "dialogs.h"
@@ -29,7 +30,6 @@ namespace {
 
 // The form's size: the window opens at it and never gets smaller.
 constexpr int kClientWidth = 322;
-constexpr int kClientHeight = 351;
 constexpr int kPanel0Width = 200;
 
 }  // namespace
@@ -49,14 +49,14 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  ui->ClientArea->setMinimumSize(kClientWidth, kClientHeight);
+  MakeSearchCommands();
+  ui->ClientArea->setMinimumSize(kClientWidth, ui->sBar1->geometry().bottom() + 1);
 
   // Labels take the width of their text, as they would with any face.
   for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany, ui->lblDlugosc})
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   // The anchors take the controls' places as they now stand.
   AnchorControls();
-  AddSearchTips();
   SetUpLengthFilter();
 
   ui->lstLista->setModel(&results_);
@@ -77,10 +77,6 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
 
   ui->edText->installEventFilter(this);
   using platform::Handler;
-  connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
-  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam,
-                            ui->btnZLiter, ui->btnSprawdz})
-    connect(button, &TIEButton::clicked, this, Handler(this, &TfrmMain::PrzyciskClick));
   ConnectSearchMenu();
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
@@ -182,23 +178,18 @@ std::optional<SearchChoices> TfrmMain::Choices() {
   return choices;
 }
 
-void TfrmMain::btnSzukajClick() {
-  const std::string input = InputText();
-  const std::optional<SearchChoices> choices = Choices();
-  if (!choices) return;
-  RunSearch([&](literak::ListIndexes& indexes) {
-    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes,
-                       *this);
-  });
-}
+void TfrmMain::btnSzukajClick() { SearchClick(SearchCommands().front()); }
 
-void TfrmMain::PrzyciskClick() {
-  const std::string name = sender() ? sender()->objectName().toStdString() : std::string();
+void TfrmMain::SearchClick(const SearchCommand& command) {
   const std::string input = InputText();
   const std::optional<SearchChoices> choices = Choices();
   if (!choices) return;
   RunSearch([&](literak::ListIndexes& indexes) {
-    RunButtonSearch(name, input, *choices, indexes, *this);
+    if (SearchModeOfButton(command.button) == literak::SearchMode::Pattern)
+      literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes,
+                         *this);
+    else
+      RunButtonSearch(command.button, input, *choices, indexes, *this);
   });
 }
 
@@ -214,7 +205,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmMain::edTextKeyPress(QChar key) {
   // While a run is going on the search buttons are disabled, and Enter
   // starts nothing either.
-  if (key == QChar(13) && ui->btnSzukaj->isEnabled()) btnSzukajClick();
+  if (key == QChar(13) && !running_) btnSzukajClick();
   return key == QChar(13);
 }
 
@@ -247,9 +238,8 @@ void TfrmMain::ProcessPendingEvents() {
 }
 
 void TfrmMain::DisableCommands() {
-  for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
-    button->setEnabled(false);
+  for (TIEButton* button : search_buttons_) button->setEnabled(false);
+  ui->btnKoniec->setEnabled(false);
   // The items themselves too: a shortcut reaches an item past its menu.
   ui->mnuSzukaj->menuAction()->setEnabled(false);
   for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(false);
@@ -259,9 +249,8 @@ void TfrmMain::DisableCommands() {
 
 void TfrmMain::EnableCommands() {
   results_.Publish();
-  for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
-    button->setEnabled(true);
+  for (TIEButton* button : search_buttons_) button->setEnabled(true);
+  ui->btnKoniec->setEnabled(true);
   // The items themselves too: a shortcut reaches an item past its menu.
   ui->mnuSzukaj->menuAction()->setEnabled(true);
   for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(true);

@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ExportSaveDialog.h"
 #include "OwnListDialog.h"
 #include "ResultList.h"
 #include "SearchButtons.h"
+#include "SearchCommands.h"
 #include "dictionary.h"
 #include "list_indexes.h"
 #include "search_view.h"
@@ -31,6 +33,7 @@
 namespace platform {
 class TStatusPanel;
 }
+class TIEButton;
 
 namespace Ui {
 class TfrmMain;
@@ -71,13 +74,14 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void FormCreate();
   void FormClose();
   void btnSzukajClick();
-  void PrzyciskClick();
+  void SearchClick(const SearchCommand& command);
   bool edTextKeyPress(QChar key);
   void btnKoniecClick();
 
-  // MainWindowLayout.cpp: the Szukaj menu, the search tips, the anchors.
+  // MainWindowLayout.cpp: the search buttons and items from their table,
+  // the Szukaj menu, the length filter, the anchors.
+  void MakeSearchCommands();
   void ConnectSearchMenu();
-  void AddSearchTips();
   void SetUpLengthFilter();
   void AnchorControls();
   void mnuStandardClick();
@@ -125,6 +129,8 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   std::unique_ptr<literak::ListIndexes> indexes_;
   TResultList results_;
   platform::TStatusPanel* panels_[2] = {};
+  std::vector<TIEButton*> search_buttons_;
+  std::vector<QAction*> search_items_;
   QAction* checked_dictionary_ = nullptr;
   bool running_ = false;
   bool close_requested_ = false;
