@@ -83,11 +83,24 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const WordList& lis
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(request.mode, request.input) {}
 
+namespace {
+
+// Between two of a long delivery's pauses for the view's events: a few
+// milliseconds of work.
+constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
+
+}  // namespace
+
 void ResultDelivery::AcceptOtherPlain(std::string_view word) {
-  if (kind_.verdicts)
+  if (kind_.verdicts) {
     found_words_.emplace_back(word);
-  else if (gather_)
-    gathered_.push_back({std::string(word), points_(word)});
+    return;
+  }
+  // A prepared structure answers with no progress points of its own; the
+  // view still gets its events while millions of words are gathered.
+  if (found_ % kWordsBetweenPauses == 0) Progress();
+  if (gather_)
+    gathered_.Add(word, points_(word));
   else
     view_.AppendScoredResult(word, points_(word));
 }
@@ -102,12 +115,14 @@ std::size_t ResultDelivery::Finish() {
       found_ += in_list ? 1 : 0;
     }
   } else if (gather_) {
-    SortResults(gathered_, request_.sort);
-    for (const ScoredWord& result : gathered_) {
+    const std::vector<std::size_t> sorted = gathered_.Sorted(request_.sort);
+    for (std::size_t n = 0; n < sorted.size(); ++n) {
+      if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
+      const std::size_t i = sorted[n];
       if (request_.points)
-        view_.AppendScoredResult(result.word, result.points);
+        view_.AppendScoredResult(gathered_.Word(i), gathered_.Points(i));
       else
-        view_.AppendResult(result.word);
+        view_.AppendResult(gathered_.Word(i));
     }
   }
   view_.SetStatusText(0, FoundCountText(found_));

@@ -249,6 +249,10 @@ void TfrmMain::DisableCommands() {
 
 void TfrmMain::EnableCommands() {
   results_.Publish();
+  // Keys and clicks that came in during the run reach the commands now,
+  // while these are still disabled, and do nothing: carried out after the
+  // run they would act on a window the user no longer saw.
+  ProcessPendingEvents();
   for (TIEButton* button : search_buttons_) button->setEnabled(true);
   ui->btnKoniec->setEnabled(true);
   // The items themselves too: a shortcut reaches an item past its menu.

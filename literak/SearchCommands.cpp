@@ -9,9 +9,8 @@ using namespace cp1250::literals;
 namespace {
 
 constexpr std::array<SearchCommand, 7> kCommands = {{
-    {"btnSzukaj", "mnuSzukajWyrazow", "pattern", "Szukaj wyrazów"_cp1250,
-     "Szukaj &wyrazów"_cp1250, 1,
-     "Wyrazy pasujące do wzoru, w którym ? to dowolna litera, np. k?t: kat, kit, kot"_cp1250},
+    {"btnSzukaj", "mnuSzukajWyrazow", "pattern", "Szukaj wyrazów"_cp1250, "Szukaj &wyrazów"_cp1250,
+     1, "Wyrazy pasujące do wzoru, w którym ? to dowolna litera, np. k?t: kat, kit, kot"_cp1250},
     {"btnAnagram", "mnuSzukajAnagramow", "anagram", "Szukaj anagramów"_cp1250,
      "Szukaj &anagramów"_cp1250, 2,
      "Wyrazy tej samej długości z tych samych liter, np. kot: tok"_cp1250},
@@ -25,8 +24,8 @@ constexpr std::array<SearchCommand, 7> kCommands = {{
      "6 = ó p r s, 7 = ś t u w, 8 = y z ź ż; np. d5m: dom"_cp1250},
     {"btnZLiter", "mnuSzukajZLiter", "rack", "Szukaj z liter", "Szukaj &z liter", 6,
      "Wyrazy, które ułożysz ze swoich płytek, z punktami; ? to blank, np. kota??"_cp1250},
-    {"btnSprawdz", "mnuSprawdzWyrazy", "check", "Sprawdź wyrazy"_cp1250,
-     "&Sprawdź wyrazy"_cp1250, 7,
+    {"btnSprawdz", "mnuSprawdzWyrazy", "check", "Sprawdź wyrazy"_cp1250, "&Sprawdź wyrazy"_cp1250,
+     7,
      "Czy wyrazy są na liście; wpisz je oddzielone spacjami lub przecinkami, "
      "np. kot, żółwiom"_cp1250},
 }};
