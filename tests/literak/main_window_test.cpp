@@ -444,10 +444,10 @@ TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {
   Type("KO?");
   SearchByShortcut(Qt::Key_6);
   FormOf(window).Doschowka1->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\r\ntok\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\ntok\n");
   FormOf(window).mnuZPunktami->trigger();
   FormOf(window).Doschowka1->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\t3\r\ntok\t3\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\t3\ntok\t3\n");
 }
 
 TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
