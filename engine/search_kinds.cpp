@@ -68,8 +68,11 @@ void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes,
                      ResultDelivery& sink) {
   std::vector<std::size_t> lines;
   const WordLookup& lookup = indexes.Lookup();
-  for (const std::string_view word : CheckedWords(input))
+  for (const std::string_view word : CheckedWords(input)) {
     if (const auto line = lookup.Find(word)) lines.push_back(*line);
+    if (const auto lower = LowerCaseOfCapitals(word))
+      if (const auto line = lookup.Find(*lower)) lines.push_back(*line);
+  }
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   const WordList& list = indexes.List();
@@ -102,6 +105,11 @@ std::optional<InputRefusal> NeedsWords(std::string_view input) {
   if (CheckedWords(input).empty()) return Warning(std::string(kEmptyInput));
   for (const char c : input) {
     const auto byte = static_cast<std::uint8_t>(c);
+    // A list holds no word with either: the user meant a pattern.
+    if (c == '?' || (c >= '0' && c <= '9'))
+      return Warning(std::string(
+          "Sprawdzane wyrazy nie mogą zawierać znaku ? ani cyfr. Wzór z ? (np. k?t) "
+          "wpisz w „Szukaj wyrazów” (Ctrl+1), wzór z cyframi w „Ułóż sam” (Ctrl+5)."_cp1250));
     if (byte < 0x20 || byte == 0x7F)
       return Warning(RefusedCharacter(byte).append(" nie może stać w wyrazie."_cp1250));
   }
@@ -121,7 +129,8 @@ const std::array<SearchKind, 7> kKinds = {{
      ScanWith<MatchLetterGroups>, nullptr, true, NeedsText, false, false},
     {SearchMode::Rack, "rack", "words your tiles can lay, ? a blank (letters in either case)",
      ScanWith<MatchRack>, TilesFromIndex, false, NeedsTiles, false, true},
-    {SearchMode::Check, "check", "whether each word of INPUT (split at spaces) is in the list",
+    {SearchMode::Check, "check",
+     "whether each word of INPUT (split at spaces, commas, semicolons) is in the list",
      ScanWith<MatchWords>, WordsFromLookup, false, NeedsWords, true, false},
 }};
 

@@ -109,10 +109,15 @@ std::size_t ResultDelivery::Finish() {
   if (kind_.verdicts) {
     found_ = 0;
     std::sort(found_words_.begin(), found_words_.end());
+    const auto in_list = [&](std::string_view word) {
+      return std::binary_search(found_words_.begin(), found_words_.end(), word);
+    };
     for (const std::string_view word : CheckedWords(request_.input)) {
-      const bool in_list = std::binary_search(found_words_.begin(), found_words_.end(), word);
-      view_.AppendVerdict(word, in_list);
-      found_ += in_list ? 1 : 0;
+      // A word typed in capitals is answered in the list's own spelling.
+      const auto lower = LowerCaseOfCapitals(word);
+      const bool found = in_list(word) || (lower && in_list(*lower));
+      view_.AppendVerdict(found && !in_list(word) ? std::string_view(*lower) : word, found);
+      found_ += found ? 1 : 0;
     }
   } else if (gather_) {
     const std::vector<std::size_t> sorted = gathered_.Sorted(request_.sort);

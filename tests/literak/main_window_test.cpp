@@ -384,6 +384,60 @@ TEST_F(MainWindow, WordCheckGivesAVerdictInWordsForEachWord) {
   EXPECT_EQ(StatusText(window, 0), "Znaleziono 2 wyrazy");
 }
 
+struct CheckCase {
+  const char* name;
+  const char* input;
+  std::vector<QString> rows;
+  const char* count;
+};
+
+class WordCheck : public MainWindow, public ::testing::WithParamInterface<CheckCase> {};
+
+// Players type words as they write them: in capitals, or listed with commas
+// and semicolons. A word in capitals is answered in the list's spelling.
+TEST_P(WordCheck, TakesCapitalsCommasAndSemicolons) {
+  TfrmMain& window = Open();
+  Type(GetParam().input);
+  SearchByShortcut(Qt::Key_7);
+  EXPECT_EQ(ShownRows(), GetParam().rows);
+  EXPECT_EQ(StatusText(window, 0), QString::fromUtf8(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WordCheck,
+    ::testing::Values(
+        CheckCase{"Capitals", "KOT PIES", {"kot tak", "pies tak"}, "Znaleziono 2 wyrazy"},
+        CheckCase{"PolishCapitals",
+                  "ŹDŹBŁO RADOŚĆ KĄT",
+                  {"źdźbło tak", "radość tak", "kąt tak"},
+                  "Znaleziono 3 wyrazy"},
+        CheckCase{
+            "MixedCaseIsTakenAsTyped", "Kot KOTY", {"Kot nie", "KOTY nie"}, "Znaleziono 0 wyrazów"},
+        CheckCase{"CommasAndSemicolons",
+                  "kot, pies;dom ,;kit",
+                  {"kot tak", "pies tak", "dom tak", "kit tak"},
+                  "Znaleziono 4 wyrazy"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A question mark or a digit is a pattern's: the check refuses it and says
+// where such a search is, and the words shown stay.
+TEST_F(MainWindow, WordCheckRefusesAPatternAndPointsToItsSearch) {
+  TfrmMain& window = Open();
+  Type("k?t");
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
+  for (const char* input : {"kot?", "k0t pies"}) {
+    Type(input);
+    Box box;
+    CaptureNextBox(box);
+    QTest::mouseClick(FormOf(window).btnSprawdz, Qt::LeftButton);
+    EXPECT_EQ(box.icon, QMessageBox::Warning) << input;
+    EXPECT_TRUE(box.text.contains("Szukaj wyrazów")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Ctrl+1")) << box.text.toStdString();
+    EXPECT_EQ(ShownWords().size(), 3u) << input;
+    EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy") << input;
+  }
+}
+
 TEST_F(MainWindow, LengthFilterNarrowsEverySearch) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
