@@ -29,7 +29,8 @@ using literak::DictionaryKind;
 namespace {
 
 // The form's size: the window opens at it and never gets smaller.
-constexpr int kClientWidth = 322;
+// 8 pixels of room right of the field and the buttons, as left of the list.
+constexpr int kClientWidth = 329;
 constexpr int kPanel0Width = 200;
 
 }  // namespace
@@ -50,6 +51,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   MakeSearchCommands();
+  ui->sBar1->resize(kClientWidth, ui->sBar1->height());
   ui->ClientArea->setMinimumSize(kClientWidth, ui->sBar1->geometry().bottom() + 1);
 
   // Labels take the width of their text, as they would with any face.
@@ -75,10 +77,23 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   dictionaries->addAction(ui->mnuWlasnaLista);
   checked_dictionary_ = ui->mnuStandard;
 
-  ui->edText->installEventFilter(this);
+  for (QWidget* field : {static_cast<QWidget*>(ui->edText), static_cast<QWidget*>(ui->edDlugoscOd),
+                         static_cast<QWidget*>(ui->edDlugoscDo)})
+    field->installEventFilter(this);
   using platform::Handler;
   ConnectSearchMenu();
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
+  // Ctrl+Q ends the program as "Koniec" does, and like it waits out a run.
+  quit_ = new QAction(this);
+  quit_->setObjectName(QStringLiteral("actKoniec"));
+  quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit_->setShortcutContext(Qt::WindowShortcut);
+  addAction(quit_);
+  connect(quit_, &QAction::triggered, this, Handler(this, &TfrmMain::btnKoniecClick));
+  // A new order applies at once to the words shown.
+  for (QAction* item :
+       {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty, ui->mnuSortujDlugosc})
+    connect(item, &QAction::triggered, this, Handler(this, &TfrmMain::RepeatLastSearch));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this,
           Handler(this, &TfrmMain::mnuRozszerzony1Click));
@@ -180,10 +195,17 @@ std::optional<SearchChoices> TfrmMain::Choices() {
 
 void TfrmMain::btnSzukajClick() { SearchClick(SearchCommands().front()); }
 
-void TfrmMain::SearchClick(const SearchCommand& command) {
-  const std::string input = InputText();
+void TfrmMain::SearchClick(const SearchCommand& command) { Search(command, InputText()); }
+
+void TfrmMain::RepeatLastSearch() {
+  if (last_command_ != nullptr && !running_) Search(*last_command_, last_input_);
+}
+
+void TfrmMain::Search(const SearchCommand& command, const std::string& input) {
   const std::optional<SearchChoices> choices = Choices();
   if (!choices) return;
+  last_command_ = &command;
+  last_input_ = input;
   RunSearch([&](literak::ListIndexes& indexes) {
     if (SearchModeOfButton(command.button) == literak::SearchMode::Pattern)
       literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes,
@@ -194,10 +216,14 @@ void TfrmMain::SearchClick(const SearchCommand& command) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->edText && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-      return edTextKeyPress(QChar(13));
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (watched == ui->edText && enter) return edTextKeyPress(QChar(13));
+  // Enter in a length field applies the new limits to the last search.
+  if ((watched == ui->edDlugoscOd || watched == ui->edDlugoscDo) && enter) {
+    platform::RunHandler([this] { RepeatLastSearch(); });
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -240,6 +266,7 @@ void TfrmMain::ProcessPendingEvents() {
 void TfrmMain::DisableCommands() {
   for (TIEButton* button : search_buttons_) button->setEnabled(false);
   ui->btnKoniec->setEnabled(false);
+  quit_->setEnabled(false);
   // The items themselves too: a shortcut reaches an item past its menu.
   ui->mnuSzukaj->menuAction()->setEnabled(false);
   for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(false);
@@ -255,6 +282,7 @@ void TfrmMain::EnableCommands() {
   ProcessPendingEvents();
   for (TIEButton* button : search_buttons_) button->setEnabled(true);
   ui->btnKoniec->setEnabled(true);
+  quit_->setEnabled(true);
   // The items themselves too: a shortcut reaches an item past its menu.
   ui->mnuSzukaj->menuAction()->setEnabled(true);
   for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(true);

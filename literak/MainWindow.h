@@ -75,6 +75,12 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void FormClose();
   void btnSzukajClick();
   void SearchClick(const SearchCommand& command);
+  // The search of `command` on `input` with the length filter and order as
+  // they stand now.
+  void Search(const SearchCommand& command, const std::string& input);
+  // The last search again, on its own input, with the filter and order as
+  // they now stand: a new order or new limits apply to the words shown.
+  void RepeatLastSearch();
   bool edTextKeyPress(QChar key);
   void btnKoniecClick();
 
@@ -131,7 +137,10 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   platform::TStatusPanel* panels_[2] = {};
   std::vector<TIEButton*> search_buttons_;
   std::vector<QAction*> search_items_;
+  QAction* quit_ = nullptr;
   QAction* checked_dictionary_ = nullptr;
+  const SearchCommand* last_command_ = nullptr;
+  std::string last_input_;
   bool running_ = false;
   bool close_requested_ = false;
 };

@@ -15,6 +15,16 @@
 
 using namespace cp1250::literals;
 
+namespace {
+
+// A tooltip as rich text, which Qt wraps at a readable width; plain text
+// stays on one line however long it is.
+QString WrappingTip(const QString& tip) {
+  return QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+}  // namespace
+
 void TfrmMain::MakeSearchCommands() {
   // The buttons stand one under another from "Szukaj wyrazów"'s place down,
   // "Koniec" under the last; the items go before the menu's separator.
@@ -33,10 +43,10 @@ void TfrmMain::MakeSearchCommands() {
     item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + command.digit)));
     ui->mnuSzukaj->insertAction(before, item);
     const QString tip = platform::FromCp1250(command.tip);
-    button->setToolTip(tip);
+    button->setToolTip(WrappingTip(tip));
     button->setAccessibleDescription(tip);
     item->setStatusTip(tip);
-    item->setToolTip(tip);
+    item->setToolTip(WrappingTip(tip));
     // An item clicks its button, so that the search runs exactly as the
     // button's own click starts it.
     connect(item, &QAction::triggered, button, &TIEButton::Click);
@@ -61,8 +71,9 @@ void TfrmMain::SetUpLengthFilter() {
   const QRegularExpression length(QStringLiteral("[1-9][0-9]?"));
   for (QLineEdit* field : {ui->edDlugoscOd, ui->edDlugoscDo}) {
     field->setValidator(new QRegularExpressionValidator(length, field));
-    field->setToolTip(platform::FromCp1250(
-        "Tylko wyrazy o tylu literach, od … do …; puste pole to dowolna długość"_cp1250));
+    field->setToolTip(WrappingTip(platform::FromCp1250(
+        "Tylko wyrazy o tylu literach, od … do …; puste pole to dowolna długość; Enter powtarza "
+        "ostatnie wyszukiwanie z nowymi granicami"_cp1250)));
   }
 }
 

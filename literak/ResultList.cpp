@@ -10,6 +10,7 @@ void TResultList::Append(std::string_view word, std::string_view note) {
     has_notes_ = true;
     for (std::size_t i = 0; i < ends_.size(); ++i) note_ends_.Append(0);
   }
+  if (ends_.size() == 0 || word.size() > Word(longest_).size()) longest_ = ends_.size();
   text_.Append(word.data(), word.size());
   ends_.Append(static_cast<std::uint32_t>(text_.size()));
   if (has_notes_) {
@@ -25,6 +26,7 @@ void TResultList::Clear() {
   notes_.Clear();
   note_ends_.Clear();
   has_notes_ = false;
+  longest_ = 0;
   published_ = 0;
   endResetModel();
 }
@@ -57,5 +59,7 @@ QVariant TResultList::data(const QModelIndex& index, int role) const {
   const auto row = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole) return platform::FromCp1250(Word(row));
   if (role == platform::kNoteRole && HasNotes()) return platform::FromCp1250(Note(row));
+  if (role == platform::kLongestTextRole && longest_ < static_cast<std::size_t>(published_))
+    return platform::FromCp1250(Word(longest_));
   return {};
 }

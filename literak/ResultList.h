@@ -46,5 +46,6 @@ class TResultList : public QAbstractListModel {
   literak::GrowableBuffer<char> notes_;
   literak::GrowableBuffer<std::uint32_t> note_ends_;  // empty until the first note
   bool has_notes_ = false;
+  std::size_t longest_ = 0;  // the index of the longest word, by its bytes
   int published_ = 0;
 };

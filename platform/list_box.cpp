@@ -2,11 +2,13 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 
 #include "accessible_widgets.h"
@@ -141,17 +143,63 @@ void TListBox::paintEvent(QPaintEvent*) {
       painter.fillRect(line, colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive,
                                            QPalette::Highlight));
     painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    const QModelIndex index = model_->index(row, 0);
-    const QString text = model_->data(index, Qt::DisplayRole).toString();
-    const QString note = model_->data(index, kNoteRole).toString();
-    QRect room = line.adjusted(2, 0, -2, 0);
-    if (!note.isEmpty()) {
-      painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
-      room.setRight(room.right() - painter.fontMetrics().horizontalAdvance(note) - 6);
-    }
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const RowLayout layout = LayOut(row, line);
+    if (!layout.note.isEmpty())
+      painter.drawText(layout.note_room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       layout.note);
+    painter.drawText(layout.text_room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     layout.text);
     if (row == current && hasFocus()) DrawFocusFrame(painter, line, selected);
   }
+}
+
+TListBox::RowLayout TListBox::LayOut(int row, const QRect& line) const {
+  RowLayout layout;
+  const QModelIndex index = model_->index(row, 0);
+  const QString text = model_->data(index, Qt::DisplayRole).toString();
+  layout.note = model_->data(index, kNoteRole).toString();
+  const QFontMetrics metrics = fontMetrics();
+  QRect room = line.adjusted(2, 0, -2, 0);
+  if (!layout.note.isEmpty()) {
+    // The notes stand in a column just past the longest text, not at the
+    // far end of a wide list, where the eye loses the row; they keep their
+    // whole width, and the text gives way.
+    constexpr int kGap = 8;
+    const int note_width = metrics.horizontalAdvance(layout.note);
+    const QString longest = model_->data(model_->index(0, 0), kLongestTextRole).toString();
+    const int column = std::max(
+        room.left(),
+        std::min(room.left() + metrics.horizontalAdvance(longest.isEmpty() ? text : longest) + kGap,
+                 room.right() - note_width));
+    layout.note_room = QRect(column, room.top(), room.right() - column + 1, room.height());
+    room.setRight(column - kGap);
+  }
+  layout.text_room = room;
+  layout.text = metrics.elidedText(text, Qt::ElideRight, room.width());
+  layout.cut = layout.text != text;
+  return layout;
+}
+
+QString TListBox::ShownText(int row) const {
+  if (row < 0 || row >= Count()) return {};
+  return LayOut(row, RowRect(row)).text;
+}
+
+bool TListBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int row = RowAt(help->pos().y());
+    if (row >= 0 && LayOut(row, RowRect(row)).cut) {
+      QToolTip::showText(help->globalPos(),
+                         model_->data(model_->index(row, 0), Qt::DisplayRole).toString(),
+                         viewport(), RowRect(row));
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 int TListBox::CurrentRow() const {

@@ -7,9 +7,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <algorithm>
 #include <locale>
+#include <set>
 
 #include "MainWindow.h"
 #include "cp1250.h"
@@ -130,7 +132,7 @@ TEST_F(MainWindow, OpensAsDescribed) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
   EXPECT_EQ(window.windowTitle(), "Literak");
-  EXPECT_EQ(ui.ClientArea->size(), QSize(322, 351));
+  EXPECT_EQ(ui.ClientArea->size(), QSize(329, 351));
   EXPECT_EQ(window.minimumSize(), window.size());
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -138,7 +140,13 @@ TEST_F(MainWindow, OpensAsDescribed) {
   EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 303));
   EXPECT_EQ(ui.edText->geometry(), QRect(176, 24, 145, 21));
   EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 302, 145, 25));
-  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 329, 322, 22));
+  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 329, 329, 22));
+  // The field, the "do" field and the buttons keep off the window's edge
+  // by as much as the list does on the left.
+  for (const QWidget* control :
+       std::initializer_list<const QWidget*>{ui.edText, ui.edDlugoscDo, ui.btnKoniec})
+    EXPECT_EQ(ui.ClientArea->width() - (control->geometry().right() + 1), ui.lstLista->x())
+        << control->objectName().toStdString();
   EXPECT_EQ(ui.btnUluzSam->Caption(), "Ułóż sam");
   EXPECT_EQ(ui.btnSzukaj->TransparentColor(), QColor(Qt::black));
   EXPECT_TRUE(ui.mnuStandard->isChecked());
@@ -322,8 +330,10 @@ TEST_P(SearchButtons, SayWhatTheyFindInTheirTipAndMenuItem) {
   EXPECT_FALSE(button->toolTip().isEmpty());
   EXPECT_TRUE(button->toolTip().contains("np. "))
       << "an example: " << button->toolTip().toStdString();
-  EXPECT_EQ((*item)->statusTip(), button->toolTip());
-  EXPECT_EQ(button->accessibleDescription(), button->toolTip());
+  // The tooltip is rich text, so that it wraps; it says what the others say.
+  EXPECT_TRUE(Qt::mightBeRichText(button->toolTip()));
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText(), (*item)->statusTip());
+  EXPECT_EQ(button->accessibleDescription(), (*item)->statusTip());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -491,6 +501,53 @@ TEST_F(MainWindow, SortChoiceOrdersEverySearch) {
       << "list order, points still shown";
   EXPECT_TRUE(ui.mnuSortujLista->isChecked());
   EXPECT_FALSE(ui.mnuSortujDomyslnie->isChecked()) << "the order choices are one radio group";
+}
+
+// A new order, or new limits confirmed with Enter, apply at once to the
+// words shown: the last search runs again on its own input, whatever the
+// field holds by then.
+TEST_F(MainWindow, NewOrderOrLimitsApplyAtOnceToTheWordsShown) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  Type("o");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
+  Type("x");
+  ui.mnuSortujDlugosc->trigger();
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość", "kot", "tok", "dom"}));
+  ui.mnuSortujDomyslnie->trigger();
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
+  ui.edDlugoscOd->setText("6");
+  QTest::keyClick(ui.edDlugoscOd, Qt::Key_Return);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość"}));
+  ui.edDlugoscOd->clear();
+  ui.edDlugoscDo->setText("3");
+  QTest::keyClick(ui.edDlugoscDo, Qt::Key_Enter);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "dom"}));
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(ui.edText->text(), "x") << "the field keeps what the user typed";
+}
+
+// Within a menu, no two items share an access key.
+TEST_F(MainWindow, MenuItemsHaveDistinctAccessKeys) {
+  const auto ui = FormOf(Open());
+  for (const QMenu* menu : ui.mnuMainMenu1->findChildren<QMenu*>()) {
+    std::set<QChar> keys;
+    for (const QAction* item : menu->actions()) {
+      const QString text = item->text();
+      const qsizetype amp = text.indexOf('&');
+      if (item->isSeparator() || amp < 0) continue;
+      EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second)
+          << menu->title().toStdString() << ": " << text.toStdString();
+    }
+  }
+}
+
+TEST_F(MainWindow, CtrlQEndsTheProgramAsKoniecDoes) {
+  TfrmMain& window = Open();
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(LoadedWordList(window), nullptr);
 }
 
 TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {

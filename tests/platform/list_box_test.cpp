@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "test_application.h"
@@ -180,6 +182,31 @@ TEST_F(ListBoxFocus, AnEmptyBoxHasNoFrame) {
   model_.setStringList({});
   FocusOn(box_);
   EXPECT_TRUE(recorder_.frames.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A word too long for its row is cut with "…" and shows whole as the row's
+// tooltip; a word that fits is shown as it is and has no tooltip.
+TEST_F(ListBox, LongWordIsElidedAndWholeInItsTooltip) {
+  const QString long_word = QStringLiteral("najdłuższywyrazpolskiegosłownikawyrazówdozgadywania");
+  model_.setStringList({QStringLiteral("kot"), long_word});
+  EXPECT_EQ(box_.ShownText(0), "kot");
+  const QString shown = box_.ShownText(1);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(long_word.startsWith(shown.chopped(1))) << shown.toStdString();
+  EXPECT_LE(box_.fontMetrics().horizontalAdvance(shown), box_.viewport()->width());
+
+  const auto tooltip_of = [&](int row) {
+    const QPoint at = box_.RowRect(row).center();
+    QHelpEvent help(QEvent::ToolTip, at, box_.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(box_.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltip_of(0), QString());
+  EXPECT_EQ(tooltip_of(1), long_word);
 }
 
 }  // namespace
