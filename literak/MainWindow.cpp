@@ -12,6 +12,7 @@
 #include "OwnListMessages.h"
 #include "SearchButtons.h"
 #include "SearchCommands.h"
+#include "WindowSettings.h"
 #include "application.h"
 #include "cp1250.h"
 #include "dialogs.h"
@@ -107,6 +108,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   setMinimumSize(sizeHint());
   resize(sizeHint());
   FormCreate();
+  RestoreSettings();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -132,8 +134,44 @@ void TfrmMain::SetWordList(literak::WordList list) {
   indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
 }
 
+void TfrmMain::RestoreSettings() {
+  const WindowSettings settings = LoadWindowSettings();
+  if (settings.dictionary == DictionaryKind::Extended) {
+    try {
+      SwitchDictionary(DictionaryKind::Extended, ui->mnuRozszerzony1);
+    } catch (const std::exception& error) {
+      platform::ShowException(error);
+    }
+  }
+  QAction* order = ui->mnuSortujDomyslnie;
+  if (settings.order == literak::SortOrder::List) order = ui->mnuSortujLista;
+  if (settings.order == literak::SortOrder::Points) order = ui->mnuSortujPunkty;
+  if (settings.order == literak::SortOrder::Length) order = ui->mnuSortujDlugosc;
+  order->setChecked(true);
+  ui->edDlugoscOd->setText(settings.length_from);
+  ui->edDlugoscDo->setText(settings.length_to);
+  ui->mnuZPunktami->setChecked(settings.with_notes);
+  SaveDlg.Restore(settings.export_path, settings.export_filter);
+  // A place off every screen (a monitor since unplugged) is not restored.
+  geometry_restored_ = !settings.geometry.isEmpty() && restoreGeometry(settings.geometry);
+}
+
+void TfrmMain::SaveSettings() {
+  WindowSettings settings;
+  settings.dictionary = checked_dictionary_ == ui->mnuRozszerzony1 ? DictionaryKind::Extended
+                                                                   : DictionaryKind::Standard;
+  settings.order = CheckedOrder();
+  settings.length_from = ui->edDlugoscOd->text();
+  settings.length_to = ui->edDlugoscDo->text();
+  settings.with_notes = ui->mnuZPunktami->isChecked();
+  settings.export_path = SaveDlg.LastPath();
+  settings.export_filter = SaveDlg.LastFilter();
+  settings.geometry = saveGeometry();
+  SaveWindowSettings(settings);
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) platform::CenterOnScreen(*this);
+  if (!event->spontaneous() && !geometry_restored_) platform::CenterOnScreen(*this);
   QMainWindow::showEvent(event);
 }
 
@@ -149,6 +187,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
+  SaveSettings();
   SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
   indexes_.reset();
   word_list_.reset();
@@ -187,10 +226,15 @@ std::optional<SearchChoices> TfrmMain::Choices() {
     ShowWarning("Długość „od” nie może być większa niż „do”."_cp1250);
     return std::nullopt;
   }
-  if (ui->mnuSortujLista->isChecked()) choices.order = literak::SortOrder::List;
-  if (ui->mnuSortujPunkty->isChecked()) choices.order = literak::SortOrder::Points;
-  if (ui->mnuSortujDlugosc->isChecked()) choices.order = literak::SortOrder::Length;
+  choices.order = CheckedOrder();
   return choices;
+}
+
+std::optional<literak::SortOrder> TfrmMain::CheckedOrder() const {
+  if (ui->mnuSortujLista->isChecked()) return literak::SortOrder::List;
+  if (ui->mnuSortujPunkty->isChecked()) return literak::SortOrder::Points;
+  if (ui->mnuSortujDlugosc->isChecked()) return literak::SortOrder::Length;
+  return std::nullopt;
 }
 
 void TfrmMain::btnSzukajClick() { SearchClick(SearchCommands().front()); }

@@ -73,6 +73,10 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
 
   void FormCreate();
   void FormClose();
+  // The choices of the last run (WindowSettings.h), and keeping them for the
+  // next.
+  void RestoreSettings();
+  void SaveSettings();
   void btnSzukajClick();
   void SearchClick(const SearchCommand& command);
   // The search of `command` on `input` with the length filter and order as
@@ -125,6 +129,8 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // The length filter and the order as the user set them; nothing, after a
   // warning, for a filter whose "od" is above its "do".
   std::optional<SearchChoices> Choices();
+  // The order chosen in "Sortuj"; nothing for "Domyślnie".
+  std::optional<literak::SortOrder> CheckedOrder() const;
   // The list in use, and what a search prepares from it; the preparations
   // go before the list is replaced.
   void SetWordList(literak::WordList list);
@@ -141,6 +147,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   QAction* checked_dictionary_ = nullptr;
   const SearchCommand* last_command_ = nullptr;
   std::string last_input_;
+  bool geometry_restored_ = false;
   bool running_ = false;
   bool close_requested_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -549,6 +551,88 @@ TEST_F(MainWindow, CtrlQEndsTheProgramAsKoniecDoes) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(LoadedWordList(window), nullptr);
 }
+
+// The user's choices come back at the next start: the list, the order,
+// the length limits, "Z punktami", and the window's size.
+TEST_F(MainWindow, ChoicesAreKeptAcrossARestart) {
+  {
+    TfrmMain& window = Open();
+    const auto ui = FormOf(window);
+    ui.mnuRozszerzony1->trigger();
+    ui.mnuSortujPunkty->trigger();
+    ui.edDlugoscOd->setText("3");
+    ui.edDlugoscDo->setText("5");
+    ui.mnuZPunktami->trigger();
+    window.resize(window.size() + QSize(120, 80));
+    QTest::mouseClick(ui.btnKoniec, Qt::LeftButton);
+  }
+  const QSize size = window_->size();
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  EXPECT_TRUE(ui.mnuRozszerzony1->isChecked());
+  EXPECT_EQ(LoadedWordList(window)->Count(), 6u) << "the extended list is loaded";
+  EXPECT_TRUE(ui.mnuSortujPunkty->isChecked());
+  EXPECT_EQ(ui.edDlugoscOd->text(), "3");
+  EXPECT_EQ(ui.edDlugoscDo->text(), "5");
+  EXPECT_TRUE(ui.mnuZPunktami->isChecked());
+  EXPECT_EQ(window.size(), size);
+}
+
+struct DamagedSettingsCase {
+  const char* name;
+  QByteArray contents;  // nothing: a folder stands in the file's place
+};
+
+class DamagedSettings : public MainWindow,
+                        public ::testing::WithParamInterface<DamagedSettingsCase> {};
+
+// A missing, damaged or nonsensical settings file gives the defaults, with
+// no message.
+TEST_P(DamagedSettings, GiveTheDefaultsWithoutAMessage) {
+  const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/literak";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  if (GetParam().contents.isNull()) {
+    ASSERT_TRUE(QDir().mkpath(folder + "/literak.ini"));
+  } else {
+    QFile file(folder + "/literak.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().contents);
+  }
+  QStringList boxes;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << box->text();
+      box->reject();
+    }
+  });
+  watch.start(5);
+  TfrmMain& window = Open();
+  QTest::qWait(20);
+  const auto ui = FormOf(window);
+  EXPECT_EQ(boxes, QStringList());
+  EXPECT_TRUE(ui.mnuStandard->isChecked());
+  EXPECT_EQ(LoadedWordList(window)->Count(), 8u);
+  EXPECT_TRUE(ui.mnuSortujDomyslnie->isChecked());
+  EXPECT_EQ(ui.edDlugoscOd->text(), "");
+  EXPECT_EQ(ui.edDlugoscDo->text(), "");
+  EXPECT_FALSE(ui.mnuZPunktami->isChecked());
+  EXPECT_EQ(window.size(), window.minimumSize());
+  Type("k?t");
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(ShownWords().size(), 3u) << "the window works";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DamagedSettings,
+    ::testing::Values(
+        DamagedSettingsCase{"Empty", QByteArray("")},
+        DamagedSettingsCase{"Binary", QByteArray("\x00\xff\xfe[[[\x01=\n\x80\x80=\x00", 14)},
+        DamagedSettingsCase{"NonsenseValues",
+                            QByteArray("[General]\nlist=scrabble\norder=7\n[length]\nfrom=abc\n"
+                                       "to=-4\n[export]\nnotes=maybe\n[window]\ngeometry=zzz\n")},
+        DamagedSettingsCase{"FolderInItsPlace", QByteArray()}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {
   TfrmMain& window = Open();
