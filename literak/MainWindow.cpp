@@ -71,6 +71,8 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   panels_[0]->setFixedWidth(kPanel0Width);
   ui->sBar1->addWidget(panels_[0]);
   ui->sBar1->addWidget(panels_[1], 1);  // the last panel reaches to the right end
+  // ... but not into the window's edge, where its frame would not show.
+  ui->sBar1->setContentsMargins(0, 0, 3, 0);
 
   auto* dictionaries = new QActionGroup(this);
   dictionaries->addAction(ui->mnuStandard);
@@ -204,12 +206,17 @@ void TfrmMain::RunSearch(Run&& run) {
   static const literak::WordList kNoWords;
   static literak::ListIndexes no_indexes(kNoWords);
   running_ = true;
+  // While the run holds the window, command keys reach nothing (see
+  // eventFilter); typing into the fields goes on.
+  qApp->installEventFilter(this);
   try {
     run(indexes_ ? *indexes_ : no_indexes);
   } catch (...) {
+    qApp->removeEventFilter(this);
     running_ = false;
     throw;
   }
+  qApp->removeEventFilter(this);
   running_ = false;
   if (close_requested_) {
     close_requested_ = false;
@@ -260,6 +267,7 @@ void TfrmMain::Search(const SearchCommand& command, const std::string& input) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (running_ && IsCommandKey(*event)) return true;
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -270,6 +278,21 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::IsCommandKey(const QEvent& event) {
+  // A disabled menu still takes Alt and its letter into the menu bar's
+  // keyboard mode, which then eats what the user types after the run; a
+  // shortcut would run its command once enabled again. Such keys are
+  // dropped while a run lasts, on their way to any object.
+  const QEvent::Type type = event.type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+      type != QEvent::Shortcut)
+    return false;
+  if (type == QEvent::Shortcut) return true;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key.key() == Qt::Key_Alt || key.key() == Qt::Key_Control || key.key() == Qt::Key_Meta ||
+         (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
 }
 
 bool TfrmMain::edTextKeyPress(QChar key) {

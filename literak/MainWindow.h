@@ -86,6 +86,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // they now stand: a new order or new limits apply to the words shown.
   void RepeatLastSearch();
   bool edTextKeyPress(QChar key);
+  static bool IsCommandKey(const QEvent& event);
   void btnKoniecClick();
 
   // MainWindowLayout.cpp: the search buttons and items from their table,

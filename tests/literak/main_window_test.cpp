@@ -149,6 +149,10 @@ TEST_F(MainWindow, OpensAsDescribed) {
        std::initializer_list<const QWidget*>{ui.edText, ui.edDlugoscDo, ui.btnKoniec})
     EXPECT_EQ(ui.ClientArea->width() - (control->geometry().right() + 1), ui.lstLista->x())
         << control->objectName().toStdString();
+  // The right status panel's frame shows whole, inside the window.
+  const QWidget* time_panel = window.findChild<QWidget*>("sBar1Panel1");
+  EXPECT_LT(time_panel->mapTo(&window, time_panel->rect().bottomRight()).x(), window.width() - 1)
+      << time_panel->geometry().right() << " of " << ui.sBar1->width();
   EXPECT_EQ(ui.btnUluzSam->Caption(), "Ułóż sam");
   EXPECT_EQ(ui.btnSzukaj->TransparentColor(), QColor(Qt::black));
   EXPECT_TRUE(ui.mnuStandard->isChecked());
@@ -690,6 +694,11 @@ TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
     // Neither a click on a disabled button nor Enter starts a second run.
     QTest::mouseClick(FormOf(window).btnAnagram, Qt::LeftButton);
     QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
+    // Nor do a shortcut and a menu's Alt key, then or after the run:
+    // "Słownik" → "Rozszerzony", Ctrl+3.
+    QTest::keyClick(FormOf(window).edText, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(FormOf(window).edText, Qt::Key_O);
+    QTest::keyClick(FormOf(window).edText, Qt::Key_3, Qt::ControlModifier);
     WhenModalShows([&](QWidget& dialog) {
       ++about_opened;
       dialog.close();
@@ -701,9 +710,12 @@ TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
   EXPECT_EQ(seen[0], kRunning);
   EXPECT_EQ(rows_seen[0], 1u);  // line 0 matched before the first progress point
   EXPECT_EQ(about_opened, 1);
+  QTest::qWait(20);
   EXPECT_EQ(ShownWords().size(), 10u);
   EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
   EXPECT_EQ(CommandStates(), kAllEnabled);
+  EXPECT_TRUE(FormOf(window).mnuStandard->isChecked());
+  EXPECT_EQ(FormOf(window).edText->text(), "slowo?o") << "typing went on";
 }
 
 TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {

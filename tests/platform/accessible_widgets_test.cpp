@@ -108,3 +108,27 @@ TEST(StatusPanelAccessibility, NamesItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form straight from QWidget, as Termilo's.
+class PlainForm : public QWidget {
+  Q_OBJECT
+};
+
+// Shown on its own, such a form is a window to a screen reader, not a
+// client area; inside another widget it is left as Qt has it.
+TEST(FormAccessibility, ATopLevelFormIsAWindow) {
+  platform::testing::TestApplication();
+  platform::InstallAccessibleWidgets();
+  PlainForm form;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+  QWidget outer;
+  auto* inner = new PlainForm;
+  inner->setParent(&outer);
+  EXPECT_NE(QAccessible::queryAccessibleInterface(inner)->role(), QAccessible::Window);
+}
+
+}  // namespace
+
+#include "accessible_widgets_test.moc"
