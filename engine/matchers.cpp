@@ -215,8 +215,11 @@ MatchEnding::MatchEnding(std::string_view input, const KeyBytes& key) {
 // --- MatchRack -------------------------------------------------------------
 
 MatchRack::MatchRack(std::string_view input, const KeyBytes& key)
+    : MatchRack(Rack::Parse(input), key) {}
+
+MatchRack::MatchRack(const std::optional<Rack>& rack, const KeyBytes& key)
     : codes_(MakeStoredTileCodes(key)) {
-  if (const auto rack = Rack::Parse(input)) {
+  if (rack) {
     tiles_ = rack->tiles;
     blanks_ = rack->blanks;
     counts_ = rack->counts;

@@ -141,6 +141,8 @@ class MatchEnding {
 class MatchRack {
  public:
   explicit MatchRack(std::string_view input, const KeyBytes& key = PlainKey);
+  // The same for a rack already parsed; nothing lays nothing.
+  MatchRack(const std::optional<Rack>& rack, const KeyBytes& key);
   bool Test(std::string_view word) const {
     return word.size() - 1 < tiles_ && TestShortEnough(word);  // 1 to tiles_ letters
   }

@@ -16,6 +16,7 @@
 #include "result_order.h"
 #include "scramble.h"
 #include "search_kinds.h"
+#include "search_query.h"
 #include "search_request.h"
 #include "search_run.h"
 #include "search_view.h"
@@ -25,7 +26,8 @@ namespace literak {
 
 class ResultDelivery {
  public:
-  ResultDelivery(const SearchRequest& request, const WordList& list, SearchView& view);
+  ResultDelivery(const SearchRequest& request, const SearchQuery& query, const WordList& list,
+                 SearchView& view);
 
   // `stored_line` must lie inside the list's text.
   void Accept(std::string_view stored_line) {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cp1250.h"
-#include "list_indexes.h"
 #include "matchers.h"
 #include "result_delivery.h"
 #include "scramble.h"
+#include "search_query.h"
 
 namespace literak {
 
@@ -33,9 +33,8 @@ void ScanLines(const Test& test, const WordList& list, ResultDelivery& sink) {
 }
 
 template <class Matcher>
-void ScanWith(std::string_view input, LengthRange length, const WordList& list,
-              ResultDelivery& sink) {
-  const Matcher matcher(input, ScrambleKey);
+void ScanWithMatcher(const Matcher& matcher, LengthRange length, const WordList& list,
+                     ResultDelivery& sink) {
   const char* text_end = list.Text().data() + list.Text().size();
   const auto test = [&](std::string_view line) {
     // Lines lie inside the text, so a matcher that reads whole blocks may
@@ -54,29 +53,14 @@ void ScanWith(std::string_view input, LengthRange length, const WordList& list,
               list, sink);
 }
 
-void TilesFromIndex(std::string_view input, LengthRange length, ListIndexes& indexes,
-                    ResultDelivery& sink) {
-  const auto rack = Rack::Parse(input);
-  if (!rack) return;
-  std::vector<std::uint32_t> lines;
-  indexes.Tiles().Find(*rack, length, lines);
-  const WordList& list = indexes.List();
-  for (const std::uint32_t i : lines) sink.Accept(list.Line(i));
+template <class Matcher>
+void ScanWith(const SearchQuery& query, const WordList& list, ResultDelivery& sink) {
+  ScanWithMatcher(Matcher(query.input, ScrambleKey), query.length, list, sink);
 }
 
-void WordsFromLookup(std::string_view input, LengthRange, ListIndexes& indexes,
-                     ResultDelivery& sink) {
-  std::vector<std::size_t> lines;
-  const WordLookup& lookup = indexes.Lookup();
-  for (const std::string_view word : CheckedWords(input)) {
-    if (const auto line = lookup.Find(word)) lines.push_back(*line);
-    if (const auto lower = LowerCaseOfCapitals(word))
-      if (const auto line = lookup.Find(*lower)) lines.push_back(*line);
-  }
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  const WordList& list = indexes.List();
-  for (const std::size_t i : lines) sink.Accept(list.Line(i));
+// The rack was parsed once, by the entry point.
+void ScanTiles(const SearchQuery& query, const WordList& list, ResultDelivery& sink) {
+  ScanWithMatcher(MatchRack(query.rack, ScrambleKey), query.length, list, sink);
 }
 
 std::optional<InputRefusal> Warning(std::string text) {
@@ -116,22 +100,47 @@ std::optional<InputRefusal> NeedsWords(std::string_view input) {
   return std::nullopt;
 }
 
+// One row a kind, in the order of the window's buttons. A kind the index
+// and the scan answer names its matcher's scan; a kind answered from data
+// the list carries adds its own `.answer`.
 const std::array<SearchKind, 7> kKinds = {{
-    {SearchMode::Pattern, "pattern", "a pattern, ? for any one character", ScanWith<MatchPattern>,
-     nullptr, true, NeedsQuestionMark, false, false},
-    {SearchMode::Anagram, "anagram", "other words of the same length and the same letters",
-     ScanWith<MatchAnagram>, nullptr, true, NeedsText, false, false},
-    {SearchMode::Root, "root", "words that contain every letter of INPUT", ScanWith<MatchRoot>,
-     nullptr, false, NeedsText, false, false},
-    {SearchMode::Ending, "ending", "words that end in INPUT", ScanWith<MatchEnding>, nullptr, false,
-     NeedsText, false, false},
-    {SearchMode::LetterGroupPattern, "groups", "a pattern, digits 1-8 for groups of capitals",
-     ScanWith<MatchLetterGroups>, nullptr, true, NeedsText, false, false},
-    {SearchMode::Rack, "rack", "words your tiles can lay, ? a blank (letters in either case)",
-     ScanWith<MatchRack>, TilesFromIndex, false, NeedsTiles, false, true},
-    {SearchMode::Check, "check",
-     "whether each word of INPUT (split at spaces, commas, semicolons) is in the list",
-     ScanWith<MatchWords>, WordsFromLookup, false, NeedsWords, true, false},
+    {.mode = SearchMode::Pattern,
+     .name = "pattern",
+     .help = "a pattern, ? for any one character",
+     .scan = ScanWith<MatchPattern>,
+     .refusal = NeedsQuestionMark},
+    {.mode = SearchMode::Anagram,
+     .name = "anagram",
+     .help = "other words of the same length and the same letters",
+     .scan = ScanWith<MatchAnagram>,
+     .refusal = NeedsText},
+    {.mode = SearchMode::Root,
+     .name = "root",
+     .help = "words that contain every letter of INPUT",
+     .scan = ScanWith<MatchRoot>,
+     .refusal = NeedsText},
+    {.mode = SearchMode::Ending,
+     .name = "ending",
+     .help = "words that end in INPUT",
+     .scan = ScanWith<MatchEnding>,
+     .refusal = NeedsText},
+    {.mode = SearchMode::LetterGroupPattern,
+     .name = "groups",
+     .help = "a pattern, digits 1-8 for groups of capitals",
+     .scan = ScanWith<MatchLetterGroups>,
+     .refusal = NeedsText},
+    {.mode = SearchMode::Rack,
+     .name = "rack",
+     .help = "words your tiles can lay, ? a blank (letters in either case)",
+     .scan = ScanTiles,
+     .refusal = NeedsTiles,
+     .tiles = true},
+    {.mode = SearchMode::Check,
+     .name = "check",
+     .help = "whether each word of INPUT (split at spaces, commas, semicolons) is in the list",
+     .scan = ScanWith<MatchWords>,
+     .refusal = NeedsWords,
+     .verdicts = true},
 }};
 
 }  // namespace
@@ -155,7 +164,11 @@ std::optional<InputRefusal> RefusalOf(SearchMode mode, std::string_view input) {
 }
 
 ResultPoints::ResultPoints(SearchMode mode, std::string_view input) {
-  if (KindOf(mode).points_from_tiles) rack_ = Rack::Parse(input);
+  if (KindOf(mode).tiles) rack_ = Rack::Parse(input);
+}
+
+ResultPoints::ResultPoints(const SearchQuery& query) {
+  if (KindOf(query.mode).tiles) rack_ = query.rack;
 }
 
 std::optional<int> ResultPoints::operator()(std::string_view word) const {

@@ -1,8 +1,9 @@
 // The table of search kinds: per kind its mode, the name literak-find's
-// --mode takes, its matcher, whether the fixed-length index answers it,
-// whether a prepared structure of the list does, and its input check.
-// The search run, the window's buttons, literak-find's options, --help and
-// batch all read this one table; a new kind is one row and one matcher.
+// --mode takes, its scan (a matcher over every line), its own answer when
+// it has one, its input check and what its results are. The search entry
+// point (search_run.h), the window's buttons, literak-find's options,
+// --help and batch all read this one table; a new kind is one row: a
+// matcher, or an answer from data the list carries.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,8 @@
 
 namespace literak {
 
-class ListIndexes;
 class ResultDelivery;
+struct SearchQuery;
 
 // Why an input is refused, in the window's own words (Windows-1250).
 struct InputRefusal {
@@ -31,27 +32,29 @@ struct InputRefusal {
   bool operator==(const InputRefusal&) const = default;
 };
 
+// How a kind's lines are found: handed to `sink` in list order, each a
+// line of the list's text (ResultDelivery::Accept).
+using FindLines = void (*)(const SearchQuery& query, const WordList& list, ResultDelivery& sink);
+
 struct SearchKind {
   SearchMode mode;
   std::string_view name;  // what --mode takes
   std::string_view help;  // one line for literak-find --help
-  // The matcher, run over every line whose length is in `length`.
-  void (*scan)(std::string_view input, LengthRange length, const WordList& list,
-               ResultDelivery& sink);
-  // The same lines from a structure prepared from the list; nullptr when
-  // the kind is always scanned.
-  void (*prepared)(std::string_view input, LengthRange length, ListIndexes& indexes,
-                   ResultDelivery& sink);
-  // FixedLengthIndex answers it: the kind accepts only words as long as
-  // the input.
-  bool fixed_length_index;
+  // The reference: the kind's matcher over every line whose length is in
+  // the query's. It answers a list that has no index.
+  FindLines scan = nullptr;
+  // An answer of the kind's own, from data the list carries rather than
+  // from the list's index or a scan; nullptr for the kinds the index and
+  // the scan answer.
+  FindLines answer = nullptr;
   // The input check: nothing, or why the input is refused.
-  std::optional<InputRefusal> (*refusal)(std::string_view input);
+  std::optional<InputRefusal> (*refusal)(std::string_view input) = nullptr;
   // Answers each word of the input found or not (SearchView::AppendVerdict)
   // instead of listing the words found; length and order do not apply.
-  bool verdicts;
-  // A word's points count only the letters laid from real tiles.
-  bool points_from_tiles;
+  bool verdicts = false;
+  // The input is a rack of tiles (parsed once per search), and a word's
+  // points count only the letters laid from real tiles.
+  bool tiles = false;
 };
 
 // Every kind, in the order of the window's buttons.
@@ -69,6 +72,8 @@ std::optional<InputRefusal> RefusalOf(SearchMode mode, std::string_view input);
 class ResultPoints {
  public:
   ResultPoints(SearchMode mode, std::string_view input);
+  // For a query whose rack (if it is a tiles search) was parsed.
+  explicit ResultPoints(const SearchQuery& query);
   std::optional<int> operator()(std::string_view word) const;
 
  private:

@@ -10,6 +10,7 @@
 #include "result_delivery.h"
 #include "result_order.h"
 #include "scramble.h"
+#include "search_query.h"
 
 namespace literak {
 
@@ -27,34 +28,45 @@ SearchRequest Request(SearchMode mode, std::string_view input) {
   return request;
 }
 
-// With `prepared`, a list's prepared answers are used where it has them.
-std::size_t FindWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
-                      SearchView& view, bool prepared) {
-  const SearchKind& kind = KindOf(request.mode);
-  ResultDelivery delivery(request, list, view);
+SearchQuery QueryOf(const SearchRequest& request, const SearchKind& kind) {
+  SearchQuery query;
+  query.mode = request.mode;
+  query.input = request.input;
   // A word check answers every word it was given, whatever its length.
-  const LengthRange length = kind.verdicts ? LengthRange{} : request.length;
-  const PreparedList* answers = prepared ? list.Prepared() : nullptr;
-  if (answers && answers->Answer(request.mode, request.input, length, delivery)) {
-    // answered from where the list lies
-  } else if (indexes && kind.prepared) {
-    kind.prepared(request.input, length, *indexes, delivery);
+  if (!kind.verdicts) query.length = request.length;
+  if (kind.tiles) query.rack = Rack::Parse(request.input);
+  return query;
+}
+
+// The one place that decides how a search is answered.
+SearchOutcome FindWords(const SearchRequest& request, const WordList& list, SearchView& view,
+                        bool scan_only) {
+  const SearchKind& kind = KindOf(request.mode);
+  const SearchQuery query = QueryOf(request, kind);
+  ResultDelivery delivery(request, query, list, view);
+  SearchPath path = SearchPath::Scan;
+  const PreparedList* index = scan_only ? nullptr : list.Index();
+  if (kind.answer && !scan_only) {
+    kind.answer(query, list, delivery);
+    path = SearchPath::KindAnswer;
+  } else if (index && index->Answer(query, delivery)) {
+    path = SearchPath::Index;
   } else {
-    kind.scan(request.input, length, list, delivery);
+    kind.scan(query, list, delivery);
   }
-  return delivery.Finish();
+  return {delivery.Finish(), path};
 }
 
 std::int64_t Elapsed(const MillisecondClock& clock, std::int64_t start) { return clock() - start; }
 
-void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexes, SearchView& view,
-         const MillisecondClock& clock) {
+std::optional<SearchOutcome> Run(const SearchRequest& request, const WordList& list,
+                                 SearchView& view, const MillisecondClock& clock) {
   view.SetStatusText(1, "");
   const auto refusal = RefusalOf(request.mode, request.input);
   // A warning refuses before anything changes.
   if (refusal && !refusal->plain_message) {
     view.ShowWarning(refusal->text);
-    return;
+    return std::nullopt;
   }
   const std::int64_t start = clock();
   view.DisableCommands();
@@ -62,26 +74,29 @@ void Run(const SearchRequest& request, const WordList& list, ListIndexes* indexe
   // A plain message refuses only after the results were emptied. The list
   // is left empty, and so is the count: the previous run's would claim
   // words the list no longer shows.
+  std::optional<SearchOutcome> outcome;
   if (refusal) {
     view.SetStatusText(0, "");
     view.ShowPlainMessage(refusal->text);
   } else {
-    SearchWords(request, list, indexes, view);
+    outcome = SearchWords(request, list, view);
     view.SetStatusText(1, ElapsedTimeText(Elapsed(clock, start)));
   }
   view.EnableCommands();
+  return outcome;
 }
 
 }  // namespace
 
-ResultDelivery::ResultDelivery(const SearchRequest& request, const WordList& list, SearchView& view)
+ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& query,
+                               const WordList& list, SearchView& view)
     : request_(request),
       kind_(KindOf(request.mode)),
       view_(view),
       unscramble_(list.Text()),
       gather_(!kind_.verdicts && request.sort != SortOrder::List),
       plain_(!kind_.verdicts && !gather_ && !request.points),
-      points_(request.mode, request.input) {}
+      points_(query) {}
 
 namespace {
 
@@ -180,34 +195,44 @@ std::string ElapsedTimeText(std::int64_t milliseconds) {
   return ElapsedTimeText(milliseconds, separator);
 }
 
-std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
-                         SearchView& view) {
-  return FindWords(Request(mode, input), list, nullptr, view, false);
+std::string_view PathName(SearchPath path) {
+  switch (path) {
+    case SearchPath::Scan:
+      return "scan";
+    case SearchPath::Index:
+      return "prepared index";
+    case SearchPath::KindAnswer:
+      return "own answer of the kind";
+  }
+  return "scan";
 }
 
-std::size_t SearchWords(const SearchRequest& request, const WordList& list, ListIndexes* indexes,
-                        SearchView& view) {
-  return FindWords(request, list, indexes, view, true);
+std::size_t ScanWordList(const SearchRequest& request, const WordList& list, SearchView& view) {
+  return FindWords(request, list, view, true).found;
+}
+
+std::size_t ScanWordList(SearchMode mode, std::string_view input, const WordList& list,
+                         SearchView& view) {
+  return ScanWordList(Request(mode, input), list, view);
+}
+
+SearchOutcome SearchWords(const SearchRequest& request, const WordList& list, SearchView& view) {
+  return FindWords(request, list, view, false);
 }
 
 void RunPatternSearch(std::string_view input, const WordList& list, SearchView& view,
                       const MillisecondClock& clock) {
-  Run(Request(SearchMode::Pattern, input), list, nullptr, view, clock);
+  Run(Request(SearchMode::Pattern, input), list, view, clock);
 }
 
 void RunSearch(SearchMode mode, std::string_view input, const WordList& list, SearchView& view,
                const MillisecondClock& clock) {
-  Run(Request(mode, input), list, nullptr, view, clock);
+  Run(Request(mode, input), list, view, clock);
 }
 
-void RunSearch(const SearchRequest& request, const WordList& list, SearchView& view,
-               const MillisecondClock& clock) {
-  Run(request, list, nullptr, view, clock);
-}
-
-void RunSearch(const SearchRequest& request, ListIndexes& indexes, SearchView& view,
-               const MillisecondClock& clock) {
-  Run(request, indexes.List(), &indexes, view, clock);
+std::optional<SearchOutcome> RunSearch(const SearchRequest& request, const WordList& list,
+                                       SearchView& view, const MillisecondClock& clock) {
+  return Run(request, list, view, clock);
 }
 
 }  // namespace literak

@@ -1,5 +1,6 @@
 #include "word_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -133,6 +134,7 @@ void WordList::Take(StoredText text) {
   ends_ = std::move(ends);
   stored_ = std::move(text);
   text_ = std::string_view(stored_.data(), size);
+  DropIndex();
   prepared_.reset();
 }
 
@@ -141,7 +143,19 @@ void WordList::TakePrepared(std::string_view text, std::unique_ptr<const Prepare
   ends_ = OffsetTable();
   stored_ = StoredText::Borrowed(text);
   text_ = text;
+  DropIndex();
   prepared_ = std::move(prepared);
+  index_.store(prepared_.get(), std::memory_order_release);
+}
+
+void WordList::AttachIndex(std::unique_ptr<const PreparedList> index) {
+  attached_ = std::move(index);
+  index_.store(attached_.get(), std::memory_order_release);
+}
+
+void WordList::DropIndex() {
+  index_.store(nullptr, std::memory_order_release);
+  attached_.reset();
 }
 
 // A short owned string moves its bytes with it: the view is taken anew.
@@ -149,7 +163,10 @@ WordList::WordList(WordList&& other) noexcept
     : stored_(std::move(other.stored_)),
       text_(stored_.data(), other.text_.size()),
       ends_(std::move(other.ends_)),
-      prepared_(std::move(other.prepared_)) {
+      prepared_(std::move(other.prepared_)),
+      attached_(std::move(other.attached_)),
+      index_(other.index_.load(std::memory_order_acquire)) {
+  other.index_.store(nullptr, std::memory_order_release);
   other.Clear();
 }
 
@@ -159,7 +176,11 @@ WordList& WordList::operator=(WordList&& other) noexcept {
     ends_ = std::move(other.ends_);
     stored_ = std::move(other.stored_);
     text_ = std::string_view(stored_.data(), size);
+    DropIndex();
     prepared_ = std::move(other.prepared_);
+    attached_ = std::move(other.attached_);
+    index_.store(other.index_.load(std::memory_order_acquire), std::memory_order_release);
+    other.index_.store(nullptr, std::memory_order_release);
     other.Clear();
   }
   return *this;
@@ -169,16 +190,23 @@ void WordList::Clear() {
   ends_ = OffsetTable();
   stored_ = StoredText();
   text_ = {};
+  DropIndex();
   prepared_.reset();
 }
 
 std::string_view WordList::Line(std::size_t index) const {
   if (prepared_) {
     // From the checkpoint before it, over at most 63 lines of a dozen bytes.
-    const char* at = text_.data() + prepared_->Checkpoints()[index / PreparedList::kCheckpointStep];
+    // A damaged checkpoint gives a wrong line, never one outside the text.
     const char* const end = text_.data() + text_.size();
-    for (std::size_t skip = index % PreparedList::kCheckpointStep; skip > 0; --skip)
-      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))) + 1;
+    const char* at =
+        text_.data() +
+        std::min<std::size_t>(prepared_->Checkpoints()[index / PreparedList::kCheckpointStep],
+                              text_.size());
+    for (std::size_t skip = index % PreparedList::kCheckpointStep; skip > 0 && at < end; --skip) {
+      const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+      at = lf != nullptr ? static_cast<const char*>(lf) + 1 : end;
+    }
     const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
     const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
     return {at, static_cast<std::size_t>(line_end - at)};

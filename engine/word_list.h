@@ -7,9 +7,12 @@
 //
 // A list with a PreparedList (a built-in one) is taken in place instead: its
 // bytes are borrowed where they lie, and the prepared list stands in for
-// the table of line ends, so nothing is copied or built at load.
+// the table of line ends, so nothing is copied or built at load. Any other
+// list may be handed its index later, from another thread (AttachIndex):
+// searches that start after that use it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,8 +48,17 @@ class WordList {
 
   void Clear();
   std::size_t Count() const { return prepared_ ? prepared_->LineCount() : ends_.size(); }
-  // The list's prepared answers; nullptr for a list taken with Take.
+  // The prepared list the list was taken with; nullptr for a list taken
+  // with Take.
   const PreparedList* Prepared() const { return prepared_.get(); }
+  // The list's index: the prepared list it was taken with, or the one
+  // attached since; nullptr while it has none. It may be called while
+  // another thread attaches one.
+  const PreparedList* Index() const { return index_.load(std::memory_order_acquire); }
+  // Gives the list `index`, built from exactly its lines, and keeps it for
+  // as long as it keeps them. Any thread may call it, but no Take, Clear
+  // or move may run meanwhile, and at most one index is attached.
+  void AttachIndex(std::unique_ptr<const PreparedList> index);
   // The whole stored text, every line inside it.
   std::string_view Text() const { return text_; }
   // The stored line at `index` (0 <= index < Count()).
@@ -72,7 +84,8 @@ class WordList {
 
  private:
   // A prepared list's lines all end with one LF (the last one may end at
-  // the end of the text).
+  // the end of the text). A damaged index that counts more lines than the
+  // text holds gets empty lines at its end, never a read past it.
   template <class F>
   void ForEachPreparedLine(F& f) const {
     const char* at = text_.data();
@@ -82,9 +95,11 @@ class WordList {
       const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
       const char* line_end = lf != nullptr ? static_cast<const char*>(lf) : end;
       f(i, std::string_view(at, static_cast<std::size_t>(line_end - at)));
-      at = line_end + 1;
+      at = line_end < end ? line_end + 1 : end;
     }
   }
+
+  void DropIndex();
 
   // Length of the line break at `end` (CR LF is 2, CR or LF 1); only called
   // for a line that has a successor, so `end` is inside the text.
@@ -96,6 +111,9 @@ class WordList {
   std::string_view text_;  // the part of stored_ before its end
   OffsetTable ends_;       // where each line ends: its break, or the end of the text
   std::unique_ptr<const PreparedList> prepared_;
+  std::unique_ptr<const PreparedList> attached_;
+  // prepared_ or attached_, published to searches on other threads.
+  std::atomic<const PreparedList*> index_{nullptr};
 };
 
 }  // namespace literak

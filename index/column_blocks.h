@@ -1,5 +1,5 @@
 // The steps of a query over words stored by column, 64 words a block
-// (ColumnCondition::kBlock), as FixedLengthIndex and PreparedIndex both keep
+// (ColumnCondition::kBlock), as PreparedIndex keeps
 // them: which blocks the block maps leave, asking for their cache lines
 // before they are read, testing them, and copying the words found out of the
 // columns. The columns of a group lie `stride` (its number of words) apart.

@@ -26,7 +26,8 @@ static_assert(kBlock == ColumnCondition::kBlock,
 namespace {
 
 // A long answer reports its count now and then, as a scan does, so that
-// the window shows it growing.
+// the window shows it growing and stays responsive: after the first word,
+// as a scan does after its first line, and after every 4096th.
 constexpr std::size_t kProgressEvery = 4096;
 
 class Delivery {
@@ -44,7 +45,7 @@ class Delivery {
 
  private:
   void Step() {
-    if (++delivered_ % kProgressEvery == 0) sink_.Progress();
+    if (delivered_++ % kProgressEvery == 0) sink_.Progress();
   }
 
   ResultDelivery& sink_;
@@ -123,9 +124,14 @@ bool PreparedIndex::Lay(std::string& problem) {
         blocks > start_blocks_.size() - group.start_blocks)
       return refuse("a group's starts lie outside the index");
     if (length == 0 || group.count == 0) continue;
-    if (group.columns + length * group.count + kBlock > columns_.size() ||
-        group.directory + length * 256 > directory_.size() || group.bits > block_bits_.size() ||
-        group.map_words * kBlock * 64 < group.count)
+    // Each sum is checked as a difference, so that no huge offset wraps
+    // round to a small one; a group has exactly the block maps its words
+    // need.
+    if (group.columns > columns_.size() ||
+        length * group.count + kBlock > columns_.size() - group.columns ||
+        group.directory > directory_.size() || length * 256 > directory_.size() - group.directory ||
+        group.bits > block_bits_.size() ||
+        group.map_words != (group.count + kBlock * 64 - 1) / (kBlock * 64))
       return refuse("a group lies outside the index");
   }
   if (words != line_count_) return refuse("the groups do not hold every line");
@@ -144,7 +150,8 @@ bool PreparedIndex::Lay(std::string& problem) {
 bool PreparedIndex::ListChecksumMatches() const { return ListChecksum(list_) == list_checksum_; }
 
 std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
-  const std::string_view rest = list_.substr(start);
+  // A start past the list (a damaged index) gives an empty line.
+  const std::string_view rest = list_.substr(std::min<std::size_t>(start, list_.size()));
   return rest.substr(0, rest.find('\n'));
 }
 
@@ -156,7 +163,8 @@ void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) con
   const char* const text = list_.data();
   const std::size_t end = list_.size();
   const int last = 63 - std::countl_zero(lines);
-  std::size_t line_start = checkpoints_[block];
+  // A damaged checkpoint gives wrong lines, never a read outside the list.
+  std::size_t line_start = std::min<std::size_t>(checkpoints_[block], end);
   std::size_t at = line_start;
   int k = 0;
   const auto line_ends_at = [&](std::size_t lf) {
@@ -300,8 +308,10 @@ void PreparedIndex::ForEachTileCandidate(std::size_t length, const LetterSet& le
   }
 }
 
-bool PreparedIndex::Answer(SearchMode mode, std::string_view input, LengthRange length,
-                           ResultDelivery& sink) const {
+bool PreparedIndex::Answer(const SearchQuery& query, ResultDelivery& sink) const {
+  const SearchMode mode = query.mode;
+  const std::string_view input = query.input;
+  const LengthRange length = query.length;
   if (input.empty()) return false;
   switch (mode) {
     case SearchMode::Pattern:
@@ -319,7 +329,7 @@ bool PreparedIndex::Answer(SearchMode mode, std::string_view input, LengthRange 
       Ending(input, length, sink);
       return true;
     case SearchMode::Rack:
-      Tiles(input, length, sink);
+      if (query.rack) Tiles(*query.rack, length, sink);  // no rack lays nothing
       return true;
     case SearchMode::Check:
       Check(input, sink);
@@ -423,10 +433,9 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
   DeliverInListOrder(found, sink);
 }
 
-void PreparedIndex::Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const {
-  const auto rack = Rack::Parse(input);
-  if (!rack) return;  // lays nothing, as the matcher says
-  const MatchRack matcher(input, key_);
+void PreparedIndex::Tiles(const Rack& tiles, LengthRange length, ResultDelivery& sink) const {
+  const Rack* const rack = &tiles;
+  const MatchRack matcher(tiles, key_);
   LetterSet letters;
   for (int code = 0; code < kTileLetters; ++code)
     if (rack->counts[static_cast<std::size_t>(code)] > 0)
@@ -504,6 +513,7 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
     std::uint64_t lines = 0;
     for (std::size_t i = 0; i < rarest.count; ++i) {
       const std::uint32_t line = root_postings_[rarest.at + i];
+      if (line >= line_count_) continue;  // a damaged index: no such line
       bool all = true;
       for (std::size_t e = 1; e < entries.size() && all; ++e) all = holds(*entries[e], line);
       if (!all) continue;

@@ -45,8 +45,7 @@ class PreparedIndex final : public PreparedList {
 
   std::size_t LineCount() const override { return line_count_; }
   std::span<const std::uint32_t> Checkpoints() const override { return checkpoints_; }
-  bool Answer(SearchMode mode, std::string_view input, LengthRange length,
-              ResultDelivery& sink) const override;
+  bool Answer(const SearchQuery& query, ResultDelivery& sink) const override;
 
   // Whether the list holds exactly the bytes the index was built from; reads
   // the whole list, so it is the tests' check, not the load's.
@@ -77,7 +76,7 @@ class PreparedIndex final : public PreparedList {
   void Ending(std::string_view input, LengthRange length, ResultDelivery& sink) const;
   // The lines that end in `plain` (1 to kEndingBytes bytes, none of them 0).
   std::size_t CountEnding(std::string_view plain) const;
-  void Tiles(std::string_view input, LengthRange length, ResultDelivery& sink) const;
+  void Tiles(const Rack& rack, LengthRange length, ResultDelivery& sink) const;
   void Check(std::string_view input, ResultDelivery& sink) const;
   void Root(std::string_view input, LengthRange length, ResultDelivery& sink) const;
 

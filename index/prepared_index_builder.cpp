@@ -36,11 +36,16 @@ struct Line {
 };
 
 // Every line's start and length, after checking that single LFs split them.
-std::vector<Line> SplitLines(const WordList& list) {
+void StopIfAsked(const std::stop_token& stop) {
+  if (stop.stop_requested()) throw IndexBuildStopped{};
+}
+
+std::vector<Line> SplitLines(const WordList& list, const std::stop_token& stop) {
   const std::string_view text = list.Text();
   std::vector<Line> lines;
   lines.reserve(list.Count());
-  list.ForEachLine([&](std::size_t, std::string_view line) {
+  list.ForEachLine([&](std::size_t i, std::string_view line) {
+    if (i % 65536 == 0) StopIfAsked(stop);
     const auto start = static_cast<std::size_t>(line.data() - text.data());
     const std::size_t end = start + line.size();
     if (end < text.size() && (text[end] != '\n' || line.find('\r') != std::string_view::npos))
@@ -172,9 +177,9 @@ void Append(std::string& index, Header& header, Section section, const std::vect
 
 }  // namespace
 
-std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key) {
+std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::stop_token stop) {
   const std::string_view text = list.Text();
-  const std::vector<Line> lines = SplitLines(list);
+  const std::vector<Line> lines = SplitLines(list, stop);
   Sections sections;
   for (std::size_t i = 0; i < lines.size(); i += PreparedList::kCheckpointStep)
     sections.checkpoints.push_back(lines[i].start);
@@ -185,10 +190,14 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key) {
   std::vector<Line> long_lines;
   for (const Line& line : lines)
     (line.length <= kLongestColumnWord ? by_length[line.length] : long_lines).push_back(line);
-  for (std::size_t length = 0; length <= kLongestColumnWord; ++length)
+  for (std::size_t length = 0; length <= kLongestColumnWord; ++length) {
+    StopIfAsked(stop);
     AddGroup(length, by_length[length], text, key, sections);
+  }
   for (const Line& line : long_lines) sections.long_starts.push_back(line.start);
+  StopIfAsked(stop);
   AddRoots(lines, text, key, sections);
+  StopIfAsked(stop);
   AddEndings(lines, text, key, sections);
 
   Header header{};

@@ -119,7 +119,6 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
   word_list_ = std::make_unique<literak::WordList>();
-  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
   try {
     literak::WordList standard;
     literak::LoadDictionary(standard, DictionaryKind::Standard, resources_);
@@ -131,9 +130,11 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::SetWordList(literak::WordList list) {
-  indexes_.reset();
+  // A build still reading the old list stops before the list changes.
+  background_index_.reset();
   *word_list_ = std::move(list);
-  indexes_ = std::make_unique<literak::ListIndexes>(*word_list_);
+  // An own list gets its index built while the scan answers meanwhile.
+  background_index_ = std::make_unique<literak::BackgroundIndex>(*word_list_);
 }
 
 void TfrmMain::RestoreSettings() {
@@ -179,7 +180,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   if (running_) {
-    // The scan reads the list to its last line: the close waits for it.
+    // The run reads on to its end: the close waits for it.
     close_requested_ = true;
     event->ignore();
     return;
@@ -191,7 +192,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::FormClose() {
   SaveSettings();
   SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
-  indexes_.reset();
+  background_index_.reset();
   word_list_.reset();
 }
 
@@ -204,13 +205,12 @@ std::string TfrmMain::InputText() const { return platform::ToCp1250(ui->edText->
 template <class Run>
 void TfrmMain::RunSearch(Run&& run) {
   static const literak::WordList kNoWords;
-  static literak::ListIndexes no_indexes(kNoWords);
   running_ = true;
   // While the run holds the window, command keys reach nothing (see
   // eventFilter); typing into the fields goes on.
   qApp->installEventFilter(this);
   try {
-    run(indexes_ ? *indexes_ : no_indexes);
+    run(word_list_ ? *word_list_ : kNoWords);
   } catch (...) {
     qApp->removeEventFilter(this);
     running_ = false;
@@ -257,12 +257,11 @@ void TfrmMain::Search(const SearchCommand& command, const std::string& input) {
   if (!choices) return;
   last_command_ = &command;
   last_input_ = input;
-  RunSearch([&](literak::ListIndexes& indexes) {
+  RunSearch([&](const literak::WordList& list) {
     if (SearchModeOfButton(command.button) == literak::SearchMode::Pattern)
-      literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), indexes,
-                         *this);
+      literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), list, *this);
     else
-      RunButtonSearch(command.button, input, *choices, indexes, *this);
+      RunButtonSearch(command.button, input, *choices, list, *this);
   });
 }
 

@@ -26,8 +26,8 @@
 #include "ResultList.h"
 #include "SearchButtons.h"
 #include "SearchCommands.h"
+#include "background_index.h"
 #include "dictionary.h"
-#include "list_indexes.h"
 #include "search_view.h"
 
 namespace platform {
@@ -70,6 +70,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // The tests' one way in (tests/literak/forms.cpp): the list that no
   // widget shows.
   friend const literak::WordList* LoadedWordList(const TfrmMain& window);
+  friend void WaitForIndex(TfrmMain& window);
 
   void FormCreate();
   void FormClose();
@@ -139,7 +140,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   std::unique_ptr<Ui::TfrmMain> ui;
   const literak::ResourceSource& resources_;
   std::unique_ptr<literak::WordList> word_list_;
-  std::unique_ptr<literak::ListIndexes> indexes_;
+  std::unique_ptr<literak::BackgroundIndex> background_index_;
   TResultList results_;
   platform::TStatusPanel* panels_[2] = {};
   std::vector<TIEButton*> search_buttons_;

@@ -24,20 +24,12 @@ literak::SearchRequest ButtonRequest(SearchMode mode, std::string_view input,
 }
 
 void RunButtonSearch(std::string_view component_name, std::string_view input,
-                     const SearchChoices& choices, literak::ListIndexes& indexes,
+                     const SearchChoices& choices, const literak::WordList& list,
                      literak::SearchView& view, const literak::MillisecondClock& clock) {
   const auto mode = SearchModeOfButton(component_name);
   if (!mode || *mode == SearchMode::Pattern) {
     view.SetStatusText(1, "");
     return;
   }
-  const literak::SearchRequest request = ButtonRequest(*mode, input, choices);
-  // A scan lays a rack from the extended list in well under 50 ms; the tile
-  // index would save a few of them at the cost of 50 MB and a third of a
-  // second to build it. The word check does use its lookup: a few words
-  // against millions of lines.
-  if (*mode == SearchMode::Rack)
-    literak::RunSearch(request, indexes.List(), view, clock);
-  else
-    literak::RunSearch(request, indexes, view, clock);
+  literak::RunSearch(ButtonRequest(*mode, input, choices), list, view, clock);
 }

@@ -32,6 +32,6 @@ literak::SearchRequest ButtonRequest(literak::SearchMode mode, std::string_view 
 // one of theirs starts nothing (the time panel is blanked, as at the start
 // of every run).
 void RunButtonSearch(std::string_view component_name, std::string_view input,
-                     const SearchChoices& choices, literak::ListIndexes& indexes,
+                     const SearchChoices& choices, const literak::WordList& list,
                      literak::SearchView& view,
                      const literak::MillisecondClock& clock = literak::SteadyMilliseconds);

@@ -1,56 +1,43 @@
-// The stored dictionaries as read-only data, each between a begin and an end
-// symbol that embedded_resources.cpp turns into a string view. The files are
-// named by the build (LITERAK_STANDARD_FILE, LITERAK_EXTENDED_FILE), and so
-// are their prepared indexes (LITERAK_STANDARD_INDEX, LITERAK_EXTENDED_INDEX).
+// The prepared data as read-only bytes of the data library
+// (libliterak-data.so), each blob between a begin and an end symbol that
+// embedded_resources.cpp turns into a string view. The files are named by
+// the build, one macro a file (literak_data_file in CMakeLists.txt).
+//
+// One line a blob: literak_blob NAME, FILE, ALIGNMENT defines
+// literak_NAME_begin and literak_NAME_end.
+//
+// The symbols are exported for the programs, and protected: a program that
+// read them as its own data would have the linker copy every blob into its
+// memory at start (a copy relocation); protected symbols make that a link
+// error instead. The programs reach them through their global offset table
+// (the resources library is compiled as position-independent code).
 
-        .section .rodata.literak_dictionaries,"a",@progbits
+.macro literak_blob name, file, alignment
+        .balign \alignment
+        .globl literak_\name\()_begin
+        .protected literak_\name\()_begin
+        .type literak_\name\()_begin, @object
+literak_\name\()_begin:
+        .incbin "\file"
+        .globl literak_\name\()_end
+        .protected literak_\name\()_end
+        .type literak_\name\()_end, @object
+        .size literak_\name\()_end, 0
+literak_\name\()_end:
+        .size literak_\name\()_begin, literak_\name\()_end - literak_\name\()_begin
+.endm
 
-        .balign 64
-        .globl literak_standard_begin
-        .hidden literak_standard_begin
-        .type literak_standard_begin, @object
-literak_standard_begin:
-        .incbin LITERAK_STANDARD_FILE
-        .globl literak_standard_end
-        .hidden literak_standard_end
-literak_standard_end:
-        .size literak_standard_begin, literak_standard_end - literak_standard_begin
+        .section .rodata.literak_data,"a",@progbits
 
-        .balign 64
-        .globl literak_extended_begin
-        .hidden literak_extended_begin
-        .type literak_extended_begin, @object
-literak_extended_begin:
-        .incbin LITERAK_EXTENDED_FILE
-        .globl literak_extended_end
-        .hidden literak_extended_end
-literak_extended_end:
-        .size literak_extended_begin, literak_extended_end - literak_extended_begin
+// The two word lists.
+        literak_blob standard, LITERAK_STANDARD_FILE, 64
+        literak_blob extended, LITERAK_EXTENDED_FILE, 64
 
 // Each list's prepared index, on a page of its own: it is read in place,
 // and its 64-bit words and 64-byte blocks must lie on their boundaries.
-        .balign 4096
-        .globl literak_standard_index_begin
-        .hidden literak_standard_index_begin
-        .type literak_standard_index_begin, @object
-literak_standard_index_begin:
-        .incbin LITERAK_STANDARD_INDEX
-        .globl literak_standard_index_end
-        .hidden literak_standard_index_end
-literak_standard_index_end:
-        .size literak_standard_index_begin, literak_standard_index_end - literak_standard_index_begin
-
-        .balign 4096
-        .globl literak_extended_index_begin
-        .hidden literak_extended_index_begin
-        .type literak_extended_index_begin, @object
-literak_extended_index_begin:
-        .incbin LITERAK_EXTENDED_INDEX
-        .globl literak_extended_index_end
-        .hidden literak_extended_index_end
-literak_extended_index_end:
-        .size literak_extended_index_begin, literak_extended_index_end - literak_extended_index_begin
+        literak_blob standard_index, LITERAK_STANDARD_INDEX, 4096
+        literak_blob extended_index, LITERAK_EXTENDED_INDEX, 4096
 
 // The data need no executable stack; without this note the linker would
-// make the whole program's stack executable.
+// ask for one.
         .section .note.GNU-stack,"",@progbits

@@ -6,7 +6,7 @@
 
 #include "prepared_index.h"
 
-// Defined in embedded_resources.S.
+// Defined in embedded_resources.S, in the data library.
 extern "C" {
 extern const char literak_standard_begin[];
 extern const char literak_standard_end[];

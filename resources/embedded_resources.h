@@ -2,9 +2,10 @@
 // base forms) and "scrabble" (the extended one, every word form), in their
 // stored form, reached by name through a ResourceSource.
 //
-// The bytes are linked into the executable (embedded_resources.S). Find
-// returns views of them; how a load brings them into memory is storage's
-// decision (storage/loading.h).
+// The bytes lie in the package's data library, libliterak-data.so
+// (embedded_resources.S), which the program maps at start. Find returns
+// views of them; how a load brings them into memory is storage's decision
+// (storage/loading.h).
 #pragma once
 
 #include "dictionary.h"

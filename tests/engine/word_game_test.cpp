@@ -1,8 +1,9 @@
 // The word-game searches (tiles with blanks, the word check), points, the
 // length filter and the orders, against a plain reference written from the
 // rules as a player states them: a hand table, then random requests on a
-// small list. Every request runs twice, scanned and from the list's
-// prepared structures, and both must give the reference's answer.
+// small list. Every request runs twice, scanned and through the entry point
+// on a list with its index attached, and both must give the reference's
+// answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "background_index.h"
 #include "cp1250.h"
-#include "list_indexes.h"
 #include "polish_text.h"
 #include "recording_view.h"
 #include "scramble.h"
@@ -29,6 +30,16 @@ void Fill(WordList& list, const std::vector<std::string>& plain_words) {
   std::string text;
   for (const auto& w : plain_words) text += UnscrambleWord(w) + "\r\n";
   list.Take(StoredText::Owned(std::move(text)));
+}
+
+// The same words in the stored form (single LFs), with their index built
+// and attached, as an own list gets it in the window.
+void FillIndexed(WordList& list, const std::vector<std::string>& plain_words) {
+  std::string text;
+  for (const auto& w : plain_words) text += UnscrambleWord(w) + "\n";
+  list.Take(StoredText::Owned(std::move(text)));
+  BackgroundIndex(list).Wait();
+  ASSERT_NE(list.Index(), nullptr);
 }
 
 // --- The reference -----------------------------------------------------------
@@ -178,14 +189,16 @@ SearchRequest ToRequest(const Request& r, const std::string& input) {
 std::vector<std::string> Scanned(const WordList& list, const Request& r) {
   const std::string input = W(r.input);
   RecordingView view;
-  RunSearch(ToRequest(r, input), list, view);
+  const auto outcome = RunSearch(ToRequest(r, input), list, view);
+  EXPECT_TRUE(outcome && outcome->path == SearchPath::Scan) << r.input;
   return view.Results();
 }
 
-std::vector<std::string> Prepared(ListIndexes& indexes, const Request& r) {
+std::vector<std::string> Indexed(const WordList& indexed, const Request& r) {
   const std::string input = W(r.input);
   RecordingView view;
-  RunSearch(ToRequest(r, input), indexes, view);
+  const auto outcome = RunSearch(ToRequest(r, input), indexed, view);
+  EXPECT_TRUE(outcome && outcome->path == SearchPath::Index) << r.input;
   return view.Results();
 }
 
@@ -210,14 +223,15 @@ struct HandCase {
 
 class HandTable : public ::testing::TestWithParam<HandCase> {};
 
-TEST_P(HandTable, ScanAndPreparedAnswerAsExpected) {
+TEST_P(HandTable, ScanAndIndexAnswerAsExpected) {
   const HandCase& c = GetParam();
   WordList list;
   Fill(list, HandList());
-  ListIndexes indexes(list);
+  WordList indexed;
+  FillIndexed(indexed, HandList());
   EXPECT_EQ(Reference(HandList(), c.request), c.expected) << "the reference itself";
   EXPECT_EQ(Scanned(list, c.request), c.expected) << "scanned";
-  EXPECT_EQ(Prepared(indexes, c.request), c.expected) << "prepared";
+  EXPECT_EQ(Indexed(indexed, c.request), c.expected) << "indexed";
 }
 
 Request Ask(SearchMode mode, std::string input, LengthRange length = {},
@@ -273,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Random requests on a small list -----------------------------------------
 
-TEST(WordGameRandom, ScanAndPreparedEqualTheReference) {
+TEST(WordGameRandom, ScanAndIndexEqualTheReference) {
   std::mt19937 random(19);
   const std::string alphabet = W("aakkootźżAKv-");
   const auto pick = [&](const std::string& from) {
@@ -290,7 +304,8 @@ TEST(WordGameRandom, ScanAndPreparedEqualTheReference) {
   }
   WordList list;
   Fill(list, words);
-  ListIndexes indexes(list);
+  WordList indexed;
+  FillIndexed(indexed, words);
   const std::string rack_bytes = W("aakotźżAK???");
   for (int i = 0; i < 600; ++i) {
     Request r;
@@ -314,23 +329,22 @@ TEST(WordGameRandom, ScanAndPreparedEqualTheReference) {
     r.points = below(2) == 1;
     const auto expected = Reference(words, r);
     ASSERT_EQ(Scanned(list, r), expected) << "scanned " << r.input;
-    ASSERT_EQ(Prepared(indexes, r), expected) << "prepared " << r.input;
+    ASSERT_EQ(Indexed(indexed, r), expected) << "indexed " << r.input;
   }
 }
 
 // --- The run around them -----------------------------------------------------
 
-// Answered from the prepared index, a tiles search has no progress points:
-// the words, the final count and the time.
+// Answered from the index, a tiles search has no progress points: the
+// words, the final count and the time.
 TEST(WordGameRun, TilesSearchReportsInOrder) {
   WordList list;
-  Fill(list, HandList());
-  ListIndexes indexes(list);
+  FillIndexed(list, HandList());
   RecordingView view;
   SearchRequest request;
   request.mode = SearchMode::Rack;
   request.input = "aa";
-  RunSearch(request, indexes, view, [] { return std::int64_t{0}; });
+  RunSearch(request, list, view, [] { return std::int64_t{0}; });
   EXPECT_EQ(view.Transcript(),
             "status 1: \n"
             "disable\n"
@@ -343,13 +357,12 @@ TEST(WordGameRun, TilesSearchReportsInOrder) {
 
 TEST(WordGameRun, CheckCountsTheWordsInTheList) {
   WordList list;
-  Fill(list, HandList());
-  ListIndexes indexes(list);
+  FillIndexed(list, HandList());
   RecordingView view;
   SearchRequest request;
   request.mode = SearchMode::Check;
   request.input = "kot psy";
-  RunSearch(request, indexes, view, [] { return std::int64_t{0}; });
+  RunSearch(request, list, view, [] { return std::int64_t{0}; });
   EXPECT_EQ(view.Transcript(),
             "status 1: \n"
             "disable\n"
@@ -462,20 +475,22 @@ TEST(SearchKindTable, OneRowPerKindFoundByItsName) {
   EXPECT_EQ(KindNamed("tiles"), nullptr);
 }
 
-// The lookup finds every line, whatever its neighbours, and nothing else.
-TEST(WordLookup, FindsExactLinesOnly) {
+// The index's word check finds every line, whatever its neighbours (an
+// empty line, a line too long for the columns), and nothing else.
+TEST(WordCheckFromIndex, FindsExactLinesOnly) {
   WordList list;
-  Fill(list, {W("kot"), "", W("Kot"), W("kot"), W("żółw"), std::string(70, 'a')});
-  const WordLookup lookup(list);
-  EXPECT_TRUE(lookup.Find(W("kot")).has_value());
-  EXPECT_EQ(lookup.Find(W("Kot")), 2u);
-  EXPECT_EQ(lookup.Find(W("żółw")), 4u);
-  EXPECT_EQ(lookup.Find(std::string(70, 'a')), 5u);
-  EXPECT_EQ(lookup.Find(W("ko")), std::nullopt);
-  EXPECT_EQ(lookup.Find(W("kota")), std::nullopt);
-  EXPECT_EQ(lookup.Find(""), std::nullopt);
-  WordList empty;
-  EXPECT_EQ(WordLookup(empty).Find(W("kot")), std::nullopt);
+  FillIndexed(list, {W("kot"), "", W("Kot"), W("kot"), W("żółw"), std::string(70, 'a')});
+  const std::string input = W("kot Kot żółw ") + std::string(70, 'a') + W(" ko kota");
+  RecordingView view;
+  SearchRequest request;
+  request.mode = SearchMode::Check;
+  request.input = input;
+  const SearchOutcome outcome = SearchWords(request, list, view);
+  EXPECT_EQ(outcome.path, SearchPath::Index);
+  EXPECT_EQ(outcome.found, 4u);
+  EXPECT_EQ(view.Results(),
+            (std::vector<std::string>{"kot\ttak", "Kot\ttak", "żółw\ttak",
+                                      std::string(70, 'a') + "\ttak", "ko\tnie", "kota\tnie"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ std::unique_ptr<OwnList> PreparedOwnList(const std::vector<std::string>& words) 
 // one that has not.
 std::vector<std::string> WordsFound(const WordList& list, const SearchRequest& request) {
   testing::RecordingView view;
-  SearchWords(request, list, nullptr, view);
+  SearchWords(request, list, view);
   return view.Results();
 }
 
@@ -80,7 +81,7 @@ class CountingView : public testing::RecordingView {
 // How many words a search counts for a view that only counts.
 std::size_t Counted(const WordList& list, const SearchRequest& request) {
   CountingView view;
-  return SearchWords(request, list, nullptr, view);
+  return SearchWords(request, list, view).found;
 }
 
 SearchRequest Request(SearchMode mode, const std::string& input, LengthRange length = {}) {
@@ -321,6 +322,86 @@ TEST(PreparedIndex, ADamagedTableOfEndingsCountsNoMoreLinesThanTheListHas) {
       EXPECT_LE(Counted(list, Request(SearchMode::Ending, ending)), own->list.Count()) << ending;
   }
 }
+
+// Offsets that the open does not walk (it stays cheap on a big list) are
+// bounded where they are followed: a damaged one gives wrong lines or a
+// wrong count, never a read outside the list. Under AddressSanitizer a
+// stray read ends the test; without it, every line handed out must still
+// lie inside the list's text.
+struct OffsetDamage {
+  const char* name;
+  prepared::Section section;
+  std::size_t element;  // which uint32 of the section
+  std::uint32_t value;
+};
+
+void PrintTo(const OffsetDamage& damage, std::ostream* os) { *os << damage.name; }
+
+class DamagedOffsets : public ::testing::TestWithParam<OffsetDamage> {};
+
+// A view that checks every word it is handed, and keeps nothing.
+class BoundsView : public testing::RecordingView {
+ public:
+  explicit BoundsView(std::string_view text) : text_(text) {}
+  void AppendResult(std::string_view word) override { words += word.size() <= text_.size(); }
+  std::size_t words = 0;
+
+ private:
+  std::string_view text_;
+};
+
+TEST_P(DamagedOffsets, GiveWrongAnswersButNeverReadOutsideTheList) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 300; ++i)
+    words.push_back((i % 3 == 0   ? "kot"
+                     : i % 3 == 1 ? "źdźbło"
+                                  : "ąę") +
+                    std::to_string(i) + (i % 50 == 0 ? std::string(70, 'k') : ""));
+  words.push_back("qxq");  // a rare letter: its lines are a list of numbers
+  const auto own = PreparedOwnList(words);
+  std::string index = own->index;
+  prepared::Header header;
+  std::memcpy(&header, index.data(), sizeof header);
+  const prepared::SectionSpan span = header.sections[GetParam().section];
+  ASSERT_LT(GetParam().element * 4, span.bytes) << "the section is too small for this damage";
+  std::memcpy(index.data() + span.offset + GetParam().element * 4, &GetParam().value, 4);
+  std::string problem;
+  auto damaged = PreparedIndex::Open(index, own->text, problem);
+  if (!damaged) return;  // refused: as good as it gets
+  WordList list;
+  list.TakePrepared(own->text, std::move(damaged));
+  const char* const first = list.Text().data();
+  const char* const past = first + list.Text().size();
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    const std::string_view line = list.Line(i);
+    ASSERT_TRUE(line.data() >= first && line.data() + line.size() <= past) << "line " << i;
+  }
+  list.ForEachLine([&](std::size_t i, std::string_view line) {
+    ASSERT_TRUE(line.data() >= first && line.data() + line.size() <= past) << "line " << i;
+  });
+  for (const SearchKind& kind : SearchKinds()) {
+    for (const char* input : {"kot", "k??", "ź", "o", "1", "q", "xq", "kot ąę7", "źdźbło1??"}) {
+      const std::string bytes = cp1250::FromUtf8(input).bytes;
+      BoundsView view(list.Text());
+      const SearchOutcome outcome = SearchWords(Request(kind.mode, bytes), list, view);
+      EXPECT_LE(outcome.found, list.Count() + 2) << kind.name << " " << input;
+      EXPECT_LE(Counted(list, Request(kind.mode, bytes)), list.Count() + 2);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedOffsets,
+    ::testing::Values(
+        OffsetDamage{"CheckpointOneFarPastTheList", prepared::kCheckpoints, 1, 0xFFFFF0},
+        OffsetDamage{"CheckpointOneAtTheListsLastByte", prepared::kCheckpoints, 1, 0},
+        OffsetDamage{"CheckpointFourPastTheList", prepared::kCheckpoints, 4, 0xFFFFFFFF},
+        OffsetDamage{"ALongLinesStartPastTheList", prepared::kLongStarts, 0, 0xFFFFFF00},
+        OffsetDamage{"ALineNumberPastTheList", prepared::kRootPostings, 0, 0xFFFFFFF0},
+        OffsetDamage{"AWideStartPastTheList", prepared::kStartBlocks, 0, 0xFFFFFF00},
+        OffsetDamage{"AStartBlockNamingWideStartsThatAreNot", prepared::kStartBlocks, 1,
+                     0x7FFFFFFF}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class BuiltInPreparedList : public ::testing::TestWithParam<DictionaryKind> {};
 

@@ -1,10 +1,10 @@
-// The word-game searches on the built-in extended list, in process: the
-// tiles search for 10,000 racks of 7 tiles with 0 to 2 blanks (the letters
-// drawn as from a bag of the Polish set), and the word check, one word at a
-// time. Each query is timed alone; the median and the 99th percentile are
-// reported in milliseconds or microseconds, with the words handed to a
-// view that copies them. BM_BuildIndexes times the prepared structures and
-// gives their size, which is the memory a search holds above a plain one.
+// The word-game searches on the extended list, in process, through the
+// search entry point: the tiles search for 10,000 racks of 7 tiles with 0
+// to 2 blanks (the letters drawn as from a bag of the Polish set), and the
+// word check, one word at a time, on the built-in list and on an own copy
+// with its index built. Each query is timed alone; the median and the 99th
+// percentile are reported in milliseconds or microseconds, with the words
+// handed to a view that copies them or only counted.
 //
 // Run: build/bin/word-game-benchmark
 #include <benchmark/benchmark.h>
@@ -19,7 +19,6 @@
 #include "dictionary.h"
 #include "embedded_resources.h"
 #include "extended_list.h"
-#include "list_indexes.h"
 #include "scramble.h"
 #include "search_run.h"
 #include "tiles.h"
@@ -33,9 +32,9 @@ constexpr std::size_t kChecked = 10000;
 
 const WordList& Extended() { return testing::ExtendedList(); }
 
-ListIndexes& Indexes() {
-  static ListIndexes indexes(Extended());
-  return indexes;
+// range `own`: 0 the built-in list, 1 the own copy with its index.
+const WordList& ListOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? Extended() : testing::OwnExtendedList(true);
 }
 
 // 7 tiles: 0, 1 or 2 blanks, the rest drawn from the letters of the
@@ -79,45 +78,38 @@ class CopyingView : public SearchView {
   std::size_t in_list = 0;
 };
 
-void BM_BuildIndexes(benchmark::State& state) {
-  const WordList& list = Extended();
-  std::size_t tile_bytes = 0, lookup_bytes = 0, tile_words = 0;
-  for (auto _ : state) {
-    const TileIndex tiles(list);
-    const WordLookup lookup(list);
-    tile_bytes = tiles.MemoryBytes();
-    lookup_bytes = lookup.MemoryBytes();
-    tile_words = tiles.WordCount();
-  }
-  state.counters["tiles_MB"] = static_cast<double>(tile_bytes) / 1e6;
-  state.counters["lookup_MB"] = static_cast<double>(lookup_bytes) / 1e6;
-  state.counters["tile_words"] = static_cast<double>(tile_words);
-}
-BENCHMARK(BM_BuildIndexes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Counts only, as a batch's --count.
+class CountingView : public SearchView {
+ public:
+  bool WantsWords() const override { return false; }
+  void SetStatusText(int, std::string_view) override {}
+  void AppendResult(std::string_view) override {}
+  void ShowWarning(std::string_view) override {}
+  void ShowPlainMessage(std::string_view) override {}
+};
 
-// The tiles search as the window and literak-find run it: SearchWords, which
-// on the built-in list answers from its prepared index (the tile index
-// built beside it serves an own list), sorted by points and with points
-// when range(0) is 1. BM_RackCounts gives the tile index's own time.
+// The tiles search as the window and literak-find run it, sorted by points
+// and with points when range(1) is 1, counted only when it is 2.
 void BM_Racks(benchmark::State& state) {
-  ListIndexes& indexes = Indexes();
-  indexes.Tiles();
+  const WordList& list = ListOf(state);
   const auto racks = Racks(kRacks, 19);
   std::vector<double> ms(racks.size());
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
     for (std::size_t i = 0; i < racks.size(); ++i) {
-      CopyingView view;
+      CopyingView copying;
+      CountingView counting;
+      SearchView& view = state.range(1) == 2 ? static_cast<SearchView&>(counting) : copying;
       SearchRequest request;
       request.mode = SearchMode::Rack;
       request.input = racks[i];
-      if (state.range(0) == 1) {
+      if (state.range(1) == 1) {
         request.points = true;
         request.sort = SortOrder::Points;
       }
       const auto start = std::chrono::steady_clock::now();
-      found += SearchWords(request, indexes.List(), &indexes, view);
+      found += SearchWords(request, list, view).found;
       ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count();
     }
@@ -127,57 +119,20 @@ void BM_Racks(benchmark::State& state) {
   state.counters["words_per_rack"] = static_cast<double>(found) / static_cast<double>(racks.size());
 }
 BENCHMARK(BM_Racks)
-    ->ArgName("points_sorted")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"own", "points_sorted"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 0})
+    ->Args({1, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
 
-// The index alone, as a batch's --count asks it: line numbers, no words.
-void BM_RackCounts(benchmark::State& state) {
-  const TileIndex& tiles = Indexes().Tiles();
-  const auto racks = Racks(kRacks, 19);
-  std::vector<double> ms(racks.size());
-  std::vector<std::uint32_t> lines;
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < racks.size(); ++i) {
-      lines.clear();
-      const auto start = std::chrono::steady_clock::now();
-      tiles.Find(*Rack::Parse(racks[i]), {}, lines);
-      ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count();
-    }
-  }
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-}
-BENCHMARK(BM_RackCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-// The same racks scanned, for a sample: what the index saves.
-void BM_RacksScanned(benchmark::State& state) {
-  const auto racks = Racks(kRacks, 19);
-  std::vector<double> ms;
-  for (auto _ : state) {
-    ms.clear();
-    for (std::size_t i = 0; i < racks.size(); i += 500) {
-      CopyingView view;
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(ScanWordList(SearchMode::Rack, racks[i], Extended(), view));
-      ms.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
-    }
-  }
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-}
-BENCHMARK(BM_RacksScanned)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
 // One word a query: half of them words of the list, half the same with a
 // letter changed (most of which the list lacks).
 void BM_CheckWords(benchmark::State& state) {
-  const WordList& list = Extended();
-  const WordLookup& lookup = Indexes().Lookup();
+  const WordList& list = ListOf(state);
   std::mt19937 random(23);
   std::vector<std::string> words;
   for (std::size_t i = 0; i < kChecked; ++i) {
@@ -191,7 +146,11 @@ void BM_CheckWords(benchmark::State& state) {
     found = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
       const auto start = std::chrono::steady_clock::now();
-      found += lookup.Find(words[i]).has_value() ? 1 : 0;
+      CopyingView view;
+      SearchRequest request;
+      request.mode = SearchMode::Check;
+      request.input = words[i];
+      found += SearchWords(request, list, view).found;
       us[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                   .count();
     }
@@ -200,7 +159,13 @@ void BM_CheckWords(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(us, 0.99);
   state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK(BM_CheckWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CheckWords)
+    ->ArgName("own")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace literak

@@ -86,3 +86,7 @@ const TResultList& Results(const TfrmMain& window) {
 }
 
 const literak::WordList* LoadedWordList(const TfrmMain& window) { return window.word_list_.get(); }
+
+void WaitForIndex(TfrmMain& window) {
+  if (window.background_index_) window.background_index_->Wait();
+}

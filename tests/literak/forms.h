@@ -99,5 +99,8 @@ QString StatusText(const TfrmMain& window, int panel);
 const TResultList& Results(const TfrmMain& window);
 // The word list the window searches, null once it has closed.
 const literak::WordList* LoadedWordList(const TfrmMain& window);
+// Waits until the index of the window's own list, built in the background,
+// is attached (or given up).
+void WaitForIndex(TfrmMain& window);
 AboutProgramForm FormOf(const TOprogramie& dialog);
 AboutAuthorForm FormOf(const TOautorze& dialog);

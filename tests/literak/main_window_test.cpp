@@ -718,6 +718,38 @@ TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {
   EXPECT_EQ(FormOf(window).edText->text(), "slowo?o") << "typing went on";
 }
 
+// The same on a list whose index, built in the background, has arrived:
+// the answer from the index stops for the user's events too.
+TEST_F(MainWindow, DuringARunFromTheIndexOnlyInfoAndTheFieldsWork) {
+  dictionaries_.Add("slownik", Numbered("slowo", 3000));
+  TfrmMain& window = Open();
+  WaitForIndex(window);
+  ASSERT_NE(LoadedWordList(window)->Index(), nullptr);
+  Type("slowo?");
+  std::vector<std::vector<bool>> seen;
+  std::vector<std::size_t> rows_seen;
+  int about_opened = 0;
+  QTimer::singleShot(0, [&] {
+    seen.push_back(CommandStates());
+    rows_seen.push_back(ShownWords().size());
+    QTest::mouseClick(FormOf(window).btnAnagram, Qt::LeftButton);
+    QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
+    WhenModalShows([&](QWidget& dialog) {
+      ++about_opened;
+      dialog.close();
+    });
+    FormOf(window).mnuOprogramie1->trigger();
+  });
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], kRunning);
+  EXPECT_EQ(rows_seen[0], 1u);  // the first word came before the first progress point
+  EXPECT_EQ(about_opened, 1);
+  EXPECT_EQ(ShownWords().size(), 10u);
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
+  EXPECT_EQ(CommandStates(), kAllEnabled);
+}
+
 TEST_F(MainWindow, CloseDuringARunWaitsForItsEnd) {
   dictionaries_.Add("slownik", Numbered("w", 5000));
   TfrmMain& window = Open();

@@ -52,12 +52,11 @@ class ButtonSearch : public ::testing::Test {
     list_.Take(literak::StoredText::Owned(std::move(text)));
   }
   literak::WordList list_;
-  literak::ListIndexes indexes_{list_};
   literak::testing::RecordingView view_;
 };
 
 TEST_F(ButtonSearch, RunsTheKindOfTheButton) {
-  RunButtonSearch("btnAnagram", "kot", {}, indexes_, view_, [] { return std::int64_t{0}; });
+  RunButtonSearch("btnAnagram", "kot", {}, list_, view_, [] { return std::int64_t{0}; });
   EXPECT_EQ(view_.Results(), std::vector<std::string>{"tok"});
 }
 
@@ -82,7 +81,7 @@ TEST_F(ButtonSearch, NameOfNoSharedButtonStartsNothing) {
   // "Szukaj wyrazów" has a handler of its own; it never arrives here.
   for (const char* name : {"btnSzukaj", "btnKoniec"}) {
     literak::testing::RecordingView view;
-    RunButtonSearch(name, "kot", {}, indexes_, view, [] { return std::int64_t{0}; });
+    RunButtonSearch(name, "kot", {}, list_, view, [] { return std::int64_t{0}; });
     EXPECT_EQ(view.Transcript(), "status 1: \n") << name;
   }
 }

@@ -116,7 +116,6 @@ int main(int argc, char** argv) {
   const Case cases[] = {{"pattern k?t", ui.btnSzukaj, "k?t", "pattern"},
                         {"root a", ui.btnRdzen, "a", "root"},
                         {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"}};
-  literak::ListIndexes indexes(*LoadedWordList(window));
   for (const Case& c : cases) {
     std::vector<double> window_ms, engine_ms, process_ms;
     long found = 0;
@@ -135,7 +134,8 @@ int main(int argc, char** argv) {
       if (c.button == ui.btnSzukaj)
         literak::RunPatternSearch(c.input, *LoadedWordList(window), view);
       else
-        RunButtonSearch(c.button->objectName().toStdString(), c.input, {}, indexes, view);
+        RunButtonSearch(c.button->objectName().toStdString(), c.input, {}, *LoadedWordList(window),
+                        view);
       engine_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
       found = view.found;
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root (nothing on the machine changes) and checks what a user would get:
-# the package's relations, both programs starting from the unpacked files,
-# the desktop entries and Literak's AppStream file accepted by their
-# validators, and every Exec= and Icon= naming a file the package installs.
+# the package's relations and size, the three programs and the one data
+# library they share (found through the programs' RUNPATH, in a private
+# folder), both windows starting and literak-find searching from the
+# unpacked files, literak-find's manual page, the desktop entries and
+# Literak's AppStream file accepted by their validators, and every Exec= and
+# Icon= naming a file the package installs.
 #   check_package.sh BUILD_FOLDER PACKAGING_SOURCE_FOLDER
 # Exits 77, which ctest counts as a skip, when a tool it needs is missing.
 set -euo pipefail
@@ -11,9 +14,13 @@ set -euo pipefail
 build=$1
 packaging=$2
 icon_sizes=(16 24 32 48 64 128 256)
-programs=(literak termilo)
+programs=(literak termilo literak-find)
+windows=(literak termilo)
+data_library=libliterak-data.so
+# Installed-Size, in KiB: a second copy of the dictionaries would exceed it.
+max_installed_kib=220000
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf man gzip python3; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/setup installs it)"
     exit 77
@@ -65,6 +72,17 @@ recommends=$(field Recommends)
 echo "Recommends: $recommends"
 names "$recommends" qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n"
 
+installed_kib=$(field Installed-Size)
+echo "Installed-Size: $installed_kib KiB"
+[ "$installed_kib" -le "$max_installed_kib" ] ||
+  fail "Installed-Size is $installed_kib KiB, more than $max_installed_kib"
+# The data library is private: nothing for ldconfig to do on install.
+for script in postinst postrm; do
+  if dpkg-deb --info "$deb" "$script" 2>/dev/null | grep -q ldconfig; then
+    fail "the package's $script runs ldconfig"
+  fi
+done
+
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
 
@@ -81,9 +99,127 @@ for program in "${programs[@]}"; do
   fi
 done
 
-# Both programs run a message loop until their window closes: started from
-# the scratch root, each must still be running after two seconds.
-for program in "${programs[@]}"; do
+# --- the data library ----------------------------------------------------
+mapfile -t libraries < <(cd "$root" && find . -name "$data_library*" | sed 's|^\./||')
+if [ ${#libraries[@]} -ne 1 ]; then
+  fail "the package holds ${#libraries[@]} files named $data_library*: ${libraries[*]}"
+fi
+library=${libraries[0]:-}
+library_dir=$(dirname "$library")
+if [ -n "$library" ]; then
+  echo "data library: /$library, $(stat -c %s "$root/$library") bytes"
+  # Private: in a folder of the package's own, not where the system linker
+  # looks (lib/, usr/lib/ and their multiarch folders).
+  case "$library_dir" in
+    usr/lib/literak | usr/lib/*-linux-gnu*/literak) ;;
+    *) fail "/$library is not in a private folder of the package (usr/lib[/TRIPLET]/literak)" ;;
+  esac
+fi
+
+# The dynamic section's entries of a given kind, one a line.
+dynamic() { readelf --dynamic "$1" | sed -n "s/.*($2).*\[\(.*\)\]\$/\1/p"; }
+
+for program in literak literak-find; do
+  binary=$root/usr/bin/$program
+  [ -x "$binary" ] || continue
+  dynamic "$binary" NEEDED | grep -qx "$data_library" || fail "usr/bin/$program does not link $data_library"
+  [ -z "$(dynamic "$binary" RPATH)" ] || fail "usr/bin/$program has an RPATH: $(dynamic "$binary" RPATH)"
+  runpath=$(dynamic "$binary" RUNPATH)
+  # Only $ORIGIN-relative entries: an empty one would mean the current folder.
+  IFS=: read -r -a entries <<<"$runpath:"
+  for entry in "${entries[@]}"; do
+    case "$entry" in
+      '$ORIGIN' | '$ORIGIN/'*) ;;
+      *) fail "usr/bin/$program: RUNPATH '$runpath' has the entry '$entry', not below \$ORIGIN" ;;
+    esac
+  done
+  found=$(cd "$root/usr/bin" && realpath -m "${runpath//\$ORIGIN/.}")
+  [ "$found" = "$(realpath -m "$root/$library_dir")" ] ||
+    fail "usr/bin/$program: RUNPATH '$runpath' leads to $found, not to /$library_dir"
+  # A copy relocation would copy the dictionaries into the program at start.
+  if readelf --relocs --wide "$binary" | grep -q '_COPY '; then
+    fail "usr/bin/$program copies data from a library at start: $(readelf --relocs --wide "$binary" | grep '_COPY ')"
+  fi
+done
+if dynamic "$root/usr/bin/termilo" NEEDED | grep -qx "$data_library"; then
+  fail "usr/bin/termilo links $data_library, which it does not use"
+fi
+
+# Each dictionary lies in the library alone: a piece from the middle of
+# the extended one is in the library's bytes and in no program's.
+resources=$packaging/../resources
+holds() { # FILE PIECE_FILE
+  python3 -c 'import sys; sys.exit(0 if open(sys.argv[2], "rb").read() in open(sys.argv[1], "rb").read() else 1)' "$1" "$2"
+}
+if [ -n "$library" ] && [ -f "$resources/scrabble" ]; then
+  piece=$scratch/piece
+  dd if="$resources/scrabble" of="$piece" bs=4096 count=1 status=none \
+    skip=$(($(stat -c %s "$resources/scrabble") / 2 / 4096))
+  holds "$root/$library" "$piece" || fail "/$library does not hold the extended dictionary"
+  for program in "${programs[@]}"; do
+    if [ -f "$root/usr/bin/$program" ] && holds "$root/usr/bin/$program" "$piece"; then
+      fail "usr/bin/$program carries a copy of the extended dictionary"
+    fi
+  done
+fi
+
+# --- literak-find from the unpacked package -------------------------------
+find_binary=$root/usr/bin/literak-find
+if [ -x "$find_binary" ]; then
+  # The library the loader takes is the package's, found without help.
+  loaded=$(env -u LD_LIBRARY_PATH LD_TRACE_LOADED_OBJECTS=1 "$find_binary" |
+    sed -n "s|^[[:space:]]*$data_library => \([^ ]*\) .*|\1|p")
+  [ -n "$library" ] && [ "$(realpath -m "$loaded")" = "$(realpath -m "$root/$library")" ] ||
+    fail "literak-find loads '$loaded', not the package's /$library"
+  # A search on each built-in list, answered from the library's index:
+  # options|INPUT|the answer, with \n and \t for its line ends and tabs.
+  while IFS='|' read -r options input expected; do
+    read -r -a words <<<"$options"
+    status=0
+    answer=$(env -u LD_LIBRARY_PATH "$find_binary" "${words[@]}" -- "$input" 2>"$scratch/find.log") ||
+      status=$?
+    if [ "$status" -ne 0 ] || [ "$answer" != "$(printf '%b' "$expected")" ]; then
+      fail "literak-find $options $input: status $status, answer '$answer' ($(cat "$scratch/find.log"))"
+    fi
+  done <<'SEARCHES'
+--dict standard|k?t|kat\nkąt\nket\nkit\nkot
+--dict extended --count|k?t|6
+--dict extended --mode check|kot żółwiom|kot\ttak\nżółwiom\ttak
+--dict standard --mode ending --count|rząszcz|2
+SEARCHES
+  echo "literak-find: searched both built-in lists from the package"
+fi
+
+# --- the manual page -------------------------------------------------------
+manual=$root/usr/share/man/man1/literak-find.1.gz
+if [ ! -f "$manual" ]; then
+  fail "literak-find's manual page is not installed"
+elif ! gzip --test "$manual"; then
+  fail "usr/share/man/man1/literak-find.1.gz is not gzip data"
+else
+  # As Debian's policy asks: compressed with -9n, no name, no time stamp.
+  [ "$(od -An -tu1 -j3 -N6 "$manual" | tr -s ' ')" = " 0 0 0 0 0 2" ] ||
+    fail "literak-find.1.gz carries a name or a time stamp, or is not compressed with -9"
+  if warnings=$(MANWIDTH=80 man --warnings --local-file "$manual" 2>&1 >"$scratch/manual.txt") &&
+    [ -z "$warnings" ]; then
+    echo "literak-find.1: man reads it without warnings"
+  else
+    fail "man --warnings literak-find.1: $warnings"
+  fi
+  # Every option and mode that --help names has a paragraph of its own (a
+  # tag at the start of a line of the page as man shows it).
+  if [ -x "$find_binary" ]; then
+    for name in $("$find_binary" --help | grep -oE -- '--[a-z]+' | sort -u) \
+      $("$find_binary" --help | sed -n 's/^  \([a-z]*\)   .*/\1/p'); do
+      grep -qE -- "^ {7}(-h, )?$name( |,|\$)" "$scratch/manual.txt" ||
+        fail "literak-find.1 does not describe $name"
+    done
+  fi
+fi
+
+# Both windows run a message loop until they close: started from the
+# scratch root, each must still be running after two seconds.
+for program in "${windows[@]}"; do
   if [ -x "$root/usr/bin/$program" ]; then
     QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" >"$scratch/$program.log" 2>&1 &
     started[$program]=$!
@@ -153,10 +289,16 @@ else
   fi
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
   [ -f "$applications/$launchable" ] || fail "metainfo launches '$launchable', which is not installed"
+  # The commands it names are the package's, and literak-find among them.
+  provided=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo" | sort | tr '\n' ' ')
+  [ "$provided" = "literak literak-find " ] || fail "metainfo provides the commands: $provided"
+  for command_name in $provided; do
+    [ -x "$root/usr/bin/$command_name" ] || fail "metainfo provides $command_name, which is not installed"
+  done
 fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "the package installs two working desktop programs"
+echo "the package installs two working desktop programs and literak-find"

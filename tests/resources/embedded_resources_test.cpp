@@ -1,5 +1,6 @@
 #include "embedded_resources.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -52,39 +53,19 @@ TEST_P(BuiltInDictionary, HoldsExactlyTheLinkedBytes) {
   EXPECT_EQ(last.data() + last.size() + 1, list.Text().data() + list.Text().size());
 }
 
-TEST_P(BuiltInDictionary, ReadingFromTheProgramFileGivesTheLinkedBytes) {
+// The lists lie in the data library that every program of the package
+// maps, not in the program's own file: a load borrows them where they are.
+TEST_P(BuiltInDictionary, LiesInTheDataLibraryAndIsBorrowed) {
   const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
   ASSERT_TRUE(bytes.has_value());
-  StoredText copy = LoadLinked(*bytes, LoadChoice{/*huge_pages=*/true});
-  ASSERT_EQ(copy.Finish(), bytes->size());
-  EXPECT_NE(copy.data(), bytes->data());
-  EXPECT_TRUE(std::string_view(copy.data(), bytes->size()) == *bytes);
-}
-
-// Without /proc, or with the program's file gone or cut short, the built-in
-// lists still load: from the bytes linked into the program.
-TEST_P(BuiltInDictionary, LoadsFromTheLinkedBytesWhenTheProgramFileCannotBeRead) {
-  const auto bytes = EmbeddedResources().Find(ResourceName(GetParam().kind));
-  ASSERT_TRUE(bytes.has_value());
-  StoredText borrowed = LoadLinked(*bytes, LoadChoice{true}, "/nonexistent/program");
+  Dl_info info{};
+  ASSERT_NE(dladdr(bytes->data(), &info), 0);
+  ASSERT_NE(info.dli_fname, nullptr);
+  EXPECT_EQ(std::filesystem::path(info.dli_fname).filename(), "libliterak-data.so");
+  EXPECT_FALSE(OffsetInProgramFile(*bytes).has_value());
+  StoredText borrowed = LoadLinked(*bytes, LoadChoice{/*huge_pages=*/true});
   EXPECT_EQ(borrowed.data(), bytes->data());
-
-  // A copy of the program's file that ends halfway through the list.
-  const auto offset = OffsetInProgramFile(*bytes);
-  ASSERT_TRUE(offset.has_value());
-  // ctest runs the rows side by side: each needs a file of its own.
-  const std::string cut = ::testing::TempDir() + "literak-cut-program-" +
-                          std::string(GetParam().name) + "-" + std::to_string(::getpid());
-  {
-    std::ifstream program("/proc/self/exe", std::ios::binary);
-    std::ofstream(cut, std::ios::binary) << program.rdbuf();
-  }
-  std::filesystem::resize_file(cut, *offset + bytes->size() / 2);
-  WordList list;
-  list.Take(LoadLinked(*bytes, LoadChoice{true}, cut));
-  std::filesystem::remove(cut);
-  EXPECT_EQ(list.Count(), GetParam().expected_count);
-  EXPECT_TRUE(list.Text() == *bytes);
+  EXPECT_EQ(borrowed.Finish(), bytes->size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +73,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{"Standard", DictionaryKind::Standard, StandardWordCount},
                       KindCase{"Extended", DictionaryKind::Extended, ExtendedWordCount}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Bytes linked into the program itself (the lists were, before they moved
+// into the data library) are read from the program's file where the choice
+// says so, and borrowed when that file cannot be read.
+constexpr char kLinkedWords[] = "kat\nkot\nkit\nkod\nkoc\nkok\nkos\nkop\n";
+constexpr std::size_t kLinkedLines = 8;
+
+std::string_view LinkedWords() { return {kLinkedWords, sizeof kLinkedWords - 1}; }
+
+TEST(ExecutableCopy, ReadingFromTheProgramFileGivesTheLinkedBytes) {
+  ASSERT_TRUE(OffsetInProgramFile(LinkedWords()).has_value());
+  StoredText copy = LoadLinked(LinkedWords(), LoadChoice{/*huge_pages=*/true});
+  ASSERT_EQ(copy.Finish(), LinkedWords().size());
+  EXPECT_NE(copy.data(), LinkedWords().data());
+  EXPECT_TRUE(std::string_view(copy.data(), LinkedWords().size()) == LinkedWords());
+}
+
+// Without /proc, or with the program's file gone or cut short, linked bytes
+// still load: borrowed where they are linked.
+TEST(ExecutableCopy, LoadsFromTheLinkedBytesWhenTheProgramFileCannotBeRead) {
+  StoredText borrowed = LoadLinked(LinkedWords(), LoadChoice{true}, "/nonexistent/program");
+  EXPECT_EQ(borrowed.data(), LinkedWords().data());
+
+  // A copy of the program's file that ends halfway through the words.
+  const auto offset = OffsetInProgramFile(LinkedWords());
+  ASSERT_TRUE(offset.has_value());
+  const std::string cut =
+      ::testing::TempDir() + "literak-cut-program-" + std::to_string(::getpid());
+  {
+    std::ifstream program("/proc/self/exe", std::ios::binary);
+    std::ofstream(cut, std::ios::binary) << program.rdbuf();
+  }
+  std::filesystem::resize_file(cut, *offset + LinkedWords().size() / 2);
+  WordList list;
+  list.Take(LoadLinked(LinkedWords(), LoadChoice{true}, cut));
+  std::filesystem::remove(cut);
+  EXPECT_EQ(list.Count(), kLinkedLines);
+  EXPECT_TRUE(list.Text() == LinkedWords());
+}
 
 TEST(ExecutableCopy, BytesThatAreNotPartOfTheProgramFileAreBorrowed) {
   const std::string on_the_heap(100, 'x');

@@ -1,12 +1,10 @@
 #include "batch_answer.h"
 
-#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "cp1250.h"
 #include "encoding_problem.h"
-#include "tiles.h"
 
 namespace literak::find {
 namespace {
@@ -38,9 +36,7 @@ class ForwardingView : public SearchView {
 }  // namespace
 
 BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length)
-    : mode_(mode), list_(list), length_(length), prepared_(list) {}
-
-BatchAnswerer::~BatchAnswerer() = default;
+    : mode_(mode), list_(list), length_(length) {}
 
 BatchAnswer BatchAnswerer::Answer(std::string_view line,
                                   const std::function<void(std::string_view)>& found) {
@@ -55,38 +51,14 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
     answer.error = cp1250::ToUtf8(refusal->text);
     return answer;
   }
-  // A count of tiles needs the tile index's line numbers only: no line is
-  // read. Over thousands of racks its letter signatures pay for their
-  // build (some 300 ms), even on a list with prepared answers, whose
-  // column tests take three times as long per rack.
-  if (!found && mode_ == SearchMode::Rack) {
-    std::vector<std::uint32_t> lines;
-    prepared_.Tiles().Find(*Rack::Parse(input), length_, lines);
-    answer.count = lines.size();
-    return answer;
-  }
-  // A list with prepared answers (a built-in one) is asked directly, with
-  // nothing built at the batch's start.
-  if (list_.Prepared() != nullptr || !FixedLengthIndex::Serves(mode_)) {
-    SearchRequest request;
-    request.mode = mode_;
-    request.input = input;
-    request.length = length_;
-    ForwardingView view(found);
-    answer.count = SearchWords(request, list_, &prepared_, view);
-    answer.checked = std::move(view.checked);
-    answer.in_list = std::move(view.in_list);
-    return answer;
-  }
-  // The index's words are all as long as the input.
-  if (!length_.Contains(input.size())) return answer;
-  if (!index_) {
-    const auto start = std::chrono::steady_clock::now();
-    index_ = std::make_unique<FixedLengthIndex>(list_);
-    index_build_ms_ =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  answer.count = index_->Search(mode_, input, found);
+  SearchRequest request;
+  request.mode = mode_;
+  request.input = input;
+  request.length = length_;
+  ForwardingView view(found);
+  answer.count = SearchWords(request, list_, view).found;
+  answer.checked = std::move(view.checked);
+  answer.in_list = std::move(view.in_list);
   return answer;
 }
 

@@ -1,26 +1,16 @@
 // One query of a batch, answered: the line decoded from UTF-8, checked as
-// the search run checks an input, and searched.
-//
-// A list with prepared answers (the built-in ones) answers every query from
-// them, but a count of tiles, which the tile index answers faster once it is
-// built. Otherwise the fixed-length searches (pattern, letter groups, anagram) are answered
-// from a FixedLengthIndex, built at the first such query, so that thousands
-// of queries need not scan the list thousands of times; the tiles search and
-// the word check from the list's prepared structures (ListIndexes), as a
-// single search of literak-find answers them; root and ending searches
-// scan. Either way the words, their order and count are those of a single
-// search.
+// the search run checks an input, and searched through the engine's entry
+// point, which decides how (an own list is scanned until its index, built
+// meanwhile, is attached). Either way the words, their order and count are
+// those of a single search.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "fixed_length_index.h"
-#include "list_indexes.h"
 #include "search_run.h"
 #include "word_list.h"
 
@@ -43,24 +33,16 @@ class BatchAnswerer {
   // `list` must outlive the answerer and stay unchanged. Only words with a
   // length in `length` are found (a word check answers every word).
   BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {});
-  ~BatchAnswerer();
 
   // Answers the UTF-8 `line` (without its line break), calling `found` with
   // each word found, in Windows-1250 and list order; with no `found`, only
   // counts them. A word check's verdicts come in the answer.
   BatchAnswer Answer(std::string_view line, const std::function<void(std::string_view)>& found);
 
-  // How long building the index took, in milliseconds; 0 until a query
-  // needed it.
-  double index_build_ms() const { return index_build_ms_; }
-
  private:
   SearchMode mode_;
   const WordList& list_;
   LengthRange length_;
-  ListIndexes prepared_;
-  std::unique_ptr<FixedLengthIndex> index_;
-  double index_build_ms_ = 0;
 };
 
 }  // namespace literak::find

@@ -8,6 +8,7 @@
 #include <locale>
 #include <new>
 
+#include "background_index.h"
 #include "batch.h"
 #include "console_view.h"
 #include "cp1250.h"
@@ -16,7 +17,6 @@
 #include "encoding_problem.h"
 #include "error.h"
 #include "list_check.h"
-#include "list_indexes.h"
 #include "loading.h"
 #include "options.h"
 #include "scramble.h"
@@ -115,32 +115,26 @@ void Dump(const WordList& list) {
   WriteOut(out);
 }
 
-// Times the search alone, `runs` times, and prints the fastest and the
-// median: the scan, or for a kind with a prepared structure (tiles, word
-// check) the answer from it, built before.
-void Bench(const Options& options, const SearchRequest& request, ListIndexes& indexes) {
-  const WordList& list = indexes.List();
+// Times the search alone, `runs` times, as the entry point answers it, and
+// prints the fastest and the median and the path that answered.
+void Bench(const Options& options, const SearchRequest& request, const WordList& list) {
   std::vector<double> ms;
   std::size_t found = 0;
-  // The prepared structures are built before the clock runs.
-  if (KindOf(request.mode).prepared) {
-    ConsoleView warm_up(false);
-    SearchWords(request, list, &indexes, warm_up);
-  }
+  SearchPath path = SearchPath::Scan;
   for (int i = 0; i < options.bench_runs; ++i) {
     ConsoleView view(false);
     const auto start = std::chrono::steady_clock::now();
-    SearchWords(request, list, &indexes, view);
+    path = SearchWords(request, list, view).path;
     const auto end = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     found = view.found();
   }
   std::sort(ms.begin(), ms.end());
-  char line[160];
+  char line[200];
   std::snprintf(line, sizeof line,
-                "found %zu; %s %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
-                KindOf(request.mode).prepared ? "index of" : "scan of", list.Count(), ms.front(),
-                ms[ms.size() / 2], options.bench_runs);
+                "found %zu; %s of %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
+                std::string(PathName(path)).c_str(), list.Count(), ms.front(), ms[ms.size() / 2],
+                options.bench_runs);
   WriteOut(line);
 }
 
@@ -177,6 +171,9 @@ int Run(const std::vector<std::string>& args) {
     return kFound;
   }
   if (options.batch) {
+    // A batch lives long: an own list's index is built while the first
+    // lines are answered.
+    const BackgroundIndex index(list);
     RunBatch(options, list, stdin);
     return kFound;
   }
@@ -187,19 +184,12 @@ int Run(const std::vector<std::string>& args) {
   request.length = options.length;
   request.sort = options.sort;
   request.points = options.points;
-  ListIndexes indexes(list);
   ConsoleView view(!options.count_only && options.bench_runs == 0);
-  // One search in a process: a tiles search scans (some 15 ms on the
-  // extended list) rather than build the tile index (some 300 ms) for one
-  // use; a word check looks its words up, which it does not scan for.
-  if (KindOf(request.mode).verdicts)
-    RunSearch(request, indexes, view);
-  else
-    RunSearch(request, list, view);
+  RunSearch(request, list, view);
   view.Flush();
   if (view.refused()) return kRefused;
   if (options.bench_runs > 0) {
-    Bench(options, request, indexes);
+    Bench(options, request, list);
   } else {
     if (options.count_only) WriteOut(std::to_string(view.found()) + "\n");
     // The status speaks of words that have arrived.

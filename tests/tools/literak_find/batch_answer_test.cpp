@@ -1,9 +1,9 @@
 // Every batch answer is the answer of a single search: for random inputs of
 // every kind on both built-in lists and a small list of our own, the batch
 // gives the words, their order and count that RunSearch gives, or the same
-// refusal. The single search scans; the batch answers from its indexes (the
-// fixed-length index, the tile index, the word lookup), so this compares
-// each index with the scan.
+// refusal. The own list comes twice: as a file holds it (CR LF breaks, which
+// the index does not take: always scanned) and in the stored form with its
+// index built in memory, as a batch has it once the build is done.
 #include "batch_answer.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "background_index.h"
 #include "cp1250.h"
 #include "dictionary.h"
 #include "embedded_resources.h"
@@ -28,18 +29,18 @@
 namespace literak::find {
 namespace {
 
-enum class ListName { Own, Standard, Extended };
+enum class ListName { Own, OwnIndexed, Standard, Extended };
 
 // A small list as a file holds it: CR LF breaks, an empty line, a duplicate,
 // a word longer than the index keeps in columns.
-std::unique_ptr<WordList> OwnList() {
+std::unique_ptr<WordList> OwnList(const std::string& line_break = "\r\n") {
   std::string text;
   for (const char* word : {"kot", "kąt", "Kot", "tok", "kit", "kota", "dom", "dym", "AAB", "ABB",
                            "BAA", "", "źdźbło", "radość", "ość", "kot", "żółw", "Żółw", "?"})
-    text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\r\n";
+    text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + line_break;
   std::string long_line(70, 'a');
   long_line += "ość";
-  text += UnscrambleWord(long_line) + "\r\n";
+  text += UnscrambleWord(long_line) + line_break;
   auto list = std::make_unique<WordList>();
   list->Take(StoredText::Owned(std::move(text)));
   return list;
@@ -51,6 +52,10 @@ const WordList& List(ListName name) {
   if (!list) {
     if (name == ListName::Own) {
       list = OwnList();
+    } else if (name == ListName::OwnIndexed) {
+      list = OwnList("\n");
+      BackgroundIndex(*list).Wait();
+      EXPECT_NE(list->Index(), nullptr);
     } else {
       list = std::make_unique<WordList>();
       LoadDictionary(
@@ -132,7 +137,8 @@ TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
   }
   // Half the own list's words hold capitals or signs, which no tiles lay.
   const bool few_tile_words =
-      GetParam().mode == SearchMode::Rack && GetParam().list == ListName::Own;
+      GetParam().mode == SearchMode::Rack &&
+      (GetParam().list == ListName::Own || GetParam().list == ListName::OwnIndexed);
   EXPECT_GT(found_something, GetParam().queries / (few_tile_words ? 3 : 2)) << found_something;
 }
 
@@ -147,8 +153,8 @@ TEST_P(BatchOnRandomInputs, AnswersAsASingleSearchDoes) {
   }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BatchOnRandomInputs,
-                         ::testing::Values(ROWS(Own, 200, 200), ROWS(Standard, 300, 80),
-                                           ROWS(Extended, 60, 6)),
+                         ::testing::Values(ROWS(Own, 200, 200), ROWS(OwnIndexed, 200, 200),
+                                           ROWS(Standard, 300, 80), ROWS(Extended, 60, 6)),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BatchAnswer, LinesWithoutAWindows1250FormAreRefusedSayingWhy) {
@@ -159,13 +165,18 @@ TEST(BatchAnswer, LinesWithoutAWindows1250FormAreRefusedSayingWhy) {
             "the line holds a character that Windows-1250 has no byte for (U+2116 at byte 5)");
 }
 
-TEST(BatchAnswer, BuildsTheIndexOnlyForAFixedLengthSearch) {
-  BatchAnswerer roots(SearchMode::Root, List(ListName::Own));
-  EXPECT_EQ(roots.Answer("o", nullptr).count, 10u);
-  EXPECT_EQ(roots.index_build_ms(), 0);
-  BatchAnswerer patterns(SearchMode::Pattern, List(ListName::Own));
+// A batch on an own list answers from the first line, by a scan, and the
+// same once the index built meanwhile is attached.
+TEST(BatchAnswer, AnswersAnOwnListAlikeBeforeAndAfterItsIndexArrives) {
+  const auto own = OwnList("\n");
+  BatchAnswerer patterns(SearchMode::Pattern, *own);
+  BatchAnswerer tiles(SearchMode::Rack, *own);
   EXPECT_EQ(patterns.Answer("k?t", nullptr).count, 4u);
-  EXPECT_GT(patterns.index_build_ms(), 0);
+  EXPECT_EQ(tiles.Answer("kot?", nullptr).count, 6u);
+  BackgroundIndex(*own).Wait();
+  ASSERT_NE(own->Index(), nullptr);
+  EXPECT_EQ(patterns.Answer("k?t", nullptr).count, 4u);
+  EXPECT_EQ(tiles.Answer("kot?", nullptr).count, 6u);
 }
 
 }  // namespace

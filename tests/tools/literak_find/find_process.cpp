@@ -41,7 +41,9 @@ bool HidingHugePages() {
 }  // namespace
 
 rlim_t AboveTheImage(rlim_t bytes) {
-  return static_cast<rlim_t>(std::filesystem::file_size(LITERAK_FIND)) + bytes;
+  return static_cast<rlim_t>(std::filesystem::file_size(LITERAK_FIND) +
+                             std::filesystem::file_size(LITERAK_DATA_LIBRARY)) +
+         bytes;
 }
 
 Result RunFind(std::vector<std::string> args, const Launch& launch) {

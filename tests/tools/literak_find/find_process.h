@@ -35,8 +35,8 @@ struct Launch {
 };
 
 // An address-space limit that leaves `bytes` for the process's own use:
-// the program's image (the built-in lists and their indexes are mapped
-// with it) comes on top.
+// the program's image and the data library it maps (the built-in lists and
+// their indexes) come on top.
 rlim_t AboveTheImage(rlim_t bytes);
 
 // The exit code when the process could not have its own mount namespace.

@@ -496,7 +496,7 @@ TEST_F(HostileFiles, AFileOfNulBytesHasNoLines) {
 
 // Short of memory, a list from a file is refused with the reason; it never
 // ends the process with an uncaught exception. The built-in list needs no
-// memory of its own: it is read where it lies in the program's image.
+// memory of its own: it is read where it lies in the data library.
 TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
   if (kSanitized) GTEST_SKIP() << "AddressSanitizer needs terabytes of address space";
   const auto r =

@@ -1,16 +1,14 @@
-// The fixed-length index on the built-in extended list: how long it takes
-// to build, and 10,000 crossword-shaped patterns (lengths 3 to 15, one to
-// four known letters) answered from it, side by side with the scan that a
-// single search runs for a sample of the same patterns.
+// The index on the extended list: how long it takes to build in memory for
+// an own copy, and 10,000 crossword-shaped patterns (lengths 3 to 15, one
+// to four known letters) answered through the search entry point, on the
+// built-in list (its index read in place), on the own copy with its index
+// built, and, for a sample, on the own copy without one (which the entry
+// point scans).
 //
-// BM_CrosswordPatterns times each query alone and reports the median and the
-// 99th percentile in microseconds ("median_us", "p99_us"), with the words
-// handed to a consumer that copies them (Words) or counted only (Count).
-// BM_PreparedPatterns answers the same patterns as a batch of literak-find
-// now does on a built-in list: from the list's prepared index, through the
-// search run's delivery, nothing built first.
-// BM_ScanSample runs ScanWordList on every 200th of the same patterns; the
-// ratio of the two per-query times is what the index gains.
+// Each query is timed alone; the median and the 99th percentile are
+// reported in microseconds ("median_us", "p99_us"), with the words handed
+// to a view that copies them (words:1) or counted only (words:0). The
+// "indexed" counter is 1 when the index answered.
 //
 // Run: build/bin/index-benchmark [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -21,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "background_index.h"
 #include "dictionary.h"
 #include "embedded_resources.h"
 #include "extended_list.h"
-#include "fixed_length_index.h"
 #include "random_queries.h"
 #include "search_run.h"
 #include "word_list.h"
@@ -37,27 +35,22 @@ constexpr std::size_t kScanEvery = 200;
 
 const WordList& Extended() { return testing::ExtendedList(); }
 
-const FixedLengthIndex& ExtendedIndex() {
-  static const FixedLengthIndex index(Extended());
-  return index;
-}
-
 const std::vector<std::string>& Patterns() {
   static const auto patterns = testing::CrosswordPatterns(Extended(), kPatterns, 16);
   return patterns;
 }
 
 void BM_BuildIndexExtended(benchmark::State& state) {
-  const WordList& list = Extended();
-  std::size_t bytes = 0;
   for (auto _ : state) {
-    const FixedLengthIndex index(list);
-    bytes = index.MemoryBytes();
-    benchmark::DoNotOptimize(bytes);
+    state.PauseTiming();
+    WordList own;
+    own.Take(StoredText::Owned(std::string(Extended().Text())));
+    state.ResumeTiming();
+    BackgroundIndex(own).Wait();
+    benchmark::DoNotOptimize(own.Index());
   }
-  state.counters["index_MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_BuildIndexExtended)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildIndexExtended)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
@@ -88,26 +81,6 @@ void TimeEachPattern(benchmark::State& state, const Answer& answer) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * patterns.size()));
 }
 
-void BM_CrosswordPatterns(benchmark::State& state) {
-  const bool words = state.range(0) != 0;
-  const FixedLengthIndex& index = ExtendedIndex();
-  std::string consumer;
-  const std::function<void(std::string_view)> copy = [&](std::string_view word) {
-    consumer.append(word);
-    consumer += '\n';
-  };
-  TimeEachPattern(state, [&](const std::string& pattern) {
-    consumer.clear();
-    return index.Search(SearchMode::Pattern, pattern, words ? copy : nullptr);
-  });
-}
-BENCHMARK(BM_CrosswordPatterns)
-    ->ArgName("words")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
 class CountingView : public SearchView {
  public:
   // Counts only: a prepared list then counts without reading the words.
@@ -132,10 +105,13 @@ class CopyingView : public CountingView {
   std::string& consumer_;
 };
 
-void BM_PreparedPatterns(benchmark::State& state) {
-  const bool words = state.range(0) != 0;
-  const WordList& list = Extended();
+// range(0): 0 the built-in list, 1 the own copy with its index; range(1):
+// the words copied or only counted.
+void BM_Patterns(benchmark::State& state) {
+  const WordList& list = state.range(0) == 0 ? Extended() : testing::OwnExtendedList(true);
+  const bool words = state.range(1) != 0;
   std::string consumer;
+  bool indexed = true;
   TimeEachPattern(state, [&](const std::string& pattern) {
     consumer.clear();
     CopyingView copying(consumer);
@@ -143,27 +119,34 @@ void BM_PreparedPatterns(benchmark::State& state) {
     SearchView& view = words ? static_cast<SearchView&>(copying) : counting;
     SearchRequest request;
     request.input = pattern;
-    return SearchWords(request, list, nullptr, view);
+    const SearchOutcome outcome = SearchWords(request, list, view);
+    indexed = indexed && outcome.path == SearchPath::Index;
+    return outcome.found;
   });
-  state.counters["prepared"] = list.Prepared() != nullptr ? 1 : 0;
+  state.counters["indexed"] = indexed ? 1 : 0;
 }
-BENCHMARK(BM_PreparedPatterns)
-    ->ArgName("words")
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_Patterns)
+    ->ArgNames({"own", "words"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void BM_ScanSample(benchmark::State& state) {
-  const WordList& list = Extended();
+// Every 200th pattern on the own copy without an index: what the index saves.
+void BM_WithoutIndexSample(benchmark::State& state) {
+  const WordList& list = testing::OwnExtendedList(false);
   const auto& patterns = Patterns();
   std::vector<double> micros;
   for (auto _ : state) {
     micros.clear();
     for (std::size_t i = 0; i < patterns.size(); i += kScanEvery) {
       CountingView view;
+      SearchRequest request;
+      request.input = patterns[i];
       const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(ScanWordList(SearchMode::Pattern, patterns[i], list, view));
+      benchmark::DoNotOptimize(SearchWords(request, list, view));
       micros.push_back(
           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
               .count());
@@ -173,7 +156,7 @@ void BM_ScanSample(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * micros.size()));
 }
-BENCHMARK(BM_ScanSample)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WithoutIndexSample)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace literak
