@@ -51,6 +51,8 @@ class TListBox : public QAbstractScrollArea {
   // A row's text as painted: cut with "…" where the row has no room for it
   // all (the whole text is then the row's tooltip).
   QString ShownText(int row) const;
+  // Where a row's note is painted (empty for a row without one).
+  QRect NoteRect(int row) const;
 
  protected:
   bool viewportEvent(QEvent* event) override;
@@ -75,7 +77,10 @@ class TListBox : public QAbstractScrollArea {
     QString note;
     bool cut = false;
   };
-  RowLayout LayOut(int row, const QRect& line) const;
+  RowLayout LayOut(int row, const QRect& line, int note_column) const;
+  // Where the notes of the rows in sight begin.
+  int NoteColumn() const;
+  static constexpr int kNoteGap = 8;
   void UpdateScrollRange();
   void ScrollTo(int row);
   int RowsInSight() const;

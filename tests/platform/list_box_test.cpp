@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyleOption>
 #include <QToolTip>
@@ -207,6 +208,35 @@ TEST_F(ListBox, LongWordIsElidedAndWholeInItsTooltip) {
   };
   EXPECT_EQ(tooltip_of(0), QString());
   EXPECT_EQ(tooltip_of(1), long_word);
+}
+
+}  // namespace
+
+namespace {
+
+// In a wide list the notes stand in one column just past the widest word,
+// not at the far end; every word keeps its whole text.
+TEST(ListBoxNotes, StandInAColumnNextToTheWords) {
+  platform::testing::TestApplication();
+  QStandardItemModel model;
+  for (const auto& [word, note] :
+       {std::pair{"kot", "5"}, std::pair{"żółwiom", "12"}, std::pair{"wyobraźnia", "17"}}) {
+    auto* item = new QStandardItem(QString::fromUtf8(word));
+    item->setData(QString::fromUtf8(note), platform::kNoteRole);
+    model.appendRow(item);
+  }
+  TListBox box;
+  box.setModel(&model);
+  box.resize(900, 200);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const int widest = box.fontMetrics().horizontalAdvance(QString::fromUtf8("wyobraźnia"));
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(box.ShownText(row), model.item(row)->text());
+    EXPECT_EQ(box.NoteRect(row).left(), box.NoteRect(0).left()) << "one column";
+    EXPECT_GT(box.NoteRect(row).left(), widest) << "past the widest word";
+    EXPECT_LT(box.NoteRect(row).left(), widest + 40) << "next to it, not at the far end";
+  }
 }
 
 }  // namespace
