@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -127,6 +128,11 @@ TEST(FormAccessibility, ATopLevelFormIsAWindow) {
   auto* inner = new PlainForm;
   inner->setParent(&outer);
   EXPECT_NE(QAccessible::queryAccessibleInterface(inner)->role(), QAccessible::Window);
+  // Qt's own windows keep their interfaces: a menu stays a menu.
+  QMenu menu;
+  menu.addAction(QStringLiteral("Z punktami"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->childCount(), 1);
 }
 
 }  // namespace
