@@ -84,7 +84,10 @@ std::optional<Rack> Rack::Parse(std::string_view input) {
     } else {
       const int code = RackCode(static_cast<std::uint8_t>(c));
       if (code == kNotATile) return std::nullopt;
-      ++rack.counts[static_cast<std::size_t>(code)];
+      // A count stops at its top rather than wrap to 0: no word holds a
+      // letter that often, so more tiles of it change nothing.
+      auto& count = rack.counts[static_cast<std::size_t>(code)];
+      if (count < kMostOfALetter) ++count;
     }
     ++rack.tiles;
   }

@@ -41,6 +41,9 @@ std::optional<int> WordPoints(std::string_view word);
 
 // A player's tiles: how many of each letter, and the blanks.
 struct Rack {
+  // The most tiles of one letter counted; a rack may hold more, which lay
+  // the same words (no word is that long).
+  static constexpr std::uint16_t kMostOfALetter = 0xFFFF;
   std::array<std::uint16_t, kTileLetters> counts{};
   std::size_t blanks = 0;
   std::size_t tiles = 0;  // letters and blanks

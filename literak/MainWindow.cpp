@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <utility>
 
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
@@ -33,6 +34,11 @@ namespace {
 // 8 pixels of room right of the field and the buttons, as left of the list.
 constexpr int kClientWidth = 329;
 constexpr int kPanel0Width = 200;
+// The longest text the field keeps, as long as a batch's line: more than
+// any search can use (a word check of thousands of words), short enough
+// that Qt lays it out at once. A megabyte pasted froze the window for
+// seconds.
+constexpr int kLongestInput = 1 << 16;
 
 }  // namespace
 
@@ -80,6 +86,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   dictionaries->addAction(ui->mnuWlasnaLista);
   checked_dictionary_ = ui->mnuStandard;
 
+  ui->edText->setMaxLength(kLongestInput);
   for (QWidget* field : {static_cast<QWidget*>(ui->edText), static_cast<QWidget*>(ui->edDlugoscOd),
                          static_cast<QWidget*>(ui->edDlugoscDo)})
     field->installEventFilter(this);
@@ -218,6 +225,7 @@ void TfrmMain::RunSearch(Run&& run) {
   }
   qApp->removeEventFilter(this);
   running_ = false;
+  ShowDamagedDataWarning();
   if (close_requested_) {
     close_requested_ = false;
     close();
@@ -361,6 +369,22 @@ void TfrmMain::ShowWarning(std::string_view text) {
 }
 
 void TfrmMain::ShowPlainMessage(std::string_view text) { platform::ShowMessage(text); }
+
+void TfrmMain::CheckProgramData(std::vector<literak::DataPart> parts, DataCheck::ProgramFile file) {
+  data_check_ = std::make_unique<DataCheck>(std::move(parts), std::move(file),
+                                            [this](const QStringList& damaged) {
+                                              damaged_data_warning_ = DamagedDataWarning(damaged);
+                                              // A search that processes events meanwhile is not
+                                              // interrupted.
+                                              if (!running_) ShowDamagedDataWarning();
+                                            });
+  data_check_->Start();
+}
+
+void TfrmMain::ShowDamagedDataWarning() {
+  if (damaged_data_warning_.empty()) return;
+  ShowWarning(std::exchange(damaged_data_warning_, std::string()));
+}
 
 // --- Dictionary menu -----------------------------------------------------------
 

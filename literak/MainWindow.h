@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "DataCheck.h"
 #include "ExportSaveDialog.h"
 #include "OwnListDialog.h"
 #include "ResultList.h"
@@ -47,6 +48,11 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // program, or a test's own.
   explicit TfrmMain(const literak::ResourceSource& resources, QWidget* parent = nullptr);
   ~TfrmMain() override;
+
+  // Checks `parts` of the program's data in the background, once per
+  // program file, and warns when one is damaged (once a search under way
+  // has ended).
+  void CheckProgramData(std::vector<literak::DataPart> parts, DataCheck::ProgramFile file);
 
   // SearchView.
   void SetStatusText(int panel, std::string_view text) override;
@@ -152,4 +158,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   bool geometry_restored_ = false;
   bool running_ = false;
   bool close_requested_ = false;
+  std::unique_ptr<DataCheck> data_check_;
+  std::string damaged_data_warning_;  // held while a search runs
+  void ShowDamagedDataWarning();
 };

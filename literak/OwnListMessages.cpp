@@ -68,7 +68,8 @@ std::string OwnListWarning(const literak::PlainListResult& report) {
     if (!text.empty()) text += '\n';
     text += sentence;
   };
-  if (report.skipped > 0)
+  // The lines that are not UTF-8 have a sentence of their own below.
+  if (report.skipped > report.invalid_utf8)
     line(std::string("Pominięto wiersze, w których są znaki spoza strony kodowej Windows-1250 "
                      "albo znaki sterujące, i wiersze dłuższe niż "_cp1250) +
          std::to_string(literak::kMaxPlainLineLength) + std::string(" znaków: "_cp1250) +
@@ -77,7 +78,16 @@ std::string OwnListWarning(const literak::PlainListResult& report) {
   if (report.count_missing)
     line(
         "Słownikowi Hunspella brak liczby wyrazów w pierwszym wierszu; ten wiersz wczytano jako wyraz."_cp1250);
-  if (report.encoding_guessed)
+  if (report.invalid_utf8 > 0)
+    line(std::string(
+             report.encoding_guessed
+                 ? "Plik nie podaje swojego kodowania; wczytano go jako UTF-8, bo w tym "
+                   "kodowaniu jest większość jego wierszy. "_cp1250
+                 : "Plik wczytano jako UTF-8, bo to kodowanie podaje jego plik .aff. "_cp1250) +
+         std::string("Pominięto wiersze, które nie są poprawnym tekstem UTF-8: "_cp1250) +
+         std::to_string(report.invalid_utf8) + std::string(" (pierwszy z nich to wiersz "_cp1250) +
+         std::to_string(report.first_invalid_utf8) + ").");
+  else if (report.encoding_guessed)
     line(std::string("Plik nie podaje swojego kodowania; wczytano go jako "_cp1250) +
          std::string(codec::NameOf(report.encoding)) +
          std::string(", na co wskazują jego znaki."_cp1250));

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -24,9 +25,29 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_li
 
 void TEdit::PasteFirstLine(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const QString text = FirstLine(QGuiApplication::clipboard()->text(mode));
+  QString text = FirstLine(QGuiApplication::clipboard()->text(mode));
   // As Qt's own paste: an empty paste still removes the selection.
-  if (!text.isEmpty() || hasSelectedText()) insert(text);
+  if (text.isEmpty() && !hasSelectedText()) return;
+  const QString before = this->text();
+  const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const qsizetype end = hasSelectedText() ? selectionEnd() : start;
+  // What does not fit the field's length is left out, never a half of a
+  // character's surrogate pair.
+  const qsizetype room = std::max<qsizetype>(0, maxLength() - (before.size() - (end - start)));
+  if (text.size() > room) {
+    text.truncate(room);
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+  }
+  if (text.size() < kLongPaste) {
+    insert(text);
+    return;
+  }
+  // Qt keeps an undo step for every character inserted or removed, some
+  // 30 bytes each: a paste of a megabyte kept tens of megabytes, paste after
+  // paste, that nothing gave back. A long paste is therefore set as the
+  // field's text, which starts its undo history afresh.
+  setText(before.left(start) + text + before.mid(end));
+  setCursorPosition(static_cast<int>(start + text.size()));
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,10 @@
 // TEdit: a single-line edit field as the windows use it.
 //
 // Qt's line edit differs in two ways from the field the windows expect. It
-// cuts its text at 32,767 characters; this field takes text of any length.
+// cuts its text at 32,767 characters; this field takes text of any length
+// up to its maxLength (which a window sets to what its use can take). A
+// paste of kLongPaste characters or more cannot be undone: Qt's undo
+// history would keep a step for each of its characters.
 // And it keeps the line breaks of pasted text, which a single line cannot
 // show and no search can use; this field keeps a pasted text up to its first
 // line break, as single-line fields on Windows do, so that a word copied with
@@ -29,6 +32,8 @@ class TEdit : public QLineEdit {
 
  public:
   explicit TEdit(QWidget* parent = nullptr);
+
+  static constexpr qsizetype kLongPaste = 4096;
 
   // Pastes the first line of the clipboard or of the X11 selection.
   void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);

@@ -1,10 +1,11 @@
 // The prepared data as read-only bytes of the data library
 // (libliterak-data.so), each blob between a begin and an end symbol that
-// embedded_resources.cpp turns into a string view. The files are named by
-// the build, one macro a file (literak_data_file in CMakeLists.txt).
+// embedded_resources.cpp and EmbeddedParts() turn into string views.
 //
-// One line a blob: literak_blob NAME, FILE, ALIGNMENT defines
-// literak_NAME_begin and literak_NAME_end.
+// The blobs are the entries of data_parts in CMakeLists.txt, which writes
+// one line a blob into the file LITERAK_DATA_BLOBS names:
+// literak_blob NAME, FILE, ALIGNMENT defines literak_NAME_begin and
+// literak_NAME_end.
 //
 // The symbols are exported for the programs, and protected: a program that
 // read them as its own data would have the linker copy every blob into its
@@ -29,14 +30,7 @@ literak_\name\()_end:
 
         .section .rodata.literak_data,"a",@progbits
 
-// The two word lists.
-        literak_blob standard, LITERAK_STANDARD_FILE, 64
-        literak_blob extended, LITERAK_EXTENDED_FILE, 64
-
-// Each list's prepared index, on a page of its own: it is read in place,
-// and its 64-bit words and 64-byte blocks must lie on their boundaries.
-        literak_blob standard_index, LITERAK_STANDARD_INDEX, 4096
-        literak_blob extended_index, LITERAK_EXTENDED_INDEX, 4096
+#include LITERAK_DATA_BLOBS
 
 // The data need no executable stack; without this note the linker would
 // ask for one.

@@ -203,6 +203,44 @@ bool LinesEndInFlags(std::string_view text) {
   return flagged >= 2 && 2 * flagged > lines;
 }
 
+// Lines that are not valid UTF-8 in a text that mostly is: each is blanked
+// with a control character, which the line pass then leaves out and counts.
+struct Utf8Lines {
+  std::size_t invalid = 0;
+  std::size_t first_invalid = 0;  // from 1
+  std::size_t non_ascii = 0;      // valid lines with a letter beyond ASCII
+};
+
+Utf8Lines CountUtf8Lines(std::string_view text) {
+  Utf8Lines lines;
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    // CR LF is one break, as the line pass counts it.
+    const bool cr_lf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    text.remove_prefix(std::min(end + (cr_lf ? 2 : 1), text.size()));
+    ++number;
+    if (!utf8::IsValid(line)) {
+      if (lines.invalid++ == 0) lines.first_invalid = number;
+    } else if (std::any_of(line.begin(), line.end(), [](char c) { return c & 0x80; })) {
+      ++lines.non_ascii;
+    }
+  }
+  return lines;
+}
+
+// Overwrites each line that is not valid UTF-8 with a control character.
+void BlankInvalidLines(char* text, std::size_t size) {
+  char* const end = text + size;
+  while (text < end) {
+    char* const line_end = std::find_if(text, end, [](char c) { return c == '\n' || c == '\r'; });
+    if (!utf8::IsValid({text, static_cast<std::size_t>(line_end - text)}))
+      std::fill(text, line_end, '\x01');
+    text = line_end == end ? end : line_end + 1;
+  }
+}
+
 }  // namespace
 
 PlainListSyntax SyntaxOf(std::string_view file_name, std::string_view text) {
@@ -236,7 +274,8 @@ PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syn
   const std::string_view whole(data, size);
   codec::TextEncoding encoding = TextEncoding::Utf8;
   bool guessed = false;
-  const char* text = data;
+  std::size_t result_invalid_utf8 = 0, result_first_invalid = 0;
+  char* text = data;
   if (const auto order = utf16::ByteOrderOf(whole)) {
     encoding = *order;
     size = utf16::ToCp1250InPlace(data, size, encoding);
@@ -246,7 +285,22 @@ PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syn
     text = data + skip;
     size -= skip;
     const bool single_byte_declared = declared && *declared != TextEncoding::Utf8;
-    if (!single_byte_declared && utf8::IsValid({text, size})) {
+    bool utf8 = !single_byte_declared && utf8::IsValid({text, size});
+    if (!utf8 && !single_byte_declared) {
+      // A few lines broken in a UTF-8 list (pasted from elsewhere, say) do
+      // not make it single-byte: the text is UTF-8 when its valid lines
+      // with letters beyond ASCII outnumber the invalid ones, which a
+      // single-byte text hardly ever forms.
+      const Utf8Lines lines = CountUtf8Lines({text, size});
+      if (lines.non_ascii > lines.invalid) {
+        BlankInvalidLines(text, size);
+        utf8 = true;
+        guessed = !declared;
+        result_invalid_utf8 = lines.invalid;
+        result_first_invalid = lines.first_invalid;
+      }
+    }
+    if (utf8) {
       size = utf8::ToCp1250InPlace(data, text, size);
       text = data;
     } else {
@@ -264,6 +318,8 @@ PlainListResult StorePlainList(char* data, std::size_t size, PlainListSyntax syn
   PlainListResult result = LineWriter(data, text, size, syntax).Run();
   result.encoding = encoding;
   result.encoding_guessed = guessed;
+  result.invalid_utf8 = result_invalid_utf8;
+  result.first_invalid_utf8 = result_first_invalid;
   return result;
 }
 

@@ -9,7 +9,9 @@
 // file, so the list costs the file's size and nothing besides.
 //
 // The text is UTF-16 when it starts with UTF-16's byte-order mark, UTF-8
-// (a byte-order mark is dropped) when it is valid UTF-8, and otherwise
+// (a byte-order mark is dropped) when it is valid UTF-8 or when its valid
+// lines with letters beyond ASCII outnumber its invalid ones (which are
+// then left out), and otherwise
 // single-byte: in the encoding a Hunspell affix file names, or else
 // Windows-1250 or ISO-8859-2 as its bytes tell (codec/encoding_guess.h).
 // Lines keep the file's order and nothing is sorted or removed, except lines
@@ -45,9 +47,14 @@ struct PlainListResult {
   std::size_t first_skipped = 0;  // the number (from 1) of the first of them in the file
   codec::TextEncoding encoding = codec::TextEncoding::Utf8;  // how the text was read
   // Nothing named the encoding and the text's bytes chose it: a Hunspell
-  // dictionary whose affix file does not say, or a plain list that reads
-  // as ISO-8859-2 rather than Windows-1250.
+  // dictionary whose affix file does not say, a plain list that reads as
+  // ISO-8859-2 rather than Windows-1250, or one that is UTF-8 but for a
+  // few lines (invalid_utf8).
   bool encoding_guessed = false;
+  // A UTF-8 text with lines that are not valid UTF-8: how many (among the
+  // skipped) and the number of the first.
+  std::size_t invalid_utf8 = 0;
+  std::size_t first_invalid_utf8 = 0;
   bool count_missing = false;  // a Hunspell dictionary without its count line
 };
 

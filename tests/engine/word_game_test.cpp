@@ -257,6 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Rack("???"),
                  {"kot", "tok", "ok", "koc", "oka", "aa", "aaa", "kto", "oko", "to"}},
         HandCase{"PolishLetters", Rack("WŁÓŻ"), {"żółw"}},
+        // Letters were counted in 16 bits: 65,536 tiles of one wrapped to 0.
+        HandCase{"MoreTilesOfALetterThan16BitsCount", Rack(std::string(65536, 'a')), {"aa", "aaa"}},
+        HandCase{"MoreTilesOfALetterThan16BitsCountBesideOthers",
+                 Rack("kot" + std::string(65536, 'a')),
+                 {"kot", "tok", "ok", "oka", "aa", "aaa", "kota", "kto", "to"}},
         HandCase{"PointsOnlyForRealTiles",
                  Rack("ko?", SortOrder::List, true),
                  {"kot\t3", "tok\t3", "ok\t3", "koc\t3", "oka\t3", "kto\t3", "oko\t3", "to\t1"}},

@@ -1,6 +1,7 @@
 // The real main window on Qt's offscreen platform, driven as a user would:
 // typing, Enter, clicks, menu commands, and the message boxes that follow.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -267,6 +268,29 @@ TEST_F(MainWindow, PastedTextLongerThanQtsLimitIsSearchedWhole) {
       EngineFinds(literak::SearchMode::Root, "aź", *LoadedWordList(window));
   EXPECT_EQ(expected, (std::vector<QString>{"źrebak", "paź", "gałąź"}));
   EXPECT_EQ(ShownWords(), expected);
+}
+
+// A megabyte pasted was kept whole: the window stopped answering for
+// seconds, and each paste and search kept some 31 MB (the field's undo
+// history) that nothing gave back. The field keeps what a search can use,
+// and the memory of a paste goes when the next replaces it.
+TEST_F(MainWindow, AHugePasteKeepsWhatASearchCanUseAndGivesItsMemoryBack) {
+  TfrmMain& window = Open();
+  auto* field = FormOf(window).edText;
+  const QString megabyte(1 << 20, QChar('?'));
+  auto in_use = [] { return mallinfo2().uordblks; };
+  std::size_t after_first = 0;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    field->selectAll();
+    PasteInto(field, megabyte);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), megabyte.left(1 << 16));
+    EXPECT_FALSE(field->isUndoAvailable());
+    EXPECT_EQ(StatusText(window, 0), "Znaleziono 0 wyrazów");
+    if (round == 0) after_first = in_use();
+  }
+  EXPECT_LT(in_use(), after_first + (4 << 20));
 }
 
 TEST_F(MainWindow, PastedPatternWithItsLineEndFindsWhatTypingFinds) {

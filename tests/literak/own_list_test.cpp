@@ -179,6 +179,26 @@ TEST_F(OwnList, SaysWhatItGuessedAndWhatItLeftOut) {
   EXPECT_EQ(Results(), QStringList({QString::fromUtf8("świat")}));
 }
 
+// One line that was not UTF-8 made the whole list Windows-1250: żółw and
+// gęś came out as garbage, and only the count of lines left out was said.
+TEST_F(OwnList, AUtf8ListWithALineThatIsNotSaysWhichEncodingItTookAndWhy) {
+  const QString path = Write(QStringLiteral("slowa.txt"), "żółw\ngęś\nk\xF3\xB3ko\n");
+  Box box;
+  Choose([&](QFileDialog& dialog) {
+    Open(dialog, path);
+    CaptureNextBox(box);
+  });
+  QTRY_VERIFY(!box.text.isEmpty());
+  EXPECT_EQ(box.caption, QString::fromUtf8("Ostrzeżenie"));
+  EXPECT_EQ(box.text, QString::fromUtf8("Plik nie podaje swojego kodowania; wczytano go jako "
+                                        "UTF-8, bo w tym kodowaniu jest większość jego wierszy. "
+                                        "Pominięto wiersze, które nie są poprawnym tekstem UTF-8: "
+                                        "1 (pierwszy z nich to wiersz 3)."));
+  EXPECT_EQ(StatusText(*window_, 0), QString::fromUtf8("Załadowano 2 wyrazów."));
+  Search("???w");
+  EXPECT_EQ(Results(), QStringList({QString::fromUtf8("żółw")}));
+}
+
 // A plain list where a stored dictionary belongs is refused, and the
 // dictionary in use stays; its words came out as garbage.
 TEST(DictionarySwitch, APlainListIsRefusedAndPointsToTheOwnListCommand) {

@@ -4,7 +4,8 @@
 # the package's relations and size, the three programs and the one data
 # library they share (found through the programs' RUNPATH, in a private
 # folder), both windows starting and literak-find searching from the
-# unpacked files, literak-find's manual page, the desktop entries and
+# unpacked files, both programs' --verify of the data they map,
+# literak-find's manual page, the desktop entries and
 # Literak's AppStream file accepted by their validators, and every Exec= and
 # Icon= naming a file the package installs.
 #   check_package.sh BUILD_FOLDER PACKAGING_SOURCE_FOLDER
@@ -189,6 +190,20 @@ if [ -x "$find_binary" ]; then
 SEARCHES
   echo "literak-find: searched both built-in lists from the package"
 fi
+
+# --- the data, checked whole ----------------------------------------------
+# Both programs check every part of the data library they map, as the
+# loader finds it from the unpacked package, against the checksum written
+# when it was linked.
+for program in literak literak-find; do
+  [ -x "$root/usr/bin/$program" ] || continue
+  if env -u LD_LIBRARY_PATH "$root/usr/bin/$program" --verify >"$scratch/verify.log" 2>&1; then
+    echo "$program --verify: every part sound"
+  else
+    cat "$scratch/verify.log" >&2
+    fail "usr/bin/$program --verify finds damaged data"
+  fi
+done
 
 # --- the manual page -------------------------------------------------------
 manual=$root/usr/share/man/man1/literak-find.1.gz

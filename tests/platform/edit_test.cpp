@@ -88,6 +88,30 @@ TEST_F(Edit, TakesTextOfAnyLength) {
   EXPECT_EQ(edit_.text().size(), 80'000);
 }
 
+// A paste kept what did not fit, and a long one an undo step for each of
+// its characters.
+TEST_F(Edit, APasteKeepsWhatFitsAndALongOneStartsTheUndoHistoryAfresh) {
+  edit_.setMaxLength(10'000);
+  Start("ab", 1);
+  Copy(QString(20'000, QChar('x')));
+  QTest::keyClick(&edit_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit_.text(), "a" + QString(9'998, QChar('x')) + "b");
+  EXPECT_EQ(edit_.cursorPosition(), 9'999);
+  EXPECT_FALSE(edit_.isUndoAvailable());
+  // Short pastes are undone as before.
+  Start("ab", 1);
+  Copy("kot");
+  QTest::keyClick(&edit_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit_.text(), "akotb");
+  EXPECT_TRUE(edit_.isUndoAvailable());
+  // A character is never cut in two at the limit.
+  edit_.setMaxLength(4);
+  Start("ab", 2);
+  Copy(QStringLiteral("k") + QString::fromUtf16(u"😀"));
+  QTest::keyClick(&edit_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit_.text(), "abk");
+}
+
 TEST_F(Edit, TypedKeysReachTheFieldUnchanged) {
   Start("", 0);
   QTest::keyClicks(&edit_, "kov?");

@@ -72,6 +72,19 @@ TEST_P(PlainList, BecomesTheStoredLinesOfItsWords) {
   EXPECT_EQ(PlainWords(buffer), row.words);
 }
 
+// The lines that are not UTF-8 are named apart from the rest left out: how
+// many, and the first, counted as the line pass counts (CR LF one break).
+TEST(PlainListUtf8, LinesThatAreNotUtf8AreCountedApart) {
+  std::string file =
+      "żółw\r\ngęś\r\nk\xF3\xB3ko\r\nnaïve\r\nl\xB9"
+      "d\r\nźdźbło\r\n";
+  const PlainListResult result = StorePlainList(file.data(), file.size(), PlainListSyntax::Plain);
+  EXPECT_EQ(result.invalid_utf8, 2u);
+  EXPECT_EQ(result.first_invalid_utf8, 3u);
+  EXPECT_EQ(result.skipped, 3u);  // naïve has no Windows-1250 form
+  EXPECT_TRUE(result.encoding_guessed);
+}
+
 const std::string kLong = "konstantynopolitańczykowianeczka";  // past one 16-byte block
 const std::string kLongestLine(kMaxPlainLineLength, 'a');
 
@@ -226,6 +239,41 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  false,
                  TextEncoding::Utf8},
+        // One line that was not UTF-8 made the whole list Windows-1250.
+        ListCase{"Utf8ButForOneLine",
+                 "żółw\ngęś\nk\xF3\xB3ko\n",
+                 PlainListSyntax::Plain,
+                 {"żółw", "gęś"},
+                 1,
+                 3,
+                 TextEncoding::Utf8,
+                 true},
+        ListCase{"Utf8ButForOneLineWithCrLfBreaks",
+                 "żółw\r\ngęś\r\nk\xF3\xB3ko\r\nkot\r\n",
+                 PlainListSyntax::Plain,
+                 {"żółw", "gęś", "kot"},
+                 1,
+                 3,
+                 TextEncoding::Utf8,
+                 true},
+        ListCase{"DeclaredUtf8ButForOneLine",
+                 "2\nk\xF3\xB3ko/A\nżółw/B\ngęś\n",
+                 PlainListSyntax::Hunspell,
+                 {"żółw", "gęś"},
+                 1,
+                 2,
+                 TextEncoding::Utf8,
+                 false,
+                 false,
+                 TextEncoding::Utf8},
+        ListCase{"SingleByteButForOneUtf8Line",
+                 "k\xF3\xB3ko\nl\xB9"
+                 "d\nżółw\n",
+                 PlainListSyntax::Plain,
+                 {"kółko", "ląd", "ĹĽĂłĹ‚w"},
+                 0,
+                 0,
+                 TextEncoding::Windows1250},
         // UTF-16 lists were left out line by line, 0 words.
         ListCase{"Utf16LittleEndian",
                  Utf16(u"kot\r\nkąt\nźdźbło\r\n", TextEncoding::Utf16LittleEndian),

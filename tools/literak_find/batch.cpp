@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -53,6 +54,21 @@ class InputLines {
   // and its whole length into `length`; false at the end of the input. The
   // last line counts also without a break.
   bool Next(std::string& line, std::size_t& length) {
+    bool more = Read(line, length);
+    // A byte-order mark that starts the input is dropped, as an own list's
+    // is: an editor or a Windows program may write one.
+    if (std::exchange(first_, false) && line.starts_with(kByteOrderMark)) {
+      line.erase(0, kByteOrderMark.size());
+      length -= kByteOrderMark.size();
+      more = length > 0 || !at_end_;  // a mark alone is no line
+    }
+    return more;
+  }
+
+ private:
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+  bool Read(std::string& line, std::size_t& length) {
     line.clear();
     length = 0;
     errno = 0;
@@ -69,12 +85,14 @@ class InputLines {
     if (std::ferror(in_))
       throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
                               "cannot read standard input");
+    at_end_ = true;
     return length > 0;
   }
 
- private:
   std::FILE* in_;
   bool after_cr_ = false;
+  bool first_ = true;
+  bool at_end_ = false;  // the last line read ended with the input, not a break
 };
 
 // The start of a line cut at kMaxLineBytes, without a character cut in two.

@@ -13,6 +13,7 @@
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
+#include "embedded_parts.h"
 #include "embedded_resources.h"
 #include "encoding_problem.h"
 #include "error.h"
@@ -86,12 +87,21 @@ void LoadOwnList(const std::string& path, WordList& list) {
         "literak-find: warning: %s: the Hunspell dictionary has no count on its first line; "
         "that line is read as a word\n",
         path.c_str());
-  if (report.encoding_guessed)
+  if (report.invalid_utf8 > 0)
+    std::fprintf(stderr,
+                 "literak-find: warning: %s: read as UTF-8, as %s; lines that are not valid "
+                 "UTF-8 left out: %zu, the first is line %zu\n",
+                 path.c_str(),
+                 report.encoding_guessed ? "nothing names its encoding and most of its lines are"
+                                         : "its affix file says",
+                 report.invalid_utf8, report.first_invalid_utf8);
+  else if (report.encoding_guessed)
     std::fprintf(
         stderr,
         "literak-find: warning: %s: nothing names its encoding; read as %s, as its bytes suggest\n",
         path.c_str(), std::string(codec::NameOf(report.encoding)).c_str());
-  if (report.skipped > 0)
+  // The lines that are not UTF-8 were named above.
+  if (report.skipped > report.invalid_utf8)
     std::fprintf(
         stderr,
         "literak-find: warning: %s: lines left out: %zu, the first is line %zu (they hold "
@@ -138,10 +148,16 @@ void Bench(const Options& options, const SearchRequest& request, const WordList&
   WriteOut(line);
 }
 
-// The input in Windows-1250; throws when it has no such form.
+// An input that no search can take, as the searches' own refusals: the
+// user typed something wrong, nothing failed.
+struct RefusedInput : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The input in Windows-1250; throws RefusedInput when it has no such form.
 std::string EncodedInput(const std::string& utf8) {
   const auto encoded = cp1250::FromUtf8(utf8);
-  if (auto problem = EncodingProblem(encoded, "INPUT")) throw std::runtime_error(*problem);
+  if (auto problem = EncodingProblem(encoded, "INPUT")) throw RefusedInput(*problem);
   return encoded.bytes;
 }
 
@@ -156,6 +172,14 @@ int Run(const std::vector<std::string>& args) {
     WriteOut("literak-find " LITERAK_VERSION "\n");
     FlushOut();
     return kFound;
+  }
+  if (options.verify) {
+    std::vector<std::string> damaged;
+    WriteOut(VerifyLines(EmbeddedParts(), damaged));
+    FlushOut();
+    if (damaged.empty()) return kFound;
+    std::fprintf(stderr, "literak-find: %s\n", DamagedDataMessage(damaged).c_str());
+    return kFailed;
   }
   const std::string input = EncodedInput(options.input.value_or(""));
 
@@ -213,6 +237,9 @@ int Report(const char* message) {
 int Main(const std::vector<std::string>& args) {
   try {
     return Run(args);
+  } catch (const RefusedInput& error) {
+    std::fprintf(stderr, "literak-find: %s\n", error.what());
+    return kRefused;
   } catch (const UsageError& error) {
     std::fprintf(stderr, "literak-find: %s\n%s", error.what(), Usage().c_str());
     return kFailed;

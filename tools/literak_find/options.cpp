@@ -74,6 +74,7 @@ std::string Usage() {
                       "[--sort ...] [--length ...]\n"
                       "                    [--count] --batch < INPUTS\n"
                       "       literak-find [--dict ... | --list FILE] --dump\n"
+                      "       literak-find --verify\n"
                       "       literak-find --help | --version\n"
                       "--dict: a built-in dictionary or a file in the stored form; --list: your "
                       "own list of words,\n"
@@ -92,6 +93,8 @@ std::string Usage() {
       "letters)\n"
       "--sort: list order (the default), points (highest first) or length (longest first)\n"
       "--length: only words of N letters, or of MIN to MAX letters\n"
+      "--verify: checks each part of the built-in data against the checksum written when it\n"
+      "was built, one line a part; exit 2 when one is damaged\n"
       "Exit status: 0 found (for check: every word is in the list), 1 input refused, 2 error,\n"
       "3 (check) some word is not in the list\n";
   return usage;
@@ -141,6 +144,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.dump = true;
     } else if (name == "--batch") {
       options.batch = true;
+    } else if (name == "--verify") {
+      options.verify = true;
     } else if (name == "--help") {
       options.help = true;
     } else if (name == "--version") {
@@ -155,6 +160,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (seen.count(search_option))
         throw UsageError(std::string(search_option) +
                          " cannot be combined with --dump, which searches nothing");
+  // The check reads the program's own data, whatever the options name.
+  if (options.verify && (options.input || seen.size() > 1))
+    throw UsageError("--verify checks the program's built-in data and takes nothing else");
   if (options.list && seen.count("--dict"))
     throw UsageError("--dict and --list cannot both be given");
   if (options.batch && options.input)

@@ -20,7 +20,8 @@ struct Options {
   SortOrder sort = SortOrder::List;
   LengthRange length;  // any unless --length
   bool dump = false;
-  bool batch = false;  // inputs from standard input, one a line
+  bool batch = false;   // inputs from standard input, one a line
+  bool verify = false;  // the built-in data checked against their checksums
   bool help = false;
   bool version = false;
   int bench_runs = 0;

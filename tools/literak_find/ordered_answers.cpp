@@ -1,5 +1,7 @@
 #include "ordered_answers.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace literak::find {
@@ -15,8 +17,32 @@ constexpr std::size_t kSparesPerWorker = 2;
 
 OrderedAnswers::OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on)
     : answer_(std::move(answer)), hand_on_(std::move(hand_on)), workers_(workers) {
-  threads_.emplace_back([this] { HandOnInOrder(); });
-  for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this, w] { Work(w); });
+  // Short of memory or of threads, the threads that did start must be
+  // stopped and joined before anything is thrown: a joinable thread left
+  // behind ends the process.
+  try {
+    threads_.emplace_back([this] { HandOnInOrder(); });
+  } catch (const std::exception& e) {  // std::system_error, or std::bad_alloc for its state
+    throw std::runtime_error(std::string("cannot start the thread that writes the answers: ") +
+                             e.what());
+  }
+  std::size_t started = 0;
+  for (; started < workers; ++started) {
+    try {
+      threads_.emplace_back([this, started] { Work(started); });
+    } catch (const std::exception& e) {
+      if (started > 0) break;  // fewer workers answer the same lines
+      {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+      }
+      StopThreads();
+      throw std::runtime_error(std::string("cannot start a thread to answer the lines: ") +
+                               e.what());
+    }
+  }
+  const std::lock_guard lock(mutex_);
+  workers_ = started;
 }
 
 OrderedAnswers::~OrderedAnswers() {

@@ -30,6 +30,9 @@ class OrderedAnswers {
   // time and in order.
   using HandOn = std::function<void(const std::string& text)>;
 
+  // Starts the writer and up to `workers` workers: fewer when the system
+  // has no more threads to give, and a std::runtime_error saying so when
+  // not even one starts.
   OrderedAnswers(std::size_t workers, Answer answer, HandOn hand_on);
   // Stops the threads; lines not yet handed on are dropped.
   ~OrderedAnswers();

@@ -99,6 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "k?t\r\r\nd?m",
                  kKot + R"({"input":"")" + kNoQuestionMark + kDom},
         LineCase{"NoInputNoAnswer", {}, "", ""},
+        // The first line was refused for its U+FEFF.
+        LineCase{
+            "ByteOrderMarkBeforeTheFirstLineDropped", {}, "\xEF\xBB\xBFk?t\nd?m\n", kKot + kDom},
+        LineCase{"ByteOrderMarkAloneIsNoLine", {}, "\xEF\xBB\xBF", ""},
+        LineCase{
+            "ByteOrderMarkLaterIsTheLinesOwn",
+            {"--count"},
+            "d?m\n\xEF\xBB\xBFk?t\n",
+            R"({"input":"d?m","mode":"pattern","count":1})"
+            "\n"
+            R"({"input":")"
+            "\xEF\xBB\xBF"
+            R"j(k?t","mode":"pattern","error":"the line holds a character that Windows-1250 has no byte for (U+FEFF at byte 0)"})j"
+            "\n"},
         LineCase{"NothingFound",
                  {},
                  "??????????\n",
@@ -263,6 +277,45 @@ TEST(Batch, ALineOver64KiBIsAnErrorAndMemoryStaysBounded) {
                        std::to_string(65537 + (50 << 20)) + " bytes); it was not searched\"}\n" +
                        R"({"input":"k?t","mode":"pattern","count":3})" + "\n" + R"({"input":")" +
                        std::string(65536, '?') + R"(","mode":"pattern","count":0})" + "\n");
+}
+
+// Letters were counted in 16 bits: a line of 65,536 tiles of one letter,
+// within the line limit, wrapped to none and laid nothing.
+TEST(Batch, ARackLineWithMoreTilesOfALetterThan16BitsCount) {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("literak-batch-rack-" + std::to_string(getpid()));
+  std::ofstream(path, std::ios::binary) << "kot\naa\na\n";
+  const std::string rack(65536, 'a');
+  const auto r = RunFind({"--list", path.string(), "--batch", "--mode", "rack", "--count"},
+                         {.input = rack + "\n"});
+  std::filesystem::remove(path);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, R"({"input":")" + rack + R"(","mode":"rack","count":2})" + "\n");
+}
+
+// Short of address space, a worker thread failed to start and the ones
+// started were left joinable: "terminate called without an active
+// exception", for limits of 2 to 18 MB above the image. The batch answers
+// with fewer workers, or says why it cannot and exits 2.
+TEST(Batch, ThreadsThatCannotStartNeverEndTheProcess) {
+  if (literak::testing::kSanitized)
+    GTEST_SKIP() << "an address-space limit and the sanitizers do not mix";
+  const std::string kat =
+      R"({"input":"k?t","mode":"pattern","count":5,"words":["kat","kąt","ket","kit","kot"]})"
+      "\n";
+  for (rlim_t extra = 0; extra <= (40 << 20); extra += 2 << 20) {
+    SCOPED_TRACE("limit " + std::to_string(extra >> 20) + " MB above the image");
+    const auto r = RunFind({"--dict", "standard", "--batch"},
+                           {.input = "k?t\n", .address_space = AboveTheImage(extra)});
+    ASSERT_NE(r.exit_code, -1) << r.err;
+    if (r.exit_code == 0) {
+      EXPECT_EQ(r.out, kat);
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.exit_code, 2);
+      EXPECT_EQ(r.err.rfind("literak-find: ", 0), 0u) << r.err;
+    }
+  }
 }
 
 TEST(Batch, UnreadableInputIsAnError) {

@@ -72,7 +72,8 @@ Result RunFind(std::vector<std::string> args, const Launch& launch) {
     std::freopen(err_path.c_str(), "w", stderr);
     close(out_pipe[0]);
     close(out_pipe[1]);
-    std::vector<char*> argv{const_cast<char*>(LITERAK_FIND)};
+    const char* const program = launch.program ? launch.program : LITERAK_FIND;
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("LC_ALL", "C.UTF-8", 1);
@@ -82,7 +83,7 @@ Result RunFind(std::vector<std::string> args, const Launch& launch) {
       setrlimit(RLIMIT_AS, &limit);
     }
     alarm(launch.alarm_seconds);  // kept across exec
-    execv(LITERAK_FIND, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   close(out_pipe[1]);

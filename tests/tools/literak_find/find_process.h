@@ -32,6 +32,8 @@ struct Launch {
   rlim_t address_space = RLIM_INFINITY;
   bool without_huge_pages = false;
   unsigned alarm_seconds = 60;
+  // Another literak-find to run instead of the built one (a copy).
+  const char* program = nullptr;
 };
 
 // An address-space limit that leaves `bytes` for the process's own use:

@@ -118,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--mode", "check", "kot\tdom"},
                     1,
                     "literak-find: Znak o kodzie 9 nie może stać w wyrazie.\n"},
+        // Inputs that no search can take exited 2, as if something had
+        // failed, though a refused input exits 1.
+        RefusedCase{"InputWithoutAWindows1250Byte",
+                    {"k?æ"},
+                    1,
+                    "literak-find: INPUT holds a character that Windows-1250 has no byte for "
+                    "(U+00E6 at byte 2)\n"},
+        RefusedCase{"InputWithACombiningAccent",
+                    {"ka\xCC\x81?"},
+                    1,
+                    "literak-find: INPUT holds a character that Windows-1250 has no byte for "
+                    "(U+0301 at byte 2)\n"},
+        // "koą?" in ISO 8859-2, as an old terminal sends it.
+        RefusedCase{"InputThatIsNotUtf8",
+                    {"ko\xB1?"},
+                    1,
+                    "literak-find: INPUT is not valid UTF-8 (at byte 2)\n"},
         RefusedCase{"LengthWord",
                     {"--length", "x", "k?t"},
                     2,
@@ -174,20 +191,6 @@ TEST_F(LiterakFind, RefusedInputsShowTheWindowsMessages) {
   const auto empty = Find({"--mode", "root", ""});
   EXPECT_EQ(empty.exit_code, 1);
   EXPECT_EQ(empty.err, "literak-find: Wprowadź odpowieni tekst do pola!\n");
-}
-
-TEST_F(LiterakFind, InputWithoutAWindows1250ByteIsAnError) {
-  const auto r = Find({"k?æ"});
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_EQ(r.err,
-            "literak-find: INPUT holds a character that Windows-1250 has no byte for (U+00E6 at "
-            "byte 2)\n");
-}
-
-TEST_F(LiterakFind, InputThatIsNotUtf8IsAnErrorSayingSo) {
-  const auto r = Find({"ko\xB1?"});  // "koą?" in ISO 8859-2, as an old terminal sends it
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_EQ(r.err, "literak-find: INPUT is not valid UTF-8 (at byte 2)\n");
 }
 
 TEST_F(LiterakFind, InputStartingWithADashAfterTheEndOfOptions) {
@@ -371,6 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
         OwnListCase{"Iso8859_2DictionaryWithoutItsAffixFile", "x.dic",
                     "4\nk\xB1t/AB\n\xBCle\n\xA6wiat/X\nkot\n", "kąt\nźle\nŚwiat\nkot\n",
                     "nothing names its encoding; read as ISO-8859-2, as its bytes suggest\n"},
+        // Read as Windows-1250 whole, żółw and gęś came out as garbage.
+        OwnListCase{"Utf8ButForOneLine", "x.txt", "żółw\ngęś\nk\xF3\xB3ko\n", "żółw\ngęś\n",
+                    "read as UTF-8, as nothing names its encoding and most of its lines are; "
+                    "lines that are not valid UTF-8 left out: 1, the first is line 3\n"},
         OwnListCase{"DictionaryWithoutItsCountLine", "x.dic", "kot/AB\nlas/C\n", "kot\nlas\n",
                     "the Hunspell dictionary has no count on its first line; that line is read as "
                     "a word\n"},
