@@ -61,3 +61,5 @@ void SaveWindowSettings(const WindowSettings& settings) {
   file.setValue("window/geometry", settings.geometry);
   file.sync();
 }
+
+QString WindowSettingsFile() { return File().fileName(); }

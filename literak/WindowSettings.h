@@ -27,3 +27,5 @@ struct WindowSettings {
 // The file's settings, or the defaults for what it lacks.
 WindowSettings LoadWindowSettings();
 void SaveWindowSettings(const WindowSettings& settings);
+// The settings file's path.
+QString WindowSettingsFile();

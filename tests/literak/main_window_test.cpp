@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <set>
 
 #include "MainWindow.h"
+#include "WindowSettings.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "dialogs.h"
@@ -617,12 +619,13 @@ class DamagedSettings : public MainWindow,
 // A missing, damaged or nonsensical settings file gives the defaults, with
 // no message.
 TEST_P(DamagedSettings, GiveTheDefaultsWithoutAMessage) {
-  const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/literak";
-  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = WindowSettingsFile();
+  ASSERT_TRUE(path.endsWith("/literak/literak.ini")) << path.toStdString();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
   if (GetParam().contents.isNull()) {
-    ASSERT_TRUE(QDir().mkpath(folder + "/literak.ini"));
+    ASSERT_TRUE(QDir().mkpath(path));
   } else {
-    QFile file(folder + "/literak.ini");
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(GetParam().contents);
   }

@@ -115,7 +115,11 @@ int main(int argc, char** argv) {
   window.findChild<platform::TStatusPanel*>("sBar1Panel0")->installEventFilter(&spy);
   const Case cases[] = {{"pattern k?t", ui.btnSzukaj, "k?t", "pattern"},
                         {"root a", ui.btnRdzen, "a", "root"},
-                        {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"}};
+                        {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"},
+                        {"check 20 words", ui.btnSprawdz,
+                         "kot pies dom KOTARA żółw, źdźbło; radość xyzzy kotek psy domy zamek okno "
+                         "drzwi stół krzesło lampa biurko ołówek zeszyt",
+                         "check"}};
   for (const Case& c : cases) {
     std::vector<double> window_ms, engine_ms, process_ms;
     long found = 0;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,10 @@ class OwnSettingsFolder : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     QDir(folder_.path()).removeRecursively();
     QDir().mkpath(folder_.path());
+    // Qt takes the folder from the environment once; a test that moved it
+    // elsewhere is undone here.
+    qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
   }
 
  private:

@@ -494,6 +494,11 @@ if [ "$wm" = openbox ]; then
     fail "keys pressed during the search acted afterwards: $(status_panels)"
   step "root a by points on the extended list: $(status_panels); Alt+S, S pressed meanwhile did nothing"
 fi
+# The run has ended once the Szukaj menu opens again; the first Escape
+# closes it, the second leaves the menu bar.
+open_menu u
+xdotool key Escape Escape
+wait_menu_closed
 shot "literak-$wm-sorted-root"
 # Still the extended list, still by points.
 type_pattern '??ęść'
