@@ -64,7 +64,8 @@ bool RunLiterakFind(const std::vector<std::string>& args) {
   if (error != 0) return false;
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // 3: a word check found some word missing, which is an answer too.
+  return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
 }
 
 // Notes the text of each paint of the status panel it watches.
