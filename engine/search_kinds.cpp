@@ -9,6 +9,7 @@
 #include "result_delivery.h"
 #include "scramble.h"
 #include "search_query.h"
+#include "word_forms_search.h"
 
 namespace literak {
 
@@ -100,10 +101,42 @@ std::optional<InputRefusal> NeedsWords(std::string_view input) {
   return std::nullopt;
 }
 
+// The forms search takes one word, as it could stand in the list.
+std::optional<InputRefusal> NeedsOneWord(std::string_view input) {
+  if (input.empty()) return Warning(std::string(kEmptyInput));
+  if (CheckedWords(input).size() != 1 || input.find_first_of(" \t") != std::string_view::npos)
+    return Warning(std::string("Formy można znaleźć tylko dla jednego wyrazu."_cp1250));
+  for (const char c : input) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (c == '?')
+      return Warning(
+          std::string("Znak zapytania nie może stać w wyrazie, którego formy szukasz."_cp1250));
+    if (c >= '0' && c <= '9')
+      return Warning(std::string("Cyfra nie może stać w wyrazie, którego formy szukasz."_cp1250));
+    if (byte < 0x20 || byte == 0x7F)
+      return Warning(RefusedCharacter(byte).append(" nie może stać w wyrazie."_cp1250));
+  }
+  return std::nullopt;
+}
+
+// Every form of the word's bases, base by base (word_forms_search.h); a
+// program without the word forms finds none.
+void AnswerForms(const SearchQuery& query, const WordList& list, ResultDelivery& sink) {
+  const WordFormsSearch* forms = BuiltInWordForms();
+  if (forms == nullptr) return;
+  forms->FormLines(query.input, list, [&](std::string_view line) { sink.Accept(line); });
+}
+
+// Each word of the input that has a base; the verdicts name the bases.
+void AnswerBases(const SearchQuery& query, const WordList&, ResultDelivery& sink) {
+  for (const std::string_view word : CheckedWords(query.input))
+    if (!BaseFormsOf(word).empty()) sink.AcceptPlain(word);
+}
+
 // One row a kind, in the order of the window's buttons. A kind the index
 // and the scan answer names its matcher's scan; a kind answered from data
 // the list carries adds its own `.answer`.
-const std::array<SearchKind, 7> kKinds = {{
+const std::array<SearchKind, 9> kKinds = {{
     {.mode = SearchMode::Pattern,
      .name = "pattern",
      .help = "a pattern, ? for any one character",
@@ -141,6 +174,20 @@ const std::array<SearchKind, 7> kKinds = {{
      .scan = ScanWith<MatchWords>,
      .refusal = NeedsWords,
      .verdicts = true},
+    {.mode = SearchMode::Forms,
+     .name = "forms",
+     .help = "every form of the word INPUT's base forms, base by base",
+     .scan = AnswerForms,
+     .answer = AnswerForms,
+     .refusal = NeedsOneWord},
+    {.mode = SearchMode::Base,
+     .name = "base",
+     .help = "the base forms of each word of INPUT (split at spaces)",
+     .scan = AnswerBases,
+     .answer = AnswerBases,
+     .refusal = NeedsWords,
+     .verdicts = true,
+     .bases = true},
 }};
 
 }  // namespace

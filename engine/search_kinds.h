@@ -55,6 +55,9 @@ struct SearchKind {
   // The input is a rack of tiles (parsed once per search), and a word's
   // points count only the letters laid from real tiles.
   bool tiles = false;
+  // A verdict kind whose verdict for each word is its base forms
+  // (SearchView::AppendBaseForms); found means it has one.
+  bool bases = false;
 };
 
 // Every kind, in the order of the window's buttons.

@@ -12,6 +12,8 @@ enum class SearchMode {
   LetterGroupPattern,
   Rack,   // the words a player's tiles can lay, '?' a blank
   Check,  // whether each of the input's words is in the list
+  Forms,  // every form of the input word's base forms
+  Base,   // each of the input's words with its base forms
 };
 
 }  // namespace literak

@@ -11,6 +11,7 @@
 #include "result_order.h"
 #include "scramble.h"
 #include "search_query.h"
+#include "word_forms_search.h"
 
 namespace literak {
 
@@ -130,8 +131,13 @@ std::size_t ResultDelivery::Finish() {
     for (const std::string_view word : CheckedWords(request_.input)) {
       // A word typed in capitals is answered in the list's own spelling.
       const auto lower = LowerCaseOfCapitals(word);
-      const bool found = in_list(word) || (lower && in_list(*lower));
-      view_.AppendVerdict(found && !in_list(word) ? std::string_view(*lower) : word, found);
+      const bool as_typed = in_list(word);
+      const bool found = as_typed || (lower && in_list(*lower));
+      const std::string_view shown = found && !as_typed ? std::string_view(*lower) : word;
+      if (kind_.bases)
+        view_.AppendBaseForms(shown, found ? BaseFormsOf(shown) : std::vector<std::string>{});
+      else
+        view_.AppendVerdict(shown, found);
       found_ += found ? 1 : 0;
     }
   } else if (gather_) {

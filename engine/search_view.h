@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace literak {
 
@@ -35,6 +37,11 @@ class SearchView {
   virtual void AppendVerdict(std::string_view word, bool found) {
     (void)word;
     (void)found;
+  }
+  // A base search's answer for one of the input's words, in input order:
+  // its base forms (Windows-1250), none when it has no known one.
+  virtual void AppendBaseForms(std::string_view word, const std::vector<std::string>& bases) {
+    AppendVerdict(word, !bases.empty());
   }
   // The run pauses at its progress points so that the user can still act.
   virtual void ProcessPendingEvents() {}

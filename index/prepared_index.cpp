@@ -337,6 +337,10 @@ bool PreparedIndex::Answer(const SearchQuery& query, ResultDelivery& sink) const
     case SearchMode::Root:
       Root(input, length, sink);
       return true;
+    case SearchMode::Forms:
+    case SearchMode::Base:
+      // Answered from the word forms, not from the index.
+      return false;
   }
   return false;
 }

@@ -1,7 +1,7 @@
 // The prepared parts of the data library as the program maps them (the
-// two lists and their indexes), each with the size and checksum the build
-// wrote down; the function is written at build time by prepare-checksums
-// from the entries of data_parts in CMakeLists.txt.
+// two lists, their indexes and the word forms), each with the size and
+// checksum the build wrote down; the function is written at build time by
+// prepare-checksums from the entries of data_parts in CMakeLists.txt.
 #pragma once
 
 #include <vector>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "prepared_index.h"
+#include "word_list.h"
 
 // Defined in embedded_resources.S, in the data library.
 extern "C" {
@@ -16,6 +17,8 @@ extern const char literak_standard_index_begin[];
 extern const char literak_standard_index_end[];
 extern const char literak_extended_index_begin[];
 extern const char literak_extended_index_end[];
+extern const char literak_word_forms_begin[];
+extern const char literak_word_forms_end[];
 }
 
 namespace literak {
@@ -74,11 +77,43 @@ class EmbeddedResourceSource final : public ResourceSource {
   }
 };
 
+// Every program that links the data can ask for the word forms, an own list
+// too; the search over them is made only at the first such question. The
+// engine's provider is constant-initialized, so it is there to be set.
+const bool kFormsRegistered = (SetWordFormsProvider(EmbeddedWordFormsSearch), true);
+
 }  // namespace
 
 const ResourceSource& EmbeddedResources() {
   static const EmbeddedResourceSource source;
   return source;
+}
+
+const WordForms* EmbeddedWordForms() {
+  static const std::optional<WordForms> forms = [] {
+    std::string problem;
+    auto opened = WordForms::Open(Bytes(literak_word_forms_begin, literak_word_forms_end),
+                                  StandardWordCount, ExtendedWordCount, problem);
+    if (!opened)
+      std::fprintf(stderr, "literak: the word forms are refused (%s)\n", problem.c_str());
+    return opened;
+  }();
+  return forms ? &*forms : nullptr;
+}
+
+const WordFormsSearch* EmbeddedWordFormsSearch() {
+  static const WordFormsSearch* const search = []() -> const WordFormsSearch* {
+    const WordForms* forms = EmbeddedWordForms();
+    if (forms == nullptr) return nullptr;
+    // Both lists as every program takes them: in place, with their index.
+    static WordList extended;
+    static WordList standard;
+    LoadDictionary(extended, DictionaryKind::Extended, EmbeddedResources());
+    LoadDictionary(standard, DictionaryKind::Standard, EmbeddedResources());
+    static const WordFormsSearch built(*forms, extended, &standard);
+    return &built;
+  }();
+  return search;
 }
 
 }  // namespace literak

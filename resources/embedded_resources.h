@@ -10,11 +10,21 @@
 
 #include "dictionary.h"
 #include "word_counts.h"  // StandardWordCount, ExtendedWordCount
+#include "word_forms.h"
+#include "word_forms_search.h"
 
 namespace literak {
 
 // The built-in resources. Find("slownik") and Find("scrabble"), with the
 // name in any case, give the stored bytes; any other name gives nothing.
 const ResourceSource& EmbeddedResources();
+
+// The word forms of both built-in lists, read where they lie; nullptr when
+// the linked bytes are refused (a damaged program), said once on stderr.
+const WordForms* EmbeddedWordForms();
+
+// The forms and base searches over both built-in lists (the provider that
+// EmbeddedResources() registers for the engine); nullptr as above.
+const WordFormsSearch* EmbeddedWordFormsSearch();
 
 }  // namespace literak

@@ -7,7 +7,7 @@
 
 namespace literak {
 
-inline constexpr std::size_t StandardWordCount = 230090;
-inline constexpr std::size_t ExtendedWordCount = 4327699;
+inline constexpr std::size_t StandardWordCount = 272338;
+inline constexpr std::size_t ExtendedWordCount = 4504111;
 
 }  // namespace literak

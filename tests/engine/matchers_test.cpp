@@ -28,6 +28,9 @@ bool Matches(SearchMode mode, std::string_view input, std::string_view word, con
       return MatchRack(input, key).Test(word);
     case SearchMode::Check:
       return MatchWords(input, key).Test(word);
+    case SearchMode::Forms:
+    case SearchMode::Base:
+      return false;  // no matcher: answered from the word forms
   }
   return false;
 }

@@ -468,8 +468,8 @@ TEST(TileValues, AsTheGameCountsThem) {
 }
 
 TEST(SearchKindTable, OneRowPerKindFoundByItsName) {
-  const std::vector<std::string> names = {"pattern", "anagram", "root", "ending",
-                                          "groups",  "rack",    "check"};
+  const std::vector<std::string> names = {"pattern", "anagram", "root",  "ending", "groups",
+                                          "rack",    "check",   "forms", "base"};
   ASSERT_EQ(SearchKinds().size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     const SearchKind& kind = SearchKinds()[i];

@@ -87,6 +87,10 @@ std::string FromWord(std::string word, SearchMode mode, Random& random) {
         word = Chance(random, 0.5) ? word + "  " + other : " " + other + " " + word;
       }
       break;
+    case SearchMode::Forms:
+    case SearchMode::Base:
+      // The word itself: its forms or bases.
+      break;
   }
   // A letter changed at random: most such inputs find nothing.
   if (!word.empty() && Chance(random, 0.1)) word[Below(random, word.size())] = AnyByte(random);

@@ -142,7 +142,8 @@ TEST(ProgramDataVerify, TheProgramChecksItsDataWithoutAWindow) {
   EXPECT_EQ(literak.exitCode(), 0);
   EXPECT_EQ(QString::fromUtf8(literak.readAllStandardOutput()),
             QString::fromUtf8("slownik: w porządku\nslownik.index: w porządku\n"
-                              "scrabble: w porządku\nscrabble.index: w porządku\n"));
+                              "scrabble: w porządku\nscrabble.index: w porządku\n"
+                              "word_forms: w porządku\n"));
   EXPECT_EQ(literak.readAllStandardError(), QByteArray());
 }
 

@@ -73,7 +73,7 @@ TEST(StatusPanelLooks, PaintsLikeASunkenFramedLabel) {
   platform::testing::TestApplication();
   QWidget row;
   auto* layout = new QHBoxLayout(&row);
-  auto* label = new QLabel("Załadowano 230090 wyrazów.");
+  auto* label = new QLabel("Załadowano 272338 wyrazów.");
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* panel = new TStatusPanel;
   panel->setText(label->text());

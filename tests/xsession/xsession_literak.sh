@@ -600,7 +600,8 @@ before=$(visible_windows)
 xdotool key alt+s
 wait_for 10 more_windows_than "$before" || fail "Alt+S did not open the Słownik menu"
 xdotool key o
-extended_loaded() { status_panels | grep -q '^Załadowano 4327699 wyrazów\.'; }
+extended_words=$("$literak_find" --dict extended --dump | wc -l)
+extended_loaded() { status_panels | grep -q "^Załadowano $extended_words wyrazów\."; }
 [ "$wm" = openbox ] && { wait_for 30 extended_loaded || fail "the extended list did not load: $(status_panels)"; }
 sort_by u
 geometry_before=$(xdotool getwindowgeometry "$main" | grep -v '^Window')

@@ -22,6 +22,7 @@
 #include "result_order.h"
 #include "search_kinds.h"
 #include "standard_output.h"
+#include "word_forms_search.h"
 
 namespace literak::find {
 namespace {
@@ -107,8 +108,23 @@ std::string WholeCharacters(std::string start) {
   return start;
 }
 
-// The words of an answer that is sorted or scored: gathered, sorted, and
-// written with their points when asked.
+// `"base":[["kot"],[],…]`: each word's base forms, in the words' order.
+std::string BaseLists(const std::vector<std::string_view>& words) {
+  std::string out = ",\"base\":[";
+  JsonWords json;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += ',';
+    json.StartList();
+    for (const std::string& base : BaseFormsOf(words[i])) json.Append(base);
+    out += '[';
+    out += json.Text();
+    out += ']';
+  }
+  return out + "]";
+}
+
+// The words of an answer that is sorted, scored or given with base forms:
+// gathered, sorted, and written with their points and base forms when asked.
 std::string GatheredWords(std::vector<ScoredWord>& words, const Options& options) {
   SortResults(words, options.sort);
   JsonWords json;
@@ -123,11 +139,16 @@ std::string GatheredWords(std::vector<ScoredWord>& words, const Options& options
     }
     out += ']';
   }
+  if (options.base) {
+    std::vector<std::string_view> plain;
+    for (const ScoredWord& word : words) plain.push_back(word.word);
+    out += BaseLists(plain);
+  }
   return out;
 }
 
 // A word check's words and verdicts.
-std::string Verdicts(const BatchAnswer& answer) {
+std::string Verdicts(const BatchAnswer& answer, bool bases) {
   JsonWords json;
   json.StartList();
   for (const std::string& word : answer.checked) json.Append(word);
@@ -136,7 +157,10 @@ std::string Verdicts(const BatchAnswer& answer) {
     if (i > 0) out += ',';
     out += answer.in_list[i] ? "true" : "false";
   }
-  return out + "]";
+  out += "]";
+  // A base search names each word's base forms beside its verdict.
+  if (bases) out += BaseLists({answer.checked.begin(), answer.checked.end()});
+  return out;
 }
 
 // Answers one line at a time, the whole answer as one line of JSON text.
@@ -149,7 +173,8 @@ class LineAnswerer {
         verdicts_(KindOf(options.mode).verdicts),
         // Sorted or scored words are gathered first, as a single search
         // gathers them.
-        gathered_(!verdicts_ && (options.points || options.sort != SortOrder::List)),
+        gathered_(!verdicts_ &&
+                  (options.points || options.base || options.sort != SortOrder::List)),
         answerer_(options.mode, list, options.length) {}
 
   // Writes the answer into `out`, replacing what it held (its memory is
@@ -197,7 +222,7 @@ class LineAnswerer {
     if (answer.error.empty() && !options_.count_only) {
       text.pop_back();  // the object's closing brace
       if (verdicts_) {
-        text += Verdicts(answer);
+        text += Verdicts(answer, KindOf(mode).bases);
       } else if (gathered_) {
         text += GatheredWords(scored_, options_);
       } else {

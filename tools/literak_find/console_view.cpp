@@ -4,6 +4,7 @@
 
 #include "cp1250.h"
 #include "standard_output.h"
+#include "word_forms_search.h"
 
 namespace literak::find {
 
@@ -15,6 +16,7 @@ void ConsoleView::AppendResult(std::string_view word) {
   ++found_;
   if (!print_words_) return;
   cp1250::AppendUtf8(out_, word);
+  AppendBasesOf(word);
   out_ += '\n';
   WriteWhenFull();
 }
@@ -25,6 +27,7 @@ void ConsoleView::AppendScoredResult(std::string_view word, std::optional<int> p
   cp1250::AppendUtf8(out_, word);
   out_ += '\t';
   out_ += points ? std::to_string(*points) : "-";
+  AppendBasesOf(word);
   out_ += '\n';
   WriteWhenFull();
 }
@@ -36,6 +39,29 @@ void ConsoleView::AppendVerdict(std::string_view word, bool found) {
   cp1250::AppendUtf8(out_, word);
   out_ += found ? "\ttak\n" : "\tnie\n";
   WriteWhenFull();
+}
+
+void ConsoleView::AppendBaseForms(std::string_view word, const std::vector<std::string>& bases) {
+  found_ += bases.empty() ? 0 : 1;
+  missing_ = missing_ || bases.empty();
+  if (!print_words_) return;
+  cp1250::AppendUtf8(out_, word);
+  AppendBaseList(bases);
+  out_ += '\n';
+  WriteWhenFull();
+}
+
+void ConsoleView::AppendBasesOf(std::string_view word) {
+  if (base_) AppendBaseList(BaseFormsOf(word));
+}
+
+void ConsoleView::AppendBaseList(const std::vector<std::string>& bases) {
+  out_ += '\t';
+  if (bases.empty()) out_ += '-';
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    if (i > 0) out_ += ',';
+    cp1250::AppendUtf8(out_, bases[i]);
+  }
 }
 
 // Written in large pieces: a root search can find millions of words.

@@ -1,9 +1,11 @@
 // The console's SearchView: found words to standard output as UTF-8, one a
-// line (with a tab and the points when asked; a word check's words with a
-// tab and "tak" or "nie"); the status texts and messages to standard error.
+// line (with a tab and the points, and a tab and the base forms, when asked;
+// a word check's words with a tab and "tak" or "nie", a base search's with a
+// tab and the base forms or "-"); the status texts and messages to standard error.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "search_view.h"
 
@@ -11,12 +13,15 @@ namespace literak::find {
 
 class ConsoleView : public SearchView {
  public:
-  explicit ConsoleView(bool print_words) : print_words_(print_words) {}
+  // `base`: each word is followed by a tab and its base forms.
+  explicit ConsoleView(bool print_words, bool base = false)
+      : print_words_(print_words), base_(base) {}
 
   void SetStatusText(int panel, std::string_view text) override;
   void AppendResult(std::string_view word) override;
   void AppendScoredResult(std::string_view word, std::optional<int> points) override;
   void AppendVerdict(std::string_view word, bool found) override;
+  void AppendBaseForms(std::string_view word, const std::vector<std::string>& bases) override;
   bool WantsWords() const override { return print_words_; }
   void AppendUncounted(std::size_t words) override { found_ += words; }
   void ShowWarning(std::string_view text) override { Refuse(text); }
@@ -36,8 +41,12 @@ class ConsoleView : public SearchView {
   void Refuse(std::string_view text);
   // Writes out what has gathered, once it is large.
   void WriteWhenFull();
+  // A tab and the word's base forms, when they were asked for.
+  void AppendBasesOf(std::string_view word);
+  void AppendBaseList(const std::vector<std::string>& bases);
 
   bool print_words_;
+  bool base_;
   bool refused_ = false;
   bool missing_ = false;
   std::size_t found_ = 0;

@@ -18,6 +18,7 @@
 #include "encoding_problem.h"
 #include "error.h"
 #include "list_check.h"
+#include "list_facts.h"
 #include "loading.h"
 #include "options.h"
 #include "scramble.h"
@@ -170,6 +171,11 @@ int Run(const std::vector<std::string>& args) {
   }
   if (options.version) {
     WriteOut("literak-find " LITERAK_VERSION "\n");
+    // Each built-in list's source, so that a player can tell which
+    // edition of the word list a game is checked against.
+    for (const ListFacts& facts : {StandardListFacts, ExtendedListFacts})
+      WriteOut(std::string(facts.name) + ": " + std::string(facts.source) + ", " +
+               std::to_string(facts.words) + " words\n");
     FlushOut();
     return kFound;
   }
@@ -208,7 +214,7 @@ int Run(const std::vector<std::string>& args) {
   request.length = options.length;
   request.sort = options.sort;
   request.points = options.points;
-  ConsoleView view(!options.count_only && options.bench_runs == 0);
+  ConsoleView view(!options.count_only && options.bench_runs == 0, options.base);
   RunSearch(request, list, view);
   view.Flush();
   if (view.refused()) return kRefused;

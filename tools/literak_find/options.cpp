@@ -64,23 +64,23 @@ LengthRange ParseLength(const std::string& value) {
 }
 
 std::string Usage() {
-  std::string usage = "usage: literak-find [--dict standard|extended|PATH | --list FILE] [--mode " +
-                      ModeNames() +
-                      "]\n"
-                      "                    [--points] [--sort list|points|length] [--length "
-                      "N|MIN-MAX] [--count] [--bench N]\n"
-                      "                    [--] [INPUT]\n"
-                      "       literak-find [--dict ... | --list FILE] [--mode ...] [--points] "
-                      "[--sort ...] [--length ...]\n"
-                      "                    [--count] --batch < INPUTS\n"
-                      "       literak-find [--dict ... | --list FILE] --dump\n"
-                      "       literak-find --verify\n"
-                      "       literak-find --help | --version\n"
-                      "--dict: a built-in dictionary or a file in the stored form; --list: your "
-                      "own list of words,\n"
-                      "one a line, in UTF-8, UTF-16 (with its byte-order mark), Windows-1250 or\n"
-                      "ISO-8859-2, or a Hunspell .dic file\n"
-                      "--mode:\n";
+  std::string usage =
+      "usage: literak-find [--dict standard|extended|PATH | --list FILE] [--mode " + ModeNames() +
+      "]\n"
+      "                    [--points] [--base] [--sort list|points|length] [--length "
+      "N|MIN-MAX] [--count] [--bench N]\n"
+      "                    [--] [INPUT]\n"
+      "       literak-find [--dict ... | --list FILE] [--mode ...] [--points] "
+      "[--sort ...] [--length ...]\n"
+      "                    [--count] --batch < INPUTS\n"
+      "       literak-find [--dict ... | --list FILE] --dump\n"
+      "       literak-find --verify\n"
+      "       literak-find --help | --version\n"
+      "--dict: a built-in dictionary or a file in the stored form; --list: your "
+      "own list of words,\n"
+      "one a line, in UTF-8, UTF-16 (with its byte-order mark), Windows-1250 or\n"
+      "ISO-8859-2, or a Hunspell .dic file\n"
+      "--mode:\n";
   for (const SearchKind& kind : SearchKinds()) {
     usage += "  ";
     usage += kind.name;
@@ -91,12 +91,13 @@ std::string Usage() {
   usage +=
       "--points: each word, a tab, its points (Polish tile values; '-' for a word with other "
       "letters)\n"
+      "--base: each word, a tab, its base forms (',' between them; '-' for none)\n"
       "--sort: list order (the default), points (highest first) or length (longest first)\n"
       "--length: only words of N letters, or of MIN to MAX letters\n"
       "--verify: checks each part of the built-in data against the checksum written when it\n"
       "was built, one line a part; exit 2 when one is damaged\n"
       "Exit status: 0 found (for check: every word is in the list), 1 input refused, 2 error,\n"
-      "3 (check) some word is not in the list\n";
+      "3 (check) some word is not in the list, (base) some word has no known base form\n";
   return usage;
 }
 
@@ -140,6 +141,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.count_only = true;
     } else if (name == "--points") {
       options.points = true;
+    } else if (name == "--base") {
+      options.base = true;
     } else if (name == "--dump") {
       options.dump = true;
     } else if (name == "--batch") {
@@ -156,7 +159,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   }
   if (options.dump && options.input) throw UsageError("--dump takes no INPUT");
   if (options.dump)
-    for (const char* search_option : {"--mode", "--count", "--points", "--sort", "--length"})
+    for (const char* search_option :
+         {"--mode", "--count", "--points", "--base", "--sort", "--length"})
       if (seen.count(search_option))
         throw UsageError(std::string(search_option) +
                          " cannot be combined with --dump, which searches nothing");
@@ -171,7 +175,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     throw UsageError("--batch cannot be combined with --dump or --bench");
   // A word check answers the words it is given, in their order.
   if (KindOf(options.mode).verdicts)
-    for (const char* result_option : {"--points", "--sort", "--length"})
+    for (const char* result_option : {"--points", "--base", "--sort", "--length"})
       if (seen.count(result_option))
         throw UsageError(std::string(result_option) + " does not apply to --mode " +
                          ModeName(options.mode) +

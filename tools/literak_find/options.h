@@ -17,6 +17,7 @@ struct Options {
   SearchMode mode = SearchMode::Pattern;
   bool count_only = false;
   bool points = false;  // each word with its points
+  bool base = false;    // each word with its base forms
   SortOrder sort = SortOrder::List;
   LengthRange length;  // any unless --length
   bool dump = false;

@@ -5,6 +5,7 @@
 
 #include "atomic_file.h"
 #include "preparation_error.h"
+#include "word_forms_builder.h"
 #include "word_sources.h"
 
 namespace literak::prepare {
@@ -26,7 +27,71 @@ std::string CodePoint(char32_t ch) {
   return text;
 }
 
+// A C++ string literal of plain ASCII text.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string FormsReport(const WordFormsResult& forms) {
+  const auto percent = [](std::size_t part, std::size_t whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f%%", whole == 0 ? 0.0 : 100.0 * part / whole);
+    return std::string(text);
+  };
+  std::string report =
+      "word_forms: " + std::to_string(forms.base_count) + " bases, " +
+      std::to_string(forms.bytes.size()) + " bytes; " + std::to_string(forms.expanded_forms) +
+      " forms from the rules, " + std::to_string(forms.forms_not_in_extended) +
+      " distinct forms not in scrabble\n" +
+      "  scrabble lines with a base: " + std::to_string(forms.extended_based) +
+      "; all-lowercase: " + std::to_string(forms.extended_lowercase_based) + " of " +
+      std::to_string(forms.extended_lowercase) + " (" +
+      percent(forms.extended_lowercase_based, forms.extended_lowercase) + ")\n" +
+      "  flagged entries with forms in scrabble: " + std::to_string(forms.flagged_with_forms) +
+      " of " + std::to_string(forms.flagged_entries) + " (" +
+      percent(forms.flagged_with_forms, forms.flagged_entries) + ")\n" +
+      "  irregular forms whose base has no form in scrabble: " +
+      std::to_string(forms.irregular_unknown_base) + "\n  a sample without a base:";
+  for (const std::string& word : forms.lowercase_without_base) report += " " + word;
+  return report + "\n";
+}
+
 }  // namespace
+
+std::string ListFactsHeader(const Sources& sources, std::size_t standard_count,
+                            std::size_t extended_count) {
+  return "// Written by prepare-dictionaries together with slownik and scrabble:\n"
+         "// where each list comes from, for literak-find --version. Regenerate\n"
+         "// with scripts/prepare-dictionaries, never by hand.\n"
+         "#pragma once\n"
+         "\n"
+         "#include <cstddef>\n"
+         "#include <string_view>\n"
+         "\n"
+         "namespace literak {\n"
+         "\n"
+         "struct ListFacts {\n"
+         "  std::string_view name;\n"
+         "  std::string_view source;  // Debian package, version and date\n"
+         "  std::size_t words;\n"
+         "};\n"
+         "\n"
+         // One field a line with a trailing comma: the layout clang-format
+         // keeps, whatever the lengths.
+         "inline constexpr ListFacts StandardListFacts{\n    \"slownik\",\n    " +
+         Quoted(sources.standard_label) + ",\n    " + std::to_string(standard_count) +
+         ",\n};\n"
+         "inline constexpr ListFacts ExtendedListFacts{\n    \"scrabble\",\n    " +
+         Quoted(sources.extended_label) + ",\n    " + std::to_string(extended_count) +
+         ",\n};\n"
+         "\n"
+         "}  // namespace literak\n";
+}
 
 std::string WordCountsHeader(std::size_t standard_count, std::size_t extended_count) {
   return "// Written by prepare-dictionaries together with slownik and scrabble: the\n"
@@ -68,6 +133,7 @@ std::string PrepareDictionaries(const Sources& sources, const std::filesystem::p
   // cannot be stored leaves the old files in place, both of them.
   StoredDictionary standard;
   StoredDictionary extended;
+  WordFormsResult forms;
   try {
     // Checked first: building the extended list takes seconds.
     std::error_code error;
@@ -75,6 +141,19 @@ std::string PrepareDictionaries(const Sources& sources, const std::filesystem::p
       throw PreparationError("cannot write into " + output_folder.string() + ": no such folder");
     standard = Build(StandardFileName, HunspellBaseForms(ReadFileBytes(sources.hunspell)), key);
     extended = Build(ExtendedFileName, WordsOfLines(ReadFileBytes(sources.word_forms)), key);
+    if (!sources.irregular.empty()) {
+      std::filesystem::path aff = sources.affixes;
+      if (aff.empty()) aff = std::filesystem::path(sources.hunspell).replace_extension(".aff");
+      const AffixRules rules = AffixRules::Parse(ReadFileBytes(aff));
+      const std::string dic = ReadFileBytes(sources.hunspell);
+      WordFormsInput input;
+      input.rules = &rules;
+      input.dic_bytes = dic;
+      input.irregular = ParseIrregularForms(ReadFileBytes(sources.irregular));
+      input.standard_words = &standard.words;
+      input.extended_words = &extended.words;
+      forms = BuildWordForms(input);
+    }
   } catch (const PreparationError& e) {
     throw PreparationError(std::string(e.what()) + "; nothing was written");
   }
@@ -85,11 +164,18 @@ std::string PrepareDictionaries(const Sources& sources, const std::filesystem::p
   WriteFileAtomically(standard_path, standard.bytes);
   WriteFileAtomically(extended_path, extended.bytes);
   WriteFileAtomically(counts_path, WordCountsHeader(standard.word_count, extended.word_count));
+  WriteFileAtomically(output_folder / FactsFileName,
+                      ListFactsHeader(sources, standard.word_count, extended.word_count));
+  std::string forms_report;
+  if (!sources.irregular.empty()) {
+    WriteFileAtomically(output_folder / FormsFileName, forms.bytes);
+    forms_report = FormsReport(forms);
+  }
 
   return DictionaryReport(StandardFileName, sources.hunspell, standard) +
-         DictionaryReport(ExtendedFileName, sources.word_forms, extended) + "wrote " +
-         standard_path.string() + ", " + extended_path.string() + " and " + counts_path.string() +
-         "\n";
+         DictionaryReport(ExtendedFileName, sources.word_forms, extended) + forms_report +
+         "wrote " + standard_path.string() + ", " + extended_path.string() + " and " +
+         counts_path.string() + "\n";
 }
 
 }  // namespace literak::prepare

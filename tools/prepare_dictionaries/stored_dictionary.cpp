@@ -74,6 +74,7 @@ StoredDictionary BuildStoredDictionary(const std::vector<std::string>& utf8_word
     bytes += '\n';
   }
   dictionary.word_count = words.size();
+  dictionary.words = std::move(words);
   return dictionary;
 }
 

@@ -19,7 +19,8 @@ struct LeftOutWord {
 };
 
 struct StoredDictionary {
-  std::string bytes;  // the stored lines, each ended by LF
+  std::string bytes;               // the stored lines, each ended by LF
+  std::vector<std::string> words;  // the same lines, plain Windows-1250
   std::size_t word_count = 0;
   std::size_t duplicates_removed = 0;
   std::vector<LeftOutWord> left_out;  // in the order of the source

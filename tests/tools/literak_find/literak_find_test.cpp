@@ -9,6 +9,7 @@
 
 #include "cp1250.h"
 #include "find_process.h"
+#include "list_facts.h"
 #include "sanitizer_build.h"
 #include "scramble.h"
 
@@ -114,6 +115,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--mode", "check", " "},
                     1,
                     "literak-find: Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"FormsEmpty",
+                    {"--mode", "forms", ""},
+                    1,
+                    "literak-find: Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"FormsTwoWords",
+                    {"--mode", "forms", "kot pies"},
+                    1,
+                    "literak-find: Formy można znaleźć tylko dla jednego wyrazu.\n"},
+        RefusedCase{"FormsQuestionMark",
+                    {"--mode", "forms", "k?t"},
+                    1,
+                    "literak-find: Znak zapytania nie może stać w wyrazie, którego formy "
+                    "szukasz.\n"},
+        RefusedCase{"FormsDigit",
+                    {"--mode", "forms", "kot1"},
+                    1,
+                    "literak-find: Cyfra nie może stać w wyrazie, którego formy szukasz.\n"},
+        RefusedCase{"BaseEmpty",
+                    {"--mode", "base", " "},
+                    1,
+                    "literak-find: Wprowadź odpowieni tekst do pola!\n"},
+        RefusedCase{"BaseControl",
+                    {"--mode", "base", "kot\tdom"},
+                    1,
+                    "literak-find: Znak o kodzie 9 nie może stać w wyrazie.\n"},
+        RefusedCase{"BaseWithBaseOption",
+                    {"--mode", "base", "--base", "kot"},
+                    2,
+                    "literak-find: --base does not apply to --mode base"},
         RefusedCase{"CheckControl",
                     {"--mode", "check", "kot\tdom"},
                     1,
@@ -449,6 +479,13 @@ TEST(LiterakFindHelp, HelpAndVersionGoToStandardOutput) {
   const auto version = RunFind({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out.rfind("literak-find 1.", 0), 0u) << version.out;
+  // Each list's source and count, as the preparation recorded them.
+  for (const literak::ListFacts& facts : {literak::StandardListFacts, literak::ExtendedListFacts}) {
+    const std::string line = std::string(facts.name) + ": " + std::string(facts.source) + ", " +
+                             std::to_string(facts.words) + " words\n";
+    EXPECT_NE(version.out.find(line), std::string::npos) << version.out;
+    EXPECT_NE(facts.source.find("20"), std::string_view::npos) << facts.source;
+  }
 }
 
 // Files that are not what a dictionary should be, as a hostile system can
@@ -509,7 +546,7 @@ TEST_F(HostileFiles, WithTooLittleAddressSpaceTheLoadFailsCleanly) {
   const auto r =
       RunFind({"--dict", "extended", "--count", "ko?"}, {.address_space = AboveTheImage(40 << 20)});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "16\n");
+  EXPECT_EQ(r.out, "18\n");
   const std::string file = (dir_ / "words").string();
   {
     std::ofstream out(file, std::ios::binary);

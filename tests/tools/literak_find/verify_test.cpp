@@ -27,7 +27,7 @@ TEST(Verify, EveryPartOfTheBuiltProgramIsSound) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out,
             "slownik: w porządku\nslownik.index: w porządku\nscrabble: w porządku\n"
-            "scrabble.index: w porządku\n");
+            "scrabble.index: w porządku\nword_forms: w porządku\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -105,7 +105,10 @@ class FlippedCopy : public ::testing::Test {
                                                {"--mode", "ending", "--count", "ość"},
                                                {"--mode", "groups", "--count", "d5m"},
                                                {"--mode", "rack", "--count", "kotara??"},
-                                               {"--mode", "check", "kot żółwiom"}}) {
+                                               {"--mode", "check", "kot żółwiom"},
+                                               {"--mode", "forms", "kot"},
+                                               {"--mode", "base", "szła kotami"},
+                                               {"--base", "--count", "k?t"}}) {
       search.insert(search.begin(), {"--dict", dict});
       const Result r = Run(search);
       SCOPED_TRACE(where + ": " + search.back());

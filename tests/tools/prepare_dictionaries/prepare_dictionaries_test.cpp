@@ -162,7 +162,29 @@ TEST_F(Preparation, WritesBothListsInPolishOrderAndTheirCounts) {
             "inline constexpr std::size_t ExtendedWordCount = 16;\n"
             "\n"
             "}  // namespace literak\n");
-  EXPECT_EQ(FileNames(out_), (std::vector<std::string>{"scrabble", "slownik", "word_counts.h"}));
+  // Without the sources' names the facts name none, and without the table
+  // of irregular forms no word forms are written.
+  const std::string facts = ReadAll(out_ / "list_facts.h");
+  EXPECT_NE(facts.find("StandardListFacts{\n    \"slownik\",\n    \"\",\n    7,\n};"),
+            std::string::npos)
+      << facts;
+  EXPECT_NE(facts.find("ExtendedListFacts{\n    \"scrabble\",\n    \"\",\n    16,\n};"),
+            std::string::npos)
+      << facts;
+  EXPECT_EQ(FileNames(out_),
+            (std::vector<std::string>{"list_facts.h", "scrabble", "slownik", "word_counts.h"}));
+}
+
+TEST(ListFacts, NameEachSourceAsAStringLiteral) {
+  Sources sources;
+  sources.standard_label = "hunspell-pl 1:26.8.0.3-1 (2026-08-21)";
+  sources.extended_label = "a \"quoted\" \\ name";
+  const std::string facts = ListFactsHeader(sources, 272338, 4504111);
+  EXPECT_NE(facts.find("    \"hunspell-pl 1:26.8.0.3-1 (2026-08-21)\",\n    272338,\n"),
+            std::string::npos)
+      << facts;
+  EXPECT_NE(facts.find("    \"a \\\"quoted\\\" \\\\ name\",\n    4504111,\n"), std::string::npos)
+      << facts;
 }
 
 TEST_F(Preparation, GivesTheSameBytesWhateverTheOrderOfTheSources) {
