@@ -57,6 +57,8 @@ void TfrmMain::MakeSearchCommands() {
   }
   ui->btnKoniec->move(kLeft, top);
   ui->sBar1->move(0, top + kHeight + 2);
+  // The list reaches down to the last button's bottom.
+  ui->lstLista->resize(ui->lstLista->width(), top + kHeight - ui->lstLista->y());
 }
 
 void TfrmMain::ConnectSearchMenu() {

@@ -2,6 +2,7 @@
 
 #include "list_box.h"
 #include "text.h"
+#include "word_forms_search.h"
 
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -31,6 +32,12 @@ void TResultList::Clear() {
   endResetModel();
 }
 
+void TResultList::ShowBaseForms(bool show) {
+  if (show == show_bases_) return;
+  show_bases_ = show;
+  if (published_ > 0) emit dataChanged(index(0), index(published_ - 1), {platform::kNoteRole});
+}
+
 void TResultList::Publish() {
   const int count = static_cast<int>(ends_.size());
   if (count == published_) return;
@@ -58,6 +65,12 @@ QVariant TResultList::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= published_) return {};
   const auto row = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole) return platform::FromCp1250(Word(row));
+  if (role == platform::kNoteRole && show_bases_) {
+    std::string bases;
+    for (const std::string& base : literak::BaseFormsOf(Word(row)))
+      bases += (bases.empty() ? "" : ", ") + base;
+    return platform::FromCp1250(bases.empty() ? std::string("-") : bases);
+  }
   if (role == platform::kNoteRole && HasNotes()) return platform::FromCp1250(Note(row));
   if (role == platform::kLongestTextRole && longest_ < static_cast<std::size_t>(published_))
     return platform::FromCp1250(Word(longest_));

@@ -8,7 +8,7 @@ using namespace cp1250::literals;
 
 namespace {
 
-constexpr std::array<SearchCommand, 7> kCommands = {{
+constexpr std::array<SearchCommand, 8> kCommands = {{
     {"btnSzukaj", "mnuSzukajWyrazow", "pattern", "Szukaj wyrazów"_cp1250, "Szukaj &wyrazów"_cp1250,
      1, "Wyrazy pasujące do wzoru, w którym ? to dowolna litera, np. k?t: kat, kit, kot"_cp1250},
     {"btnAnagram", "mnuSzukajAnagramow", "anagram", "Szukaj anagramów"_cp1250,
@@ -28,6 +28,9 @@ constexpr std::array<SearchCommand, 7> kCommands = {{
      7,
      "Czy wyrazy są na liście; wpisz je oddzielone spacjami lub przecinkami, "
      "np. kot, żółwiom"_cp1250},
+    {"btnFormy", "mnuSzukajForm", "forms", "Formy", "&Formy", 8,
+     "Wszystkie formy wpisanego wyrazu, forma po formie podstawowej, np. koty: kot, kota, "
+     "koty"_cp1250},
 }};
 
 }  // namespace

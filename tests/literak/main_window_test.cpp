@@ -137,15 +137,15 @@ TEST_F(MainWindow, OpensAsDescribed) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
   EXPECT_EQ(window.windowTitle(), "Literak");
-  EXPECT_EQ(ui.ClientArea->size(), QSize(329, 351));
+  EXPECT_EQ(ui.ClientArea->size(), QSize(329, 383));
   EXPECT_EQ(window.minimumSize(), window.size());
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 303));
+  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 335));
   EXPECT_EQ(ui.edText->geometry(), QRect(176, 24, 145, 21));
-  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 302, 145, 25));
-  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 329, 329, 22));
+  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 334, 145, 25));
+  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 361, 329, 22));
   // The field, the "do" field and the buttons keep off the window's edge
   // by as much as the list does on the left.
   for (const QWidget* control :
@@ -664,6 +664,31 @@ INSTANTIATE_TEST_SUITE_P(
                                        "to=-4\n[export]\nnotes=maybe\n[window]\ngeometry=zzz\n")},
         DamagedSettingsCase{"FolderInItsPlace", QByteArray()}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Ctrl+8 finds the forms of a word among the list's words; "Pokaż formę
+// podstawową" shows each word's base forms as its note, and hides them
+// again, with no new search.
+TEST_F(MainWindow, FormsSearchAndBaseFormsAsNotes) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  Type("psa");
+  SearchByShortcut(Qt::Key_8);
+  EXPECT_EQ(ShownWords(), std::vector<QString>{"pies"});
+  Type("kot");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  ASSERT_FALSE(ShownWords().empty());
+  QAction* bases = window.findChild<QAction*>("mnuFormaPodstawowa");
+  ASSERT_NE(bases, nullptr);
+  EXPECT_TRUE(bases->isCheckable());
+  bases->trigger();
+  const std::vector<QString> rows = ShownRows();
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "kot kot, kota"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "tok tok"), rows.end());
+  bases->trigger();
+  EXPECT_EQ(ShownRows(), ShownWords()) << "no notes once hidden";
+  FormOf(window).Doschowka1->trigger();
+  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(',')) << "export leaves them out";
+}
 
 TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {
   TfrmMain& window = Open();

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads Literak's accessible tree over the AT-SPI bus, as a screen reader
-does, prints it, and checks what a screen reader needs: the eight flat
+does, prints it, and checks what a screen reader needs: the nine flat
 buttons as push buttons named by their captions, each with a press action
 and a description of what it finds; the input field, the two length fields
 and the result list (with rows) named by their labels; the status panels'
@@ -21,7 +21,7 @@ import time
 import pyatspi
 
 BUTTONS = ["Szukaj wyrazów", "Szukaj anagramów", "Szukaj rdzeni", "Szukaj końcówek", "Ułóż sam",
-           "Szukaj z liter", "Sprawdź wyrazy", "Koniec"]
+           "Szukaj z liter", "Sprawdź wyrazy", "Formy", "Koniec"]
 FIELDS = ["Szukany tekst", "Długość od", "Długość do"]
 
 

@@ -206,10 +206,10 @@ wait_active "$main"
 step "Literak's window $main is active"
 
 # The client area starts right under the menu bar, whose height is what the
-# window has beyond the form's 351 pixels.
+# window has beyond the form's 383 pixels.
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-menu_height=$((height - 351))
-koniec_x=248 koniec_y=$((menu_height + 314))   # the "Koniec" button
+menu_height=$((height - 383))
+koniec_x=248 koniec_y=$((menu_height + 346))   # the "Koniec" button
 
 # Enter at once, in the empty field: the plain message box, with the same
 # caption as the main window; Enter closes it.
@@ -370,6 +370,7 @@ step "Sortuj, Według długości: the words shown re-sorted, as literak-find --s
 sort_by d
 search_by_shortcut 4 ending 'ałość'
 search_by_shortcut 5 groups 'd5m'
+search_by_shortcut 8 forms 'koty'
 
 # "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
 # or no longer.
