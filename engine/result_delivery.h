@@ -75,10 +75,15 @@ class ResultDelivery {
   SearchView& view_;
   LineUnscrambler unscramble_;
   bool gather_;
+  // Words ordered by commonness alone are gathered as bytes: a root
+  // search's million words without a string each.
+  bool by_commonness_;
   bool plain_;  // each word appended as it comes, without points
   ResultPoints points_;
   std::size_t found_ = 0;
   GatheredResults gathered_;
+  std::string flat_;
+  std::vector<std::size_t> flat_ends_;
   std::vector<std::string> found_words_;
 };
 

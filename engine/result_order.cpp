@@ -1,10 +1,36 @@
 #include "result_order.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "word_ranks.h"
 
 namespace literak {
 
-void SortResults(std::vector<ScoredWord>& words, SortOrder order) {
+namespace {
+
+// Each word's key is looked up once, in CommonnessOrder; the words are
+// then moved into their places.
+template <class Word, class Text>
+void SortByKey(std::vector<Word>& words, const WordRanks& ranks, Text text) {
+  std::vector<std::uint64_t> ranked;
+  std::vector<std::uint32_t> order;
+  CommonnessOrder(
+      words.size(), [&](std::size_t i) { return text(words[i]); }, ranks, ranked, order);
+  std::vector<Word> sorted;
+  sorted.reserve(words.size());
+  for (const std::uint32_t place : order) sorted.push_back(std::move(words[place]));
+  words = std::move(sorted);
+}
+
+}  // namespace
+
+void SortByCommonness(std::vector<std::string>& words, const WordRanks& ranks) {
+  SortByKey(words, ranks, [](const std::string& w) -> std::string_view { return w; });
+}
+
+void SortResults(std::vector<ScoredWord>& words, SortOrder order, const WordRanks* ranks) {
   switch (order) {
     case SortOrder::List:
       return;
@@ -17,6 +43,10 @@ void SortResults(std::vector<ScoredWord>& words, SortOrder order) {
       std::stable_sort(words.begin(), words.end(), [](const ScoredWord& a, const ScoredWord& b) {
         return a.word.size() > b.word.size();
       });
+      return;
+    case SortOrder::Common:
+      if (ranks)
+        SortByKey(words, *ranks, [](const ScoredWord& w) -> std::string_view { return w.word; });
       return;
   }
 }
@@ -46,6 +76,7 @@ std::vector<std::size_t> GatheredResults::Sorted(SortOrder order) const {
       case SortOrder::Length:
         return ends_[i] - (i == 0 ? 0 : ends_[i - 1]);
       case SortOrder::List:
+      case SortOrder::Common:  // ordered by the caller, with the ranks
         break;
     }
     return 0;

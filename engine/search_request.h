@@ -27,7 +27,10 @@ enum class SortOrder {
   List,    // the order of the word list
   Points,  // highest points first; words without points last
   Length,  // longest first
+  Common,  // most common first (SearchRequest::ranks), then the less common tiers
 };
+
+class WordRanks;
 
 struct SearchRequest {
   SearchMode mode = SearchMode::Pattern;
@@ -36,6 +39,9 @@ struct SearchRequest {
   SortOrder sort = SortOrder::List;
   // Each found word is delivered with its points (SearchView::AppendScoredResult).
   bool points = false;
+  // The commonness that SortOrder::Common orders by; without it every word
+  // is of the last tier and the order is the list's.
+  const WordRanks* ranks = nullptr;
 };
 
 }  // namespace literak

@@ -96,6 +96,8 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       view_(view),
       unscramble_(list.Text()),
       gather_(!kind_.verdicts && request.sort != SortOrder::List),
+      by_commonness_(gather_ && request.sort == SortOrder::Common && !request.points &&
+                     request.ranks != nullptr),
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(query) {}
 
@@ -115,10 +117,16 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   // A prepared structure answers with no progress points of its own; the
   // view still gets its events while millions of words are gathered.
   if (found_ % kWordsBetweenPauses == 0) Progress();
-  if (gather_)
-    gathered_.Add(word, points_(word));
-  else
+  if (by_commonness_) {
+    flat_ += word;
+    flat_ends_.push_back(flat_.size());
+  } else if (gather_) {
+    // Points are counted only where they are shown or ordered by.
+    gathered_.Add(
+        word, request_.points || request_.sort == SortOrder::Points ? points_(word) : std::nullopt);
+  } else {
     view_.AppendScoredResult(word, points_(word));
+  }
 }
 
 std::size_t ResultDelivery::Finish() {
@@ -140,8 +148,31 @@ std::size_t ResultDelivery::Finish() {
         view_.AppendVerdict(shown, found);
       found_ += found ? 1 : 0;
     }
+  } else if (by_commonness_) {
+    const auto word = [&](std::size_t i) {
+      const std::size_t begin = i == 0 ? 0 : flat_ends_[i - 1];
+      return std::string_view(flat_).substr(begin, flat_ends_[i] - begin);
+    };
+    std::vector<std::uint64_t> ranked;
+    std::vector<std::uint32_t> order;
+    CommonnessOrder(flat_ends_.size(), word, *request_.ranks, ranked, order);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
+      view_.AppendResult(word(order[n]));
+    }
   } else if (gather_) {
-    const std::vector<std::size_t> sorted = gathered_.Sorted(request_.sort);
+    std::vector<std::size_t> sorted;
+    if (request_.sort == SortOrder::Common && request_.ranks != nullptr) {
+      // With points shown, by commonness: the gathered words' own order.
+      std::vector<std::uint64_t> ranked;
+      std::vector<std::uint32_t> order;
+      CommonnessOrder(
+          gathered_.Size(), [&](std::size_t i) { return gathered_.Word(i); }, *request_.ranks,
+          ranked, order);
+      sorted.assign(order.begin(), order.end());
+    } else {
+      sorted = gathered_.Sorted(request_.sort);
+    }
     for (std::size_t n = 0; n < sorted.size(); ++n) {
       if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
       const std::size_t i = sorted[n];

@@ -19,6 +19,10 @@ extern const char literak_extended_index_begin[];
 extern const char literak_extended_index_end[];
 extern const char literak_word_forms_begin[];
 extern const char literak_word_forms_end[];
+extern const char literak_word_ranks_begin[];
+extern const char literak_word_ranks_end[];
+extern const char literak_thesaurus_begin[];
+extern const char literak_thesaurus_end[];
 }
 
 namespace literak {
@@ -83,6 +87,14 @@ class EmbeddedResourceSource final : public ResourceSource {
 const bool kFormsRegistered = (SetWordFormsProvider(EmbeddedWordFormsSearch), true);
 
 }  // namespace
+
+std::string_view EmbeddedWordRanks() {
+  return Bytes(literak_word_ranks_begin, literak_word_ranks_end);
+}
+
+std::string_view EmbeddedThesaurus() {
+  return Bytes(literak_thesaurus_begin, literak_thesaurus_end);
+}
 
 const ResourceSource& EmbeddedResources() {
   static const EmbeddedResourceSource source;

@@ -27,4 +27,8 @@ const WordForms* EmbeddedWordForms();
 // EmbeddedResources() registers for the engine); nullptr as above.
 const WordFormsSearch* EmbeddedWordFormsSearch();
 
+// The prepared ranks (engine/word_ranks.h) and thesaurus (engine/thesaurus.h).
+std::string_view EmbeddedWordRanks();
+std::string_view EmbeddedThesaurus();
+
 }  // namespace literak

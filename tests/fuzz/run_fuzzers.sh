@@ -16,7 +16,8 @@ build=$(realpath "$1")
 work=$(realpath -m "$2")
 shift 2
 seeds=$(realpath "$(dirname "$0")/corpus")
-targets=(word_list_fuzzer storage_fuzzer matchers_fuzzer index_fuzzer cp1250_fuzzer to_cp1250_fuzzer)
+targets=(word_list_fuzzer storage_fuzzer matchers_fuzzer index_fuzzer cp1250_fuzzer to_cp1250_fuzzer
+         ranks_thesaurus_fuzzer)
 
 # Leak checks are on in libFuzzer's runs too; -error_exitcode makes a leak,
 # a failed check and a sanitizer report all end the run the same way.

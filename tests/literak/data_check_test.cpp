@@ -143,7 +143,8 @@ TEST(ProgramDataVerify, TheProgramChecksItsDataWithoutAWindow) {
   EXPECT_EQ(QString::fromUtf8(literak.readAllStandardOutput()),
             QString::fromUtf8("slownik: w porządku\nslownik.index: w porządku\n"
                               "scrabble: w porządku\nscrabble.index: w porządku\n"
-                              "word_forms: w porządku\n"));
+                              "word_forms: w porządku\nword_ranks: w porządku\n"
+                              "thesaurus: w porządku\n"));
   EXPECT_EQ(literak.readAllStandardError(), QByteArray());
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "batch_answer.h"
+#include "commonness.h"
 #include "cp1250.h"
 #include "json_words.h"
 #include "options.h"
@@ -126,7 +127,7 @@ std::string BaseLists(const std::vector<std::string_view>& words) {
 // The words of an answer that is sorted, scored or given with base forms:
 // gathered, sorted, and written with their points and base forms when asked.
 std::string GatheredWords(std::vector<ScoredWord>& words, const Options& options) {
-  SortResults(words, options.sort);
+  SortResults(words, options.sort, &BuiltInRanks());
   JsonWords json;
   json.StartList();
   for (const ScoredWord& word : words) json.Append(word.word);
@@ -171,9 +172,13 @@ class LineAnswerer {
   LineAnswerer(const Options& options, const WordList& list)
       : options_(options),
         verdicts_(KindOf(options.mode).verdicts),
+        // Words by commonness alone are gathered as bytes, a batch's many
+        // millions of words without a string each.
+        common_(!verdicts_ && !options.points && !options.base &&
+                options.sort == SortOrder::Common),
         // Sorted or scored words are gathered first, as a single search
         // gathers them.
-        gathered_(!verdicts_ &&
+        gathered_(!verdicts_ && !common_ &&
                   (options.points || options.base || options.sort != SortOrder::List)),
         answerer_(options.mode, list, options.length) {}
 
@@ -202,13 +207,21 @@ class LineAnswerer {
     // The words are gathered whole, as JSON text (a JSON array would take
     // several times their size: a root search can find millions), since
     // the count comes before them.
+    flat_.clear();
+    flat_ends_.clear();
     const std::function<void(std::string_view)> append = [&](std::string_view word) {
-      if (gathered_)
-        scored_.push_back({std::string(word), (*points_)(word)});
+      if (common_) {
+        flat_ += word;
+        flat_ends_.push_back(static_cast<std::uint32_t>(flat_.size()));
+      } else if (gathered_)
+        scored_.push_back({std::string(word), options_.points || options_.sort == SortOrder::Points
+                                                  ? (*points_)(word)
+                                                  : std::nullopt});
       else
         words_.Append(word);
     };
     const BatchAnswer answer = answerer_.Answer(line, options_.count_only ? nullptr : append);
+    if (common_) AppendByCommonness();
     Json head;
     head["input"] = line;
     head["mode"] = ModeName(mode);
@@ -238,9 +251,24 @@ class LineAnswerer {
   }
 
  private:
+  // The gathered words into the JSON list, most common first.
+  void AppendByCommonness() {
+    const auto word = [&](std::size_t i) {
+      const std::size_t begin = i == 0 ? 0 : flat_ends_[i - 1];
+      return std::string_view(flat_).substr(begin, flat_ends_[i] - begin);
+    };
+    CommonnessOrder(flat_ends_.size(), word, BuiltInRanks(), ranked_, order_);
+    for (const std::uint32_t i : order_) words_.Append(word(i));
+  }
+
   const Options& options_;
   const bool verdicts_;
+  const bool common_;
   const bool gathered_;
+  std::string flat_;
+  std::vector<std::uint32_t> flat_ends_;
+  std::vector<std::uint64_t> ranked_;
+  std::vector<std::uint32_t> order_;
   BatchAnswerer answerer_;
   JsonWords words_;
   std::vector<ScoredWord> scored_;

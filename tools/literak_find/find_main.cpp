@@ -10,6 +10,7 @@
 
 #include "background_index.h"
 #include "batch.h"
+#include "commonness.h"
 #include "console_view.h"
 #include "cp1250.h"
 #include "dictionary.h"
@@ -20,6 +21,7 @@
 #include "list_check.h"
 #include "list_facts.h"
 #include "loading.h"
+#include "meaning_answer.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -200,12 +202,21 @@ int Run(const std::vector<std::string>& args) {
     FlushOut();
     return kFound;
   }
+  if (options.meaning && options.batch) {
+    RunMeaningBatch(options, list, stdin);
+    return kFound;
+  }
   if (options.batch) {
     // A batch lives long: an own list's index is built while the first
     // lines are answered.
     const BackgroundIndex index(list);
     RunBatch(options, list, stdin);
     return kFound;
+  }
+  if (options.meaning) {
+    const int status = RunMeaning(options, input, list);
+    FlushOut();
+    return status;
   }
 
   SearchRequest request;
@@ -214,6 +225,7 @@ int Run(const std::vector<std::string>& args) {
   request.length = options.length;
   request.sort = options.sort;
   request.points = options.points;
+  if (request.sort == SortOrder::Common) request.ranks = &BuiltInRanks();
   ConsoleView view(!options.count_only && options.bench_runs == 0, options.base);
   RunSearch(request, list, view);
   view.Flush();

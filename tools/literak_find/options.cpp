@@ -19,7 +19,8 @@ SortOrder SortNamed(const std::string& name) {
   if (name == "list") return SortOrder::List;
   if (name == "points") return SortOrder::Points;
   if (name == "length") return SortOrder::Length;
-  throw UsageError("unknown order: " + name + " (list, points or length)");
+  if (name == "common") return SortOrder::Common;
+  throw UsageError("unknown order: " + name + " (list, points, length or common)");
 }
 
 // A plain positive decimal: digits only, no sign, no blanks, fits the type.
@@ -45,8 +46,16 @@ std::string ModeNames() {
     if (!names.empty()) names += '|';
     names += kind.name;
   }
-  return names;
+  return names + "|meaning";
 }
+
+constexpr const char* kMeaningHelp =
+    "  meaning   words related to a clue: INPUT is the clue, optionally a space and a ? pattern\n"
+    "            (\"kot\" or \"kot ?????\"); synonyms, broader and narrower terms that the list\n"
+    "            holds, grouped (synonimy, szersze, węższe), most common first. From the\n"
+    "            thesaurus of synonimy.ux.pl (mythes-pl 1.5, 2008; 33,847 headwords): a clue\n"
+    "            in any form is taken to its base forms (\"kotem\" as \"kot\"), and it holds\n"
+    "            about a quarter of the answers a crossword expects\n";
 
 }  // namespace
 
@@ -67,9 +76,8 @@ std::string Usage() {
   std::string usage =
       "usage: literak-find [--dict standard|extended|PATH | --list FILE] [--mode " + ModeNames() +
       "]\n"
-      "                    [--points] [--base] [--sort list|points|length] [--length "
-      "N|MIN-MAX] [--count] [--bench N]\n"
-      "                    [--] [INPUT]\n"
+      "                    [--points] [--base] [--sort list|points|length|common] [--vulgar]\n"
+      "                    [--length N|MIN-MAX] [--count] [--bench N] [--] [INPUT]\n"
       "       literak-find [--dict ... | --list FILE] [--mode ...] [--points] "
       "[--sort ...] [--length ...]\n"
       "                    [--count] --batch < INPUTS\n"
@@ -88,11 +96,15 @@ std::string Usage() {
     usage += kind.help;
     usage += '\n';
   }
+  usage += kMeaningHelp;
   usage +=
       "--points: each word, a tab, its points (Polish tile values; '-' for a word with other "
       "letters)\n"
       "--base: each word, a tab, its base forms (',' between them; '-' for none)\n"
-      "--sort: list order (the default), points (highest first) or length (longest first)\n"
+      "--sort: list order (the default), points (highest first), length (longest first) or\n"
+      "common (most common first: by a frequency list of film subtitles, then words seen in\n"
+      "real text, then the rest; base forms first in the first two)\n"
+      "--vulgar: meaning keeps words the thesaurus labels vulgar\n"
       "--length: only words of N letters, or of MIN to MAX letters\n"
       "--verify: checks each part of the built-in data against the checksum written when it\n"
       "was built, one line a part; exit 2 when one is damaged\n"
@@ -129,6 +141,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         options.dict = value;
       else if (name == "--list")
         options.list = value;
+      else if (name == "--mode" && value == "meaning")
+        options.meaning = true;
       else if (name == "--mode")
         options.mode = ModeNamed(value);
       else if (name == "--sort")
@@ -143,6 +157,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.points = true;
     } else if (name == "--base") {
       options.base = true;
+    } else if (name == "--vulgar") {
+      options.vulgar = true;
     } else if (name == "--dump") {
       options.dump = true;
     } else if (name == "--batch") {
@@ -173,6 +189,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
     throw UsageError("--batch reads its inputs from standard input and takes no INPUT");
   if (options.batch && (options.dump || options.bench_runs > 0))
     throw UsageError("--batch cannot be combined with --dump or --bench");
+  if (options.vulgar && !options.meaning)
+    throw UsageError("--vulgar applies only to --mode meaning");
+  if (options.meaning && (options.points || options.base ||
+                          (seen.count("--sort") && options.sort != SortOrder::Common)))
+    throw UsageError(
+        "--mode meaning orders its words by group and commonness; --points, --base and --sort "
+        "do not apply");
   // A word check answers the words it is given, in their order.
   if (KindOf(options.mode).verdicts)
     for (const char* result_option : {"--points", "--base", "--sort", "--length"})

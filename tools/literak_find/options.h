@@ -15,6 +15,10 @@ struct Options {
   std::string dict = "standard";    // "standard", "extended" or a file path
   std::optional<std::string> list;  // an own list in plain text, instead of dict
   SearchMode mode = SearchMode::Pattern;
+  // --mode meaning: words related to a clue (meaning_answer.h), which is
+  // not a kind of the engine's table.
+  bool meaning = false;
+  bool vulgar = false;  // the search by meaning keeps words labelled vulgar
   bool count_only = false;
   bool points = false;  // each word with its points
   bool base = false;    // each word with its base forms

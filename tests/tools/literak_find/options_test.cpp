@@ -124,7 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "--batch cannot be combined with --dump or --bench"},
         BadCase{"UnknownOrder",
                 {"--sort", "alpha", "k?t"},
-                "unknown order: alpha (list, points or length)"},
+                "unknown order: alpha (list, points, length or common)"},
+        BadCase{
+            "VulgarWithoutMeaning", {"--vulgar", "k?t"}, "--vulgar applies only to --mode meaning"},
+        BadCase{
+            "PointsWithMeaning",
+            {"--mode", "meaning", "--points", "kot"},
+            "--mode meaning orders its words by group and commonness; --points, --base and --sort "
+            "do not apply"},
+        BadCase{
+            "BaseWithMeaning",
+            {"--mode", "meaning", "--base", "kot"},
+            "--mode meaning orders its words by group and commonness; --points, --base and --sort "
+            "do not apply"},
         BadCase{
             "LengthMissingMax",
             {"--length", "3-", "k?t"},

@@ -27,7 +27,8 @@ TEST(Verify, EveryPartOfTheBuiltProgramIsSound) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out,
             "slownik: w porządku\nslownik.index: w porządku\nscrabble: w porządku\n"
-            "scrabble.index: w porządku\nword_forms: w porządku\n");
+            "scrabble.index: w porządku\nword_forms: w porządku\nword_ranks: w porządku\n"
+            "thesaurus: w porządku\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -108,7 +109,9 @@ class FlippedCopy : public ::testing::Test {
                                                {"--mode", "check", "kot żółwiom"},
                                                {"--mode", "forms", "kot"},
                                                {"--mode", "base", "szła kotami"},
-                                               {"--base", "--count", "k?t"}}) {
+                                               {"--base", "--count", "k?t"},
+                                               {"--sort", "common", "?o?????a"},
+                                               {"--mode", "meaning", "kotem ?????"}}) {
       search.insert(search.begin(), {"--dict", dict});
       const Result r = Run(search);
       SCOPED_TRACE(where + ": " + search.back());
