@@ -104,8 +104,8 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   connect(ui->mnuFormaPodstawowa, &QAction::toggled, this,
           [this](bool show) { results_.ShowBaseForms(show); });
   // A new order applies at once to the words shown.
-  for (QAction* item :
-       {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty, ui->mnuSortujDlugosc})
+  for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
+                        ui->mnuSortujDlugosc, ui->mnuSortujPopularnosc})
     connect(item, &QAction::triggered, this, Handler(this, &TfrmMain::RepeatLastSearch));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this,
@@ -160,6 +160,7 @@ void TfrmMain::RestoreSettings() {
   if (settings.order == literak::SortOrder::List) order = ui->mnuSortujLista;
   if (settings.order == literak::SortOrder::Points) order = ui->mnuSortujPunkty;
   if (settings.order == literak::SortOrder::Length) order = ui->mnuSortujDlugosc;
+  if (settings.order == literak::SortOrder::Common) order = ui->mnuSortujPopularnosc;
   order->setChecked(true);
   ui->edDlugoscOd->setText(settings.length_from);
   ui->edDlugoscDo->setText(settings.length_to);
@@ -245,6 +246,7 @@ std::optional<SearchChoices> TfrmMain::Choices() {
     return std::nullopt;
   }
   choices.order = CheckedOrder();
+  choices.ranks = ranks_;
   return choices;
 }
 
@@ -252,6 +254,7 @@ std::optional<literak::SortOrder> TfrmMain::CheckedOrder() const {
   if (ui->mnuSortujLista->isChecked()) return literak::SortOrder::List;
   if (ui->mnuSortujPunkty->isChecked()) return literak::SortOrder::Points;
   if (ui->mnuSortujDlugosc->isChecked()) return literak::SortOrder::Length;
+  if (ui->mnuSortujPopularnosc->isChecked()) return literak::SortOrder::Common;
   return std::nullopt;
 }
 

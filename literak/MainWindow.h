@@ -54,6 +54,10 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // has ended).
   void CheckProgramData(std::vector<literak::DataPart> parts, DataCheck::ProgramFile file);
 
+  // The commonness ranks "Według popularności" orders by (the program's
+  // built-in ones); without them that order is the list's.
+  void SetWordRanks(const literak::WordRanks* ranks) { ranks_ = ranks; }
+
   // SearchView.
   void SetStatusText(int panel, std::string_view text) override;
   void ClearResults() override;
@@ -152,6 +156,7 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   std::vector<TIEButton*> search_buttons_;
   std::vector<QAction*> search_items_;
   QAction* quit_ = nullptr;
+  const literak::WordRanks* ranks_ = nullptr;
   QAction* checked_dictionary_ = nullptr;
   const SearchCommand* last_command_ = nullptr;
   std::string last_input_;

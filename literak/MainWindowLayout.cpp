@@ -63,8 +63,8 @@ void TfrmMain::MakeSearchCommands() {
 
 void TfrmMain::ConnectSearchMenu() {
   auto* orders = new QActionGroup(this);
-  for (QAction* item :
-       {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty, ui->mnuSortujDlugosc})
+  for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
+                        ui->mnuSortujDlugosc, ui->mnuSortujPopularnosc})
     orders->addAction(item);
 }
 

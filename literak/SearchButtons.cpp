@@ -20,6 +20,7 @@ literak::SearchRequest ButtonRequest(SearchMode mode, std::string_view input,
   request.sort = choices.order.value_or(mode == SearchMode::Rack ? literak::SortOrder::Points
                                                                  : literak::SortOrder::List);
   request.points = mode == SearchMode::Rack || request.sort == literak::SortOrder::Points;
+  request.ranks = choices.ranks;
   return request;
 }
 

@@ -12,10 +12,11 @@ QSettings File() {
                    QStringLiteral("literak"));
 }
 
-constexpr std::array<std::pair<const char*, literak::SortOrder>, 3> kOrders = {{
+constexpr std::array<std::pair<const char*, literak::SortOrder>, 4> kOrders = {{
     {"list", literak::SortOrder::List},
     {"points", literak::SortOrder::Points},
     {"length", literak::SortOrder::Length},
+    {"common", literak::SortOrder::Common},
 }};
 
 // A length as the fields take it: 1 to 99, or empty.

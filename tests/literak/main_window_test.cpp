@@ -547,6 +547,14 @@ TEST_F(MainWindow, NewOrderOrLimitsApplyAtOnceToTheWordsShown) {
   Type("x");
   ui.mnuSortujDlugosc->trigger();
   EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość", "kot", "tok", "dom"}));
+  // Without commonness ranks (a test's lists have none), by commonness is
+  // the list's order.
+  QAction* common = window.findChild<QAction*>("mnuSortujPopularnosc");
+  ASSERT_NE(common, nullptr);
+  common->trigger();
+  EXPECT_TRUE(common->isChecked());
+  EXPECT_FALSE(ui.mnuSortujDlugosc->isChecked()) << "one of the order choices";
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
   ui.mnuSortujDomyslnie->trigger();
   EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
   ui.edDlugoscOd->setText("6");

@@ -505,6 +505,10 @@ shot "literak-$wm-sorted-root"
 type_pattern '??ęść'
 check_clipboard_export extended '??ęść' --sort points
 step "the list is still the extended one afterwards"
+# "Według popularności" re-sorts them most common first.
+sort_by o
+check_clipboard_export extended '??ęść' --sort common
+step "Sortuj, Według popularności: as literak-find --sort common gives them"
 sort_by d
 
 if [ "$wm" = openbox ]; then
