@@ -70,12 +70,16 @@ def walk(node, depth, found, parent_role=None, quiet=False):
         actions = [action.getName(i) for i in range(action.nActions)]
     except NotImplementedError:
         pass
+    state = node.getState()
+    checkable = state.contains(pyatspi.STATE_CHECKABLE)
+    checked = state.contains(pyatspi.STATE_CHECKED)
     if not quiet:
         print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
               + (f" actions={actions}" if actions else "")
-              + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
+              + ("" if state.contains(pyatspi.STATE_ENABLED) else " disabled")
+              + (" checkable" if checkable else "") + (" checked" if checked else ""))
     found.append((node.getRole(), name, text, actions, node.childCount, parent_role,
-                  node.description or ""))
+                  node.description or "", checkable, checked))
     for child in children(node):
         walk(child, depth + 1, found, node.getRole(), quiet)
     if node.getRole() == pyatspi.ROLE_LIST and node.childCount > ROWS_READ and not quiet:
@@ -155,6 +159,12 @@ def main():
     for field in FIELDS:
         if not any(f[0] == pyatspi.ROLE_TEXT and f[1] == field for f in found):
             problems.append(f"no text field named {field!r}")
+    # The menus' check items say that they can be checked, and whether they are.
+    for item in ["Z punktami", "Standardowy", "Rozszerzony", "Domyślnie", "Według punktów"]:
+        rows = [f for f in found if f[1] == item and f[0] in
+                (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)]
+        if rows and not rows[0][7]:
+            problems.append(f"menu item {item!r} is not checkable")
     if not any(f[0] == pyatspi.ROLE_LIST and f[1] == "Znalezione wyrazy" and f[4] > 0 for f in found):
         problems.append("no list named 'Znalezione wyrazy' with rows")
     panels = [f[1] for f in found if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL]
