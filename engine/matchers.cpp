@@ -249,24 +249,41 @@ bool MatchRack::TestShortEnough(std::string_view word) const {
 // --- MatchWords ------------------------------------------------------------
 
 std::vector<std::string_view> CheckedWords(std::string_view input) {
+  // Players list words as they write them: "kot, pies; dom".
+  constexpr std::string_view kSeparators = " ,;";
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < input.size()) {
-    if (input[i] == ' ') {
+    if (kSeparators.find(input[i]) != std::string_view::npos) {
       ++i;
       continue;
     }
-    const std::size_t end = std::min(input.find(' ', i), input.size());
+    const std::size_t end = std::min(input.find_first_of(kSeparators, i), input.size());
     words.push_back(input.substr(i, end - i));
     i = end;
   }
   return words;
 }
 
+std::optional<std::string> LowerCaseOfCapitals(std::string_view word) {
+  std::string lower(word);
+  bool capital = false;
+  for (char& c : lower) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (UpperCaseCp1250(byte) != byte) return std::nullopt;  // a lower-case letter
+    const std::uint8_t lowered = LowerCaseCp1250(byte);
+    capital = capital || lowered != byte;
+    c = static_cast<char>(lowered);
+  }
+  if (!capital) return std::nullopt;
+  return lower;
+}
+
 MatchWords::MatchWords(std::string_view input, const KeyBytes& key) {
   for (const std::string_view word : CheckedWords(input)) {
     if (word.size() < 64) lengths_ |= std::uint64_t{1} << word.size();
     words_.insert(UnscrambleWord(word, key));
+    if (const auto lower = LowerCaseOfCapitals(word)) words_.insert(UnscrambleWord(*lower, key));
   }
 }
 

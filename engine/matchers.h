@@ -156,9 +156,15 @@ class MatchRack {
   StoredTileCodes codes_{};
 };
 
-// The words of a word check: the input split at its spaces (runs of them,
-// and those at either end, separate nothing), in input order.
+// The words of a word check: the input split at its spaces, commas and
+// semicolons (runs of them, and those at either end, separate nothing), in
+// input order.
 std::vector<std::string_view> CheckedWords(std::string_view input);
+
+// A word typed all in capitals (a letter at least, none in lower case) in
+// lower case, as a list spells it; nothing for any other word. A word check
+// looks for both.
+std::optional<std::string> LowerCaseOfCapitals(std::string_view word);
 
 // Words equal to one of the input's words (CheckedWords), case and all.
 class MatchWords {

@@ -81,7 +81,7 @@ class ResultDelivery {
   bool plain_;  // each word appended as it comes, without points
   ResultPoints points_;
   std::size_t found_ = 0;
-  std::vector<ScoredWord> gathered_;
+  GatheredResults gathered_;
   std::string flat_;
   std::vector<std::size_t> flat_ends_;
   std::vector<std::string> found_words_;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "search_request.h"
@@ -53,5 +55,24 @@ void CommonnessOrder(std::size_t count, WordAt word, const WordRanks& ranks,
   order.insert(order.begin(), ranked.size(), 0);
   for (std::size_t k = 0; k < ranked.size(); ++k) order[k] = static_cast<std::uint32_t>(ranked[k]);
 }
+
+// Words gathered for sorting, in one buffer. A root search of one letter
+// gathers millions: a string each and a sort by comparison took most of a
+// second, while points and lengths are small numbers that a counting sort
+// orders in one pass.
+class GatheredResults {
+ public:
+  void Add(std::string_view word, std::optional<int> points);
+  std::size_t Size() const { return ends_.size(); }
+  std::string_view Word(std::size_t index) const;
+  std::optional<int> Points(std::size_t index) const;
+  // The indexes of the words in `order`, as SortResults orders them.
+  std::vector<std::size_t> Sorted(SortOrder order) const;
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+  std::vector<std::int32_t> points_;  // -1 for none
+};
 
 }  // namespace literak

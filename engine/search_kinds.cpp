@@ -90,6 +90,11 @@ std::optional<InputRefusal> NeedsWords(std::string_view input) {
   if (CheckedWords(input).empty()) return Warning(std::string(kEmptyInput));
   for (const char c : input) {
     const auto byte = static_cast<std::uint8_t>(c);
+    // A list holds no word with either: the user meant a pattern.
+    if (c == '?' || (c >= '0' && c <= '9'))
+      return Warning(std::string(
+          "Sprawdzane wyrazy nie mogą zawierać znaku ? ani cyfr. Wzór z ? (np. k?t) "
+          "wpisz w „Szukaj wyrazów” (Ctrl+1), wzór z cyframi w „Ułóż sam” (Ctrl+5)."_cp1250));
     if (byte < 0x20 || byte == 0x7F)
       return Warning(RefusedCharacter(byte).append(" nie może stać w wyrazie."_cp1250));
   }
@@ -165,7 +170,7 @@ const std::array<SearchKind, 9> kKinds = {{
      .tiles = true},
     {.mode = SearchMode::Check,
      .name = "check",
-     .help = "whether each word of INPUT (split at spaces) is in the list",
+     .help = "whether each word of INPUT (split at spaces, commas, semicolons) is in the list",
      .scan = ScanWith<MatchWords>,
      .refusal = NeedsWords,
      .verdicts = true},

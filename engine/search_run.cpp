@@ -101,17 +101,29 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(query) {}
 
+namespace {
+
+// Between two of a long delivery's pauses for the view's events: a few
+// milliseconds of work.
+constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
+
+}  // namespace
+
 void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts) {
     found_words_.emplace_back(word);
-  } else if (by_commonness_) {
+    return;
+  }
+  // A prepared structure answers with no progress points of its own; the
+  // view still gets its events while millions of words are gathered.
+  if (found_ % kWordsBetweenPauses == 0) Progress();
+  if (by_commonness_) {
     flat_ += word;
     flat_ends_.push_back(flat_.size());
   } else if (gather_) {
     // Points are counted only where they are shown or ordered by.
-    gathered_.push_back({std::string(word), request_.points || request_.sort == SortOrder::Points
-                                                ? points_(word)
-                                                : std::nullopt});
+    gathered_.Add(
+        word, request_.points || request_.sort == SortOrder::Points ? points_(word) : std::nullopt);
   } else {
     view_.AppendScoredResult(word, points_(word));
   }
@@ -121,13 +133,20 @@ std::size_t ResultDelivery::Finish() {
   if (kind_.verdicts) {
     found_ = 0;
     std::sort(found_words_.begin(), found_words_.end());
+    const auto in_list = [&](std::string_view word) {
+      return std::binary_search(found_words_.begin(), found_words_.end(), word);
+    };
     for (const std::string_view word : CheckedWords(request_.input)) {
-      const bool in_list = std::binary_search(found_words_.begin(), found_words_.end(), word);
+      // A word typed in capitals is answered in the list's own spelling.
+      const auto lower = LowerCaseOfCapitals(word);
+      const bool as_typed = in_list(word);
+      const bool found = as_typed || (lower && in_list(*lower));
+      const std::string_view shown = found && !as_typed ? std::string_view(*lower) : word;
       if (kind_.bases)
-        view_.AppendBaseForms(word, in_list ? BaseFormsOf(word) : std::vector<std::string>{});
+        view_.AppendBaseForms(shown, found ? BaseFormsOf(shown) : std::vector<std::string>{});
       else
-        view_.AppendVerdict(word, in_list);
-      found_ += in_list ? 1 : 0;
+        view_.AppendVerdict(shown, found);
+      found_ += found ? 1 : 0;
     }
   } else if (by_commonness_) {
     const auto word = [&](std::size_t i) {
@@ -137,14 +156,30 @@ std::size_t ResultDelivery::Finish() {
     std::vector<std::uint64_t> ranked;
     std::vector<std::uint32_t> order;
     CommonnessOrder(flat_ends_.size(), word, *request_.ranks, ranked, order);
-    for (const std::uint32_t i : order) view_.AppendResult(word(i));
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
+      view_.AppendResult(word(order[n]));
+    }
   } else if (gather_) {
-    SortResults(gathered_, request_.sort, request_.ranks);
-    for (const ScoredWord& result : gathered_) {
+    std::vector<std::size_t> sorted;
+    if (request_.sort == SortOrder::Common && request_.ranks != nullptr) {
+      // With points shown, by commonness: the gathered words' own order.
+      std::vector<std::uint64_t> ranked;
+      std::vector<std::uint32_t> order;
+      CommonnessOrder(
+          gathered_.Size(), [&](std::size_t i) { return gathered_.Word(i); }, *request_.ranks,
+          ranked, order);
+      sorted.assign(order.begin(), order.end());
+    } else {
+      sorted = gathered_.Sorted(request_.sort);
+    }
+    for (std::size_t n = 0; n < sorted.size(); ++n) {
+      if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
+      const std::size_t i = sorted[n];
       if (request_.points)
-        view_.AppendScoredResult(result.word, result.points);
+        view_.AppendScoredResult(gathered_.Word(i), gathered_.Points(i));
       else
-        view_.AppendResult(result.word);
+        view_.AppendResult(gathered_.Word(i));
     }
   }
   view_.SetStatusText(0, FoundCountText(found_));

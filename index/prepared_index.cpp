@@ -535,13 +535,13 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
 
 void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
   std::vector<std::uint32_t> found;
-  for (const std::string_view word : CheckedWords(input)) {
+  const auto look_up = [&](std::string_view word) {
     const std::string stored = UnscrambleWord(word, key_);  // the same XOR scrambles
     const std::size_t length = word.size();
     if (length > kLongestColumnWord) {
       for (const std::uint32_t start : long_starts_)
         if (LineAt(start) == stored) found.push_back(start);
-      continue;
+      return;
     }
     Conditions conditions;
     for (std::size_t p = 0; p < length; ++p)
@@ -549,6 +549,10 @@ void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
     ForEachCandidate(length, conditions, [&](std::uint32_t start) {
       if (WordAt(start, length) == stored) found.push_back(start);
     });
+  };
+  for (const std::string_view word : CheckedWords(input)) {
+    look_up(word);
+    if (const auto lower = LowerCaseOfCapitals(word)) look_up(*lower);
   }
   DeliverInListOrder(found, sink);
 }

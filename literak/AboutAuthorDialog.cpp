@@ -18,10 +18,15 @@ TOautorze::TOautorze(QWidget* parent)
   ui->Label8->setText(QString::fromUtf8(about::AuthorWebAddress));
   ui->Label6->setText(QString::fromUtf8(about::ThanksMailAddress));
 
-  // Links: blue, underlined, with the hand cursor.
+  // Links: blue, underlined, with the hand cursor; an address the build
+  // left empty is no link.
   QFont underlined = WindowFont();
   underlined.setUnderline(true);
   for (QLabel* link : {ui->Label2, ui->Label8, ui->Label6}) {
+    if (link->text().isEmpty()) {
+      link->setText(QString::fromUtf8(about::NotGiven));
+      continue;
+    }
     link->setFont(underlined);
     QPalette palette = link->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
@@ -64,8 +69,14 @@ bool TOautorze::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TOautorze::Button1Click() { accept(); }
-void TOautorze::Label2Click() { platform::ShellOpen(AuthorMailTarget()); }
-void TOautorze::Label6Click() { platform::ShellOpen(ThanksMailTarget()); }
-void TOautorze::Label8Click() { platform::ShellOpen(AuthorWebTarget()); }
+void TOautorze::Label2Click() {
+  if (*about::AuthorMailAddress != '\0') platform::ShellOpen(AuthorMailTarget());
+}
+void TOautorze::Label6Click() {
+  if (*about::ThanksMailAddress != '\0') platform::ShellOpen(ThanksMailTarget());
+}
+void TOautorze::Label8Click() {
+  if (*about::AuthorWebAddress != '\0') platform::ShellOpen(AuthorWebTarget());
+}
 
 TOautorze::~TOautorze() = default;

@@ -1,10 +1,19 @@
 #include "AboutProgramDialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QUrl>
 
 #include "about_texts.h"
+#include "cp1250.h"
+#include "dialogs.h"
+#include "shell.h"
 #include "ui_AboutProgramDialog.h"
 #include "window_font.h"
+
+using namespace cp1250::literals;
 
 namespace {
 
@@ -43,12 +52,51 @@ TOprogramie::TOprogramie(QWidget* parent)
   ui->Memo1->installEventFilter(this);
   ui->Memo1->viewport()->installEventFilter(this);
 
+  // The read-me's name is a link that opens it.
+  QFont underlined = ui->Label3->font();
+  underlined.setUnderline(true);
+  ui->Label3->setFont(underlined);
+  QPalette link = ui->Label3->palette();
+  link.setColor(QPalette::WindowText, Qt::blue);
+  ui->Label3->setPalette(link);
+  ui->Label3->setCursor(Qt::PointingHandCursor);
+  ui->Label3->setToolTip(ReadmePath());
+  ui->Label3->installEventFilter(this);
+
   connect(ui->btnOK, &QPushButton::clicked, this, &TOprogramie::btnOKClick);
   ui->btnOK->setFocus();
   FinishLayout();
 }
 
+QString TOprogramie::ReadmePath() {
+  // Beside the program in the build tree, else with the package's
+  // documentation, found from the program's place or where it was meant to
+  // be installed.
+  const QString program = QCoreApplication::applicationDirPath();
+  for (const QString& path : {program + QStringLiteral("/CzytajTo.txt"),
+                              program + QStringLiteral("/../share/doc/literak/CzytajTo.txt"),
+                              QStringLiteral(LITERAK_README_INSTALLED)})
+    if (QFileInfo(path).isFile()) return QFileInfo(path).canonicalFilePath();
+  return {};
+}
+
+void TOprogramie::Label3Click() {
+  const QString path = ReadmePath();
+  if (path.isEmpty()) {
+    platform::MessageDlg(
+        "Nie znaleziono pliku CzytajTo.txt obok programu ani w jego dokumentacji."_cp1250,
+        platform::mtWarning, {platform::mbOK}, 0);
+    return;
+  }
+  platform::ShellOpen(QUrl::fromLocalFile(path).toString());
+}
+
 bool TOprogramie::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->Label3 && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    Label3Click();
+    return true;
+  }
   if (watched == ui->Memo1 && event->type() == QEvent::FocusIn) Memo1Enter();
   if (watched == ui->Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
     Memo1Click();

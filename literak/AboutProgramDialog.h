@@ -16,6 +16,9 @@ class TOprogramie : public TAboutDialog {
   explicit TOprogramie(QWidget* parent = nullptr);
   ~TOprogramie() override;
 
+  // CzytajTo.txt as the program finds it; empty when it is nowhere.
+  static QString ReadmePath();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -23,6 +26,7 @@ class TOprogramie : public TAboutDialog {
   void btnOKClick();
   void Memo1Click();
   void Memo1Enter();
+  void Label3Click();
 
   std::unique_ptr<Ui::TOprogramie> ui;
 };

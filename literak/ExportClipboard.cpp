@@ -22,7 +22,8 @@ void CopyWordListToClipboard(const TResultList& words, bool with_notes) {
     return;
   }
   if (words.Count() == 0) return;
-  QGuiApplication::clipboard()->setText(platform::FromCp1250(WordListText(words, with_notes)));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(WordListText(words, with_notes, TextForm::Utf8Lf)));
 }
 
 }  // namespace literak

@@ -1,7 +1,7 @@
 // "Do schowka": the found words on the clipboard as plain text.
 //
-// The clipboard holds Unicode text here, so the word-list text is converted
-// from Windows-1250 on the way; its CR LF line ends stay as they are. More
+// The clipboard holds Unicode text with LF line ends, as Linux programs
+// paste it. More
 // than 2000 words are refused with an information box, and an empty list
 // puts nothing there: in both cases the clipboard keeps what it held.
 #pragma once

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cp1250.h"
+#include "dialogs.h"
 #include "text.h"
 
 using namespace cp1250::literals;
@@ -16,6 +17,7 @@ namespace {
 
 QString Title() { return platform::FromCp1250("Zapisz znalezione wyrazy jako..."_cp1250); }
 QString TextFiles() { return platform::FromCp1250("Pliki tekstowe (*.txt)"_cp1250); }
+QString WindowsFiles() { return QStringLiteral("Windows-1250 (CR LF) (*.txt)"); }
 QString AllFiles() { return platform::FromCp1250("Wszystkie pliki (*.*)"_cp1250); }
 QString ProposedName() { return QStringLiteral("lista.txt"); }
 
@@ -48,19 +50,43 @@ void TreatAllFilesAsEveryFile(QFileDialog& dialog) {
   if (dialog.selectedNameFilter() == AllFiles()) model->setNameFilters({QStringLiteral("*")});
 }
 
+// Asks before a file is replaced; Qt's own question would speak English
+// where its translation is missing and take the program's boxes' place.
+class TReplaceAskingFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+      const QFileInfo file(files.constFirst());
+      if (file.exists() && !file.isDir() &&
+          platform::MessageDlg(platform::ToCp1250(QStringLiteral("Plik „%1” już istnieje.\rCzy "
+                                                                 "zastąpić go znalezionymi "
+                                                                 "wyrazami?")
+                                                      .arg(file.fileName())),
+                               platform::mtConfirmation, {platform::mbYes, platform::mbNo},
+                               0) != platform::mrYes)
+        return;
+    }
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<QFileDialog> TWordListSaveDialog::Create(QWidget* parent) const {
-  auto dialog = std::make_unique<QFileDialog>(parent, Title());
+  std::unique_ptr<QFileDialog> dialog = std::make_unique<TReplaceAskingFileDialog>(parent, Title());
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDefaultSuffix(QString());
-  dialog->setNameFilters({TextFiles(), AllFiles()});
+  dialog->setNameFilters({TextFiles(), WindowsFiles(), AllFiles()});
   // The filter first: choosing it would otherwise rewrite the name's
   // extension.
-  dialog->selectNameFilter(last_filter_.isEmpty() ? TextFiles() : last_filter_);
+  dialog->selectNameFilter(dialog->nameFilters().contains(last_filter_) ? last_filter_
+                                                                        : TextFiles());
   dialog->selectFile(last_path_.isEmpty() ? ProposedName() : last_path_);
   TreatAllFilesAsEveryFile(*dialog);
   return dialog;
@@ -72,4 +98,14 @@ std::optional<QString> TWordListSaveDialog::Execute(QWidget* parent) {
   last_path_ = dialog->selectedFiles().constFirst();
   last_filter_ = dialog->selectedNameFilter();
   return last_path_;
+}
+
+literak::TextForm TWordListSaveDialog::Form() const {
+  return last_filter_ == WindowsFiles() ? literak::TextForm::Windows1250CrLf
+                                        : literak::TextForm::Utf8Lf;
+}
+
+void TWordListSaveDialog::Restore(const QString& path, const QString& filter) {
+  last_path_ = path;
+  last_filter_ = filter;
 }

@@ -1,5 +1,7 @@
 #include "ExportText.h"
 
+#include "cp1250.h"
+
 namespace literak {
 
 std::string ExportedWord(const TResultList& words, std::size_t index, bool with_notes,
@@ -28,6 +30,14 @@ std::string WordListText(const TResultList& words, bool with_notes) {
     text += "\r\n";
   }
   return text;
+}
+
+std::string WordListText(const TResultList& words, bool with_notes, TextForm form) {
+  std::string text = WordListText(words, with_notes);
+  if (form == TextForm::Windows1250CrLf) return text;
+  // No word or note holds a CR: every one is a line end's.
+  std::erase(text, '\r');
+  return cp1250::ToUtf8(text);
 }
 
 }  // namespace literak

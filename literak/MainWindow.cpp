@@ -12,6 +12,8 @@
 #include "AboutProgramDialog.h"
 #include "OwnListMessages.h"
 #include "SearchButtons.h"
+#include "SearchCommands.h"
+#include "WindowSettings.h"
 #include "application.h"
 #include "cp1250.h"
 #include "dialogs.h"
@@ -29,8 +31,8 @@ using literak::DictionaryKind;
 namespace {
 
 // The form's size: the window opens at it and never gets smaller.
-constexpr int kClientWidth = 322;
-constexpr int kClientHeight = 351;
+// 8 pixels of room right of the field and the buttons, as left of the list.
+constexpr int kClientWidth = 329;
 constexpr int kPanel0Width = 200;
 // The longest text the field keeps, as long as a batch's line: more than
 // any search can use (a word check of thousands of words), short enough
@@ -55,14 +57,15 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  ui->ClientArea->setMinimumSize(kClientWidth, kClientHeight);
+  MakeSearchCommands();
+  ui->sBar1->resize(kClientWidth, ui->sBar1->height());
+  ui->ClientArea->setMinimumSize(kClientWidth, ui->sBar1->geometry().bottom() + 1);
 
   // Labels take the width of their text, as they would with any face.
   for (QLabel* label : {ui->lblZnalezione, ui->lblSzukany, ui->lblDlugosc})
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   // The anchors take the controls' places as they now stand.
   AnchorControls();
-  AddSearchTips();
   SetUpLengthFilter();
 
   ui->lstLista->setModel(&results_);
@@ -74,6 +77,8 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   panels_[0]->setFixedWidth(kPanel0Width);
   ui->sBar1->addWidget(panels_[0]);
   ui->sBar1->addWidget(panels_[1], 1);  // the last panel reaches to the right end
+  // ... but not into the window's edge, where its frame would not show.
+  ui->sBar1->setContentsMargins(0, 0, 3, 0);
 
   auto* dictionaries = new QActionGroup(this);
   dictionaries->addAction(ui->mnuStandard);
@@ -82,14 +87,26 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   checked_dictionary_ = ui->mnuStandard;
 
   ui->edText->setMaxLength(kLongestInput);
-  ui->edText->installEventFilter(this);
+  for (QWidget* field : {static_cast<QWidget*>(ui->edText), static_cast<QWidget*>(ui->edDlugoscOd),
+                         static_cast<QWidget*>(ui->edDlugoscDo)})
+    field->installEventFilter(this);
   using platform::Handler;
-  connect(ui->btnSzukaj, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnSzukajClick));
-  for (TIEButton* button : {ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka, ui->btnUluzSam,
-                            ui->btnZLiter, ui->btnSprawdz})
-    connect(button, &TIEButton::clicked, this, Handler(this, &TfrmMain::PrzyciskClick));
   ConnectSearchMenu();
   connect(ui->btnKoniec, &TIEButton::clicked, this, Handler(this, &TfrmMain::btnKoniecClick));
+  // Ctrl+Q ends the program as "Koniec" does, and like it waits out a run.
+  quit_ = new QAction(this);
+  quit_->setObjectName(QStringLiteral("actKoniec"));
+  quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit_->setShortcutContext(Qt::WindowShortcut);
+  addAction(quit_);
+  connect(quit_, &QAction::triggered, this, Handler(this, &TfrmMain::btnKoniecClick));
+  // The base forms show as the notes at once, for the words already shown.
+  connect(ui->mnuFormaPodstawowa, &QAction::toggled, this,
+          [this](bool show) { results_.ShowBaseForms(show); });
+  // A new order applies at once to the words shown.
+  for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
+                        ui->mnuSortujDlugosc, ui->mnuSortujPopularnosc})
+    connect(item, &QAction::triggered, this, Handler(this, &TfrmMain::RepeatLastSearch));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this,
           Handler(this, &TfrmMain::mnuRozszerzony1Click));
@@ -103,6 +120,7 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   setMinimumSize(sizeHint());
   resize(sizeHint());
   FormCreate();
+  RestoreSettings();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -129,8 +147,45 @@ void TfrmMain::SetWordList(literak::WordList list) {
   background_index_ = std::make_unique<literak::BackgroundIndex>(*word_list_);
 }
 
+void TfrmMain::RestoreSettings() {
+  const WindowSettings settings = LoadWindowSettings();
+  if (settings.dictionary == DictionaryKind::Extended) {
+    try {
+      SwitchDictionary(DictionaryKind::Extended, ui->mnuRozszerzony1);
+    } catch (const std::exception& error) {
+      platform::ShowException(error);
+    }
+  }
+  QAction* order = ui->mnuSortujDomyslnie;
+  if (settings.order == literak::SortOrder::List) order = ui->mnuSortujLista;
+  if (settings.order == literak::SortOrder::Points) order = ui->mnuSortujPunkty;
+  if (settings.order == literak::SortOrder::Length) order = ui->mnuSortujDlugosc;
+  if (settings.order == literak::SortOrder::Common) order = ui->mnuSortujPopularnosc;
+  order->setChecked(true);
+  ui->edDlugoscOd->setText(settings.length_from);
+  ui->edDlugoscDo->setText(settings.length_to);
+  ui->mnuZPunktami->setChecked(settings.with_notes);
+  SaveDlg.Restore(settings.export_path, settings.export_filter);
+  // A place off every screen (a monitor since unplugged) is not restored.
+  geometry_restored_ = !settings.geometry.isEmpty() && restoreGeometry(settings.geometry);
+}
+
+void TfrmMain::SaveSettings() {
+  WindowSettings settings;
+  settings.dictionary = checked_dictionary_ == ui->mnuRozszerzony1 ? DictionaryKind::Extended
+                                                                   : DictionaryKind::Standard;
+  settings.order = CheckedOrder();
+  settings.length_from = ui->edDlugoscOd->text();
+  settings.length_to = ui->edDlugoscDo->text();
+  settings.with_notes = ui->mnuZPunktami->isChecked();
+  settings.export_path = SaveDlg.LastPath();
+  settings.export_filter = SaveDlg.LastFilter();
+  settings.geometry = saveGeometry();
+  SaveWindowSettings(settings);
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) platform::CenterOnScreen(*this);
+  if (!event->spontaneous() && !geometry_restored_) platform::CenterOnScreen(*this);
   QMainWindow::showEvent(event);
 }
 
@@ -146,6 +201,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
+  SaveSettings();
   SetStatusText(0, "Proszę czekać. Dane są usuwane..."_cp1250);
   background_index_.reset();
   word_list_.reset();
@@ -161,12 +217,17 @@ template <class Run>
 void TfrmMain::RunSearch(Run&& run) {
   static const literak::WordList kNoWords;
   running_ = true;
+  // While the run holds the window, command keys reach nothing (see
+  // eventFilter); typing into the fields goes on.
+  qApp->installEventFilter(this);
   try {
     run(word_list_ ? *word_list_ : kNoWords);
   } catch (...) {
+    qApp->removeEventFilter(this);
     running_ = false;
     throw;
   }
+  qApp->removeEventFilter(this);
   running_ = false;
   ShowDamagedDataWarning();
   if (close_requested_) {
@@ -184,43 +245,73 @@ std::optional<SearchChoices> TfrmMain::Choices() {
     ShowWarning("Długość „od” nie może być większa niż „do”."_cp1250);
     return std::nullopt;
   }
-  if (ui->mnuSortujLista->isChecked()) choices.order = literak::SortOrder::List;
-  if (ui->mnuSortujPunkty->isChecked()) choices.order = literak::SortOrder::Points;
-  if (ui->mnuSortujDlugosc->isChecked()) choices.order = literak::SortOrder::Length;
+  choices.order = CheckedOrder();
+  choices.ranks = ranks_;
   return choices;
 }
 
-void TfrmMain::btnSzukajClick() {
-  const std::string input = InputText();
+std::optional<literak::SortOrder> TfrmMain::CheckedOrder() const {
+  if (ui->mnuSortujLista->isChecked()) return literak::SortOrder::List;
+  if (ui->mnuSortujPunkty->isChecked()) return literak::SortOrder::Points;
+  if (ui->mnuSortujDlugosc->isChecked()) return literak::SortOrder::Length;
+  if (ui->mnuSortujPopularnosc->isChecked()) return literak::SortOrder::Common;
+  return std::nullopt;
+}
+
+void TfrmMain::btnSzukajClick() { SearchClick(SearchCommands().front()); }
+
+void TfrmMain::SearchClick(const SearchCommand& command) { Search(command, InputText()); }
+
+void TfrmMain::RepeatLastSearch() {
+  if (last_command_ != nullptr && !running_) Search(*last_command_, last_input_);
+}
+
+void TfrmMain::Search(const SearchCommand& command, const std::string& input) {
   const std::optional<SearchChoices> choices = Choices();
   if (!choices) return;
+  last_command_ = &command;
+  last_input_ = input;
   RunSearch([&](const literak::WordList& list) {
-    literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), list, *this);
+    if (SearchModeOfButton(command.button) == literak::SearchMode::Pattern)
+      literak::RunSearch(ButtonRequest(literak::SearchMode::Pattern, input, *choices), list, *this);
+    else
+      RunButtonSearch(command.button, input, *choices, list, *this);
   });
 }
 
-void TfrmMain::PrzyciskClick() {
-  const std::string name = sender() ? sender()->objectName().toStdString() : std::string();
-  const std::string input = InputText();
-  const std::optional<SearchChoices> choices = Choices();
-  if (!choices) return;
-  RunSearch(
-      [&](const literak::WordList& list) { RunButtonSearch(name, input, *choices, list, *this); });
-}
-
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->edText && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-      return edTextKeyPress(QChar(13));
+  if (running_ && IsCommandKey(*event)) return true;
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (watched == ui->edText && enter) return edTextKeyPress(QChar(13));
+  // Enter in a length field applies the new limits to the last search.
+  if ((watched == ui->edDlugoscOd || watched == ui->edDlugoscDo) && enter) {
+    platform::RunHandler([this] { RepeatLastSearch(); });
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::IsCommandKey(const QEvent& event) {
+  // A disabled menu still takes Alt and its letter into the menu bar's
+  // keyboard mode, which then eats what the user types after the run; a
+  // shortcut would run its command once enabled again. Such keys are
+  // dropped while a run lasts, on their way to any object.
+  const QEvent::Type type = event.type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+      type != QEvent::Shortcut)
+    return false;
+  if (type == QEvent::Shortcut) return true;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key.key() == Qt::Key_Alt || key.key() == Qt::Key_Control || key.key() == Qt::Key_Meta ||
+         (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
 }
 
 bool TfrmMain::edTextKeyPress(QChar key) {
   // While a run is going on the search buttons are disabled, and Enter
   // starts nothing either.
-  if (key == QChar(13) && ui->btnSzukaj->isEnabled()) btnSzukajClick();
+  if (key == QChar(13) && !running_) btnSzukajClick();
   return key == QChar(13);
 }
 
@@ -253,9 +344,9 @@ void TfrmMain::ProcessPendingEvents() {
 }
 
 void TfrmMain::DisableCommands() {
-  for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
-    button->setEnabled(false);
+  for (TIEButton* button : search_buttons_) button->setEnabled(false);
+  ui->btnKoniec->setEnabled(false);
+  quit_->setEnabled(false);
   // The items themselves too: a shortcut reaches an item past its menu.
   ui->mnuSzukaj->menuAction()->setEnabled(false);
   for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(false);
@@ -265,9 +356,13 @@ void TfrmMain::DisableCommands() {
 
 void TfrmMain::EnableCommands() {
   results_.Publish();
-  for (TIEButton* button : {ui->btnSzukaj, ui->btnAnagram, ui->btnRdzen, ui->btnKoncowka,
-                            ui->btnUluzSam, ui->btnZLiter, ui->btnSprawdz, ui->btnKoniec})
-    button->setEnabled(true);
+  // Keys and clicks that came in during the run reach the commands now,
+  // while these are still disabled, and do nothing: carried out after the
+  // run they would act on a window the user no longer saw.
+  ProcessPendingEvents();
+  for (TIEButton* button : search_buttons_) button->setEnabled(true);
+  ui->btnKoniec->setEnabled(true);
+  quit_->setEnabled(true);
   // The items themselves too: a shortcut reaches an item past its menu.
   ui->mnuSzukaj->menuAction()->setEnabled(true);
   for (QAction* item : ui->mnuSzukaj->actions()) item->setEnabled(true);

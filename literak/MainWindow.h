@@ -19,12 +19,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DataCheck.h"
 #include "ExportSaveDialog.h"
 #include "OwnListDialog.h"
 #include "ResultList.h"
 #include "SearchButtons.h"
+#include "SearchCommands.h"
 #include "background_index.h"
 #include "dictionary.h"
 #include "search_view.h"
@@ -32,6 +34,7 @@
 namespace platform {
 class TStatusPanel;
 }
+class TIEButton;
 
 namespace Ui {
 class TfrmMain;
@@ -50,6 +53,10 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // program file, and warns when one is damaged (once a search under way
   // has ended).
   void CheckProgramData(std::vector<literak::DataPart> parts, DataCheck::ProgramFile file);
+
+  // The commonness ranks "Według popularności" orders by (the program's
+  // built-in ones); without them that order is the list's.
+  void SetWordRanks(const literak::WordRanks* ranks) { ranks_ = ranks; }
 
   // SearchView.
   void SetStatusText(int panel, std::string_view text) override;
@@ -77,14 +84,26 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
 
   void FormCreate();
   void FormClose();
+  // The choices of the last run (WindowSettings.h), and keeping them for the
+  // next.
+  void RestoreSettings();
+  void SaveSettings();
   void btnSzukajClick();
-  void PrzyciskClick();
+  void SearchClick(const SearchCommand& command);
+  // The search of `command` on `input` with the length filter and order as
+  // they stand now.
+  void Search(const SearchCommand& command, const std::string& input);
+  // The last search again, on its own input, with the filter and order as
+  // they now stand: a new order or new limits apply to the words shown.
+  void RepeatLastSearch();
   bool edTextKeyPress(QChar key);
+  static bool IsCommandKey(const QEvent& event);
   void btnKoniecClick();
 
-  // MainWindowLayout.cpp: the Szukaj menu, the search tips, the anchors.
+  // MainWindowLayout.cpp: the search buttons and items from their table,
+  // the Szukaj menu, the length filter, the anchors.
+  void MakeSearchCommands();
   void ConnectSearchMenu();
-  void AddSearchTips();
   void SetUpLengthFilter();
   void AnchorControls();
   void mnuStandardClick();
@@ -122,6 +141,8 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   // The length filter and the order as the user set them; nothing, after a
   // warning, for a filter whose "od" is above its "do".
   std::optional<SearchChoices> Choices();
+  // The order chosen in "Sortuj"; nothing for "Domyślnie".
+  std::optional<literak::SortOrder> CheckedOrder() const;
   // The list in use, and what a search prepares from it; the preparations
   // go before the list is replaced.
   void SetWordList(literak::WordList list);
@@ -132,7 +153,14 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   std::unique_ptr<literak::BackgroundIndex> background_index_;
   TResultList results_;
   platform::TStatusPanel* panels_[2] = {};
+  std::vector<TIEButton*> search_buttons_;
+  std::vector<QAction*> search_items_;
+  QAction* quit_ = nullptr;
+  const literak::WordRanks* ranks_ = nullptr;
   QAction* checked_dictionary_ = nullptr;
+  const SearchCommand* last_command_ = nullptr;
+  std::string last_input_;
+  bool geometry_restored_ = false;
   bool running_ = false;
   bool close_requested_ = false;
   std::unique_ptr<DataCheck> data_check_;

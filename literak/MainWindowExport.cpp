@@ -48,7 +48,8 @@ void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_, Ex
 void TfrmMain::Dopliku1Click() {
   const std::optional<QString> path = SaveDlg.Execute(this);
   if (!path) return;
-  literak::WriteFileAtomically(*path, literak::WordListText(results_, ExportNotes()));
+  literak::WriteFileAtomically(*path,
+                               literak::WordListText(results_, ExportNotes(), SaveDlg.Form()));
 }
 
 QPrinter& TfrmMain::Printer() {

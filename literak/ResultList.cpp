@@ -2,6 +2,7 @@
 
 #include "list_box.h"
 #include "text.h"
+#include "word_forms_search.h"
 
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -10,6 +11,7 @@ void TResultList::Append(std::string_view word, std::string_view note) {
     has_notes_ = true;
     for (std::size_t i = 0; i < ends_.size(); ++i) note_ends_.Append(0);
   }
+  if (ends_.size() == 0 || word.size() > Word(longest_).size()) longest_ = ends_.size();
   text_.Append(word.data(), word.size());
   ends_.Append(static_cast<std::uint32_t>(text_.size()));
   if (has_notes_) {
@@ -25,8 +27,15 @@ void TResultList::Clear() {
   notes_.Clear();
   note_ends_.Clear();
   has_notes_ = false;
+  longest_ = 0;
   published_ = 0;
   endResetModel();
+}
+
+void TResultList::ShowBaseForms(bool show) {
+  if (show == show_bases_) return;
+  show_bases_ = show;
+  if (published_ > 0) emit dataChanged(index(0), index(published_ - 1), {platform::kNoteRole});
 }
 
 void TResultList::Publish() {
@@ -56,6 +65,14 @@ QVariant TResultList::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= published_) return {};
   const auto row = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole) return platform::FromCp1250(Word(row));
+  if (role == platform::kNoteRole && show_bases_) {
+    std::string bases;
+    for (const std::string& base : literak::BaseFormsOf(Word(row)))
+      bases += (bases.empty() ? "" : ", ") + base;
+    return platform::FromCp1250(bases.empty() ? std::string("-") : bases);
+  }
   if (role == platform::kNoteRole && HasNotes()) return platform::FromCp1250(Note(row));
+  if (role == platform::kLongestTextRole && longest_ < static_cast<std::size_t>(published_))
+    return platform::FromCp1250(Word(longest_));
   return {};
 }

@@ -36,6 +36,10 @@ class TResultList : public QAbstractListModel {
   // The word's note, empty where it has none.
   std::string_view Note(std::size_t index) const;
   bool HasNotes() const { return has_notes_; }
+  // Whether the list shows each word's base forms as its note, in place of
+  // the note it holds; looked up for the rows painted only, and never
+  // exported.
+  void ShowBaseForms(bool show);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -46,5 +50,7 @@ class TResultList : public QAbstractListModel {
   literak::GrowableBuffer<char> notes_;
   literak::GrowableBuffer<std::uint32_t> note_ends_;  // empty until the first note
   bool has_notes_ = false;
+  bool show_bases_ = false;
+  std::size_t longest_ = 0;  // the index of the longest word, by its bytes
   int published_ = 0;
 };

@@ -1,32 +1,13 @@
 #include "SearchButtons.h"
 
-#include <array>
-#include <utility>
-
+#include "SearchCommands.h"
 #include "search_kinds.h"
 
 using literak::SearchMode;
 
-namespace {
-
-// Each button by its component name, and the kind it starts by the kind's
-// name in the engine's table.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kButtons = {{
-    {"btnSzukaj", "pattern"},
-    {"btnAnagram", "anagram"},
-    {"btnRdzen", "root"},
-    {"btnKoncowka", "ending"},
-    {"btnUluzSam", "groups"},
-    {"btnZLiter", "rack"},
-    {"btnSprawdz", "check"},
-}};
-
-}  // namespace
-
 std::optional<SearchMode> SearchModeOfButton(std::string_view component_name) {
-  for (const auto& [button, kind_name] : kButtons)
-    if (button == component_name)
-      if (const literak::SearchKind* kind = literak::KindNamed(kind_name)) return kind->mode;
+  if (const SearchCommand* command = SearchCommandOfButton(component_name))
+    if (const literak::SearchKind* kind = literak::KindNamed(command->kind)) return kind->mode;
   return std::nullopt;
 }
 
@@ -39,6 +20,7 @@ literak::SearchRequest ButtonRequest(SearchMode mode, std::string_view input,
   request.sort = choices.order.value_or(mode == SearchMode::Rack ? literak::SortOrder::Points
                                                                  : literak::SortOrder::List);
   request.points = mode == SearchMode::Rack || request.sort == literak::SortOrder::Points;
+  request.ranks = choices.ranks;
   return request;
 }
 

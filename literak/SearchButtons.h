@@ -20,6 +20,8 @@ std::optional<literak::SearchMode> SearchModeOfButton(std::string_view component
 struct SearchChoices {
   literak::LengthRange length;
   std::optional<literak::SortOrder> order;
+  // What SortOrder::Common orders by; none gives list order.
+  const literak::WordRanks* ranks = nullptr;
 };
 
 // The request for a search of `mode` on `input` with the user's choices.

@@ -4,10 +4,13 @@
 
 namespace about {
 
-// Link targets; each is also the caption of its link.
-inline constexpr char AuthorMailAddress[] = "literak@example.org";
-inline constexpr char AuthorWebAddress[] = "https://example.org/literak/";
-inline constexpr char ThanksMailAddress[] = "slowniki@example.org";
+// Link targets; each is also the caption of its link. A build sets them
+// (the CMake cache variables LITERAK_AUTHOR_MAIL, LITERAK_AUTHOR_WEB and
+// LITERAK_THANKS_MAIL); one left empty shows as not given, with no link.
+inline constexpr char AuthorMailAddress[] = LITERAK_AUTHOR_MAIL;
+inline constexpr char AuthorWebAddress[] = LITERAK_AUTHOR_WEB;
+inline constexpr char ThanksMailAddress[] = LITERAK_THANKS_MAIL;
+inline constexpr char NotGiven[] = "(nie podano)";
 
 inline constexpr char AuthorLine[] = "Autorzy: zespół programu Literak";
 inline constexpr char ThanksLine[] = "Dziękujemy twórcom słowników sjp.pl,";

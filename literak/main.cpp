@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <locale>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "dialog_texts.h"
 #include "embedded_parts.h"
 #include "embedded_resources.h"
+#include "word_ranks.h"
 
 int main(int argc, char** argv) {
   // "literak --verify" checks the built-in data as literak-find --verify
@@ -45,7 +47,14 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&translator);
 
+  // The commonness ranks linked into the program; a damaged table leaves
+  // "Według popularności" in list order.
+  std::string problem;
+  const std::optional<literak::WordRanks> ranks =
+      literak::WordRanks::Open(literak::EmbeddedWordRanks(), problem);
+
   TfrmMain frmMain(literak::EmbeddedResources());
+  if (ranks) frmMain.SetWordRanks(&*ranks);
   // Once the window is up, its data are checked in the background.
   QTimer::singleShot(0, &frmMain, [&frmMain] {
     std::vector<literak::DataPart> parts = literak::EmbeddedParts();

@@ -118,6 +118,15 @@ void InstallAccessibleWidgets() {
             return new TListBoxAccessible(static_cast<TListBox*>(object));
           if (class_name == QLatin1String("platform::TStatusPanel"))
             return new TStatusPanelAccessible(static_cast<TStatusPanel*>(object));
+          // A form made straight from QWidget is a window of its own when
+          // it has no parent: Qt would call it a client area, which a
+          // screen reader takes for filler, not for the application's frame.
+          // Qt's own classes (a menu is a popup window too) keep theirs.
+          auto* widget = static_cast<QWidget*>(object);
+          if (widget->windowType() == Qt::Window && !class_name.startsWith(QLatin1Char('Q')) &&
+              class_name == QLatin1String(object->metaObject()->className()) &&
+              object->metaObject()->superClass() == &QWidget::staticMetaObject)
+            return new QAccessibleWidget(widget, QAccessible::Window);
           return nullptr;
         });
     return true;

@@ -4,6 +4,8 @@
 // - TListBox: a list, named by its label (the label's buddy), whose rows
 //   are list items named by their text, with the selected row marked.
 // - TStatusPanel: a static text whose name is the panel's text.
+// - A form derived straight from QWidget, shown as a window of its own: a
+//   window (a frame, over AT-SPI), as a main window is.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -36,8 +38,8 @@ class TStatusPanelAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override;
 };
 
-// Makes Qt ask for these interfaces for every list box and status panel;
-// once per process.
+// Makes Qt ask for these interfaces for every list box, status panel and
+// such form; once per process.
 void InstallAccessibleWidgets();
 
 }  // namespace platform

@@ -2,11 +2,13 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 
 #include "accessible_widgets.h"
@@ -134,6 +136,7 @@ void TListBox::paintEvent(QPaintEvent*) {
   const int width = viewport()->width();
   const QPalette& colours = palette();
   const int current = CurrentRow();
+  const int note_column = NoteColumn();
   for (int row = top, y = 0; row < count && y < viewport()->height(); ++row, y += item_height_) {
     const QRect line(0, y, width, item_height_);
     const bool selected = row == item_index_;
@@ -141,17 +144,79 @@ void TListBox::paintEvent(QPaintEvent*) {
       painter.fillRect(line, colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive,
                                            QPalette::Highlight));
     painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    const QModelIndex index = model_->index(row, 0);
-    const QString text = model_->data(index, Qt::DisplayRole).toString();
-    const QString note = model_->data(index, kNoteRole).toString();
-    QRect room = line.adjusted(2, 0, -2, 0);
-    if (!note.isEmpty()) {
-      painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note);
-      room.setRight(room.right() - painter.fontMetrics().horizontalAdvance(note) - 6);
-    }
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const RowLayout layout = LayOut(row, line, note_column);
+    if (!layout.note.isEmpty())
+      painter.drawText(layout.note_room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       layout.note);
+    painter.drawText(layout.text_room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     layout.text);
     if (row == current && hasFocus()) DrawFocusFrame(painter, line, selected);
   }
+}
+
+int TListBox::NoteColumn() const {
+  // Just past the widest text in sight, or the longest of the whole list
+  // (by its letters, which the model knows without a font).
+  const QFontMetrics metrics = fontMetrics();
+  int widest = 0;
+  if (Count() > 0)
+    widest =
+        metrics.horizontalAdvance(model_->data(model_->index(0, 0), kLongestTextRole).toString());
+  const int top = TopIndex();
+  for (int row = top; row < Count() && row < top + RowsInSight() + 1; ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(
+                                  model_->data(model_->index(row, 0), Qt::DisplayRole).toString()));
+  return 2 + widest + kNoteGap;
+}
+
+TListBox::RowLayout TListBox::LayOut(int row, const QRect& line, int note_column) const {
+  RowLayout layout;
+  const QModelIndex index = model_->index(row, 0);
+  const QString text = model_->data(index, Qt::DisplayRole).toString();
+  layout.note = model_->data(index, kNoteRole).toString();
+  const QFontMetrics metrics = fontMetrics();
+  QRect room = line.adjusted(2, 0, -2, 0);
+  if (!layout.note.isEmpty()) {
+    // The notes stand in a column next to the words, not at the far end of
+    // a wide list, where the eye loses the row; they keep their whole
+    // width, and a text too long gives way.
+    const int note_width = metrics.horizontalAdvance(layout.note);
+    const int column = std::max(room.left(), std::min(note_column, room.right() - note_width));
+    layout.note_room = QRect(column, room.top(), room.right() - column + 1, room.height());
+    room.setRight(column - kNoteGap);
+  }
+  layout.text_room = room;
+  layout.text = metrics.elidedText(text, Qt::ElideRight, room.width());
+  layout.cut = layout.text != text;
+  return layout;
+}
+
+QString TListBox::ShownText(int row) const {
+  if (row < 0 || row >= Count()) return {};
+  return LayOut(row, RowRect(row), NoteColumn()).text;
+}
+
+QRect TListBox::NoteRect(int row) const {
+  if (row < 0 || row >= Count()) return {};
+  const RowLayout layout = LayOut(row, RowRect(row), NoteColumn());
+  return layout.note.isEmpty() ? QRect() : layout.note_room;
+}
+
+bool TListBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int row = RowAt(help->pos().y());
+    if (row >= 0 && LayOut(row, RowRect(row), NoteColumn()).cut) {
+      QToolTip::showText(help->globalPos(),
+                         model_->data(model_->index(row, 0), Qt::DisplayRole).toString(),
+                         viewport(), RowRect(row));
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 int TListBox::CurrentRow() const {

@@ -21,6 +21,9 @@ namespace platform {
 // The model role of a row's note (its points, a verdict): drawn at the
 // row's right end and read after the row's text by assistive technology.
 inline constexpr int kNoteRole = Qt::UserRole + 1;
+// The model role, asked of the first row, of the longest text of all rows:
+// the notes stand in a column just past it.
+inline constexpr int kLongestTextRole = Qt::UserRole + 2;
 
 class TListBox : public QAbstractScrollArea {
   Q_OBJECT
@@ -45,8 +48,15 @@ class TListBox : public QAbstractScrollArea {
   // height in the viewport, or -1 where there is none.
   QRect RowRect(int row) const;
   int RowAt(int y) const;
+  // A row's text as painted: cut with "…" where the row has no room for it
+  // all (the whole text is then the row's tooltip).
+  QString ShownText(int row) const;
+  // Where a row's note is painted (empty for a row without one).
+  QRect NoteRect(int row) const;
 
  protected:
+  bool viewportEvent(QEvent* event) override;
+
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -59,6 +69,18 @@ class TListBox : public QAbstractScrollArea {
   // row, or the first while none is selected (-1 in an empty box).
   int CurrentRow() const;
   void DrawFocusFrame(QPainter& painter, const QRect& line, bool selected) const;
+  // Where a row's text and its note go, and the text as it fits.
+  struct RowLayout {
+    QRect text_room;
+    QRect note_room;
+    QString text;
+    QString note;
+    bool cut = false;
+  };
+  RowLayout LayOut(int row, const QRect& line, int note_column) const;
+  // Where the notes of the rows in sight begin.
+  int NoteColumn() const;
+  static constexpr int kNoteGap = 8;
   void UpdateScrollRange();
   void ScrollTo(int row);
   int RowsInSight() const;

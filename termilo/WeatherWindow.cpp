@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QShowEvent>
 
+#include "accessible_widgets.h"
 #include "dialogs.h"
 #include "screen.h"
 #include "text.h"
@@ -16,6 +17,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
   // The pictures are compiled into this library; a static library's
   // resources are registered only when asked for.
   Q_INIT_RESOURCE(termilo);
+  // A screen reader sees the form as the application's window.
+  platform::InstallAccessibleWidgets();
   ui->setupUi(this);
 
   // A fixed window whose title bar has no buttons: only "&Zamknij" ends the

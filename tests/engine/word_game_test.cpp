@@ -423,6 +423,9 @@ TEST_P(Refusals, SaysWhyInTheWindowsWords) {
 }
 
 constexpr std::string_view kEmpty = "Wprowadź odpowieni tekst do pola!";
+constexpr std::string_view kPatternInCheck =
+    "Sprawdzane wyrazy nie mogą zawierać znaku ? ani cyfr. Wzór z ? (np. k?t) wpisz w „Szukaj "
+    "wyrazów” (Ctrl+1), wzór z cyframi w „Ułóż sam” (Ctrl+5).";
 const std::string kNotATile = " nie jest płytką. Wpisz litery polskiego zestawu, a ? jako blank.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,7 +453,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CheckOnlySpaces", SearchMode::Check, "   ", std::string(kEmpty), false},
         RefusalCase{"CheckControl", SearchMode::Check, "kot\tpies",
                     "Znak o kodzie 9 nie może stać w wyrazie.", false},
-        RefusalCase{"CheckAnyPrintable", SearchMode::Check, "Kraków 5-latek x", "", false}),
+        RefusalCase{"CheckAnyPrintable", SearchMode::Check, "Kraków pięcio-latek x!", "", false},
+        RefusalCase{"CheckQuestionMark", SearchMode::Check, "kot?", std::string(kPatternInCheck),
+                    false},
+        RefusalCase{"CheckDigit", SearchMode::Check, "5-latek", std::string(kPatternInCheck),
+                    false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TileValues, AsTheGameCountsThem) {

@@ -6,6 +6,7 @@
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
 #include "MainWindow.h"
+#include "about_texts.h"
 #include "fixture_dictionaries.h"
 #include "forms.h"
 #include "test_application.h"
@@ -50,6 +51,11 @@ TEST_F(AboutDialogs, AboutTheProgramKeepsTheFocusOnOk) {
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_EQ(ui.Label3->text(), "Dodatkowe informacje w pliku \"CzytajTo.txt\"");
+  // The read-me is found (beside the program in the build tree) and the
+  // label is its link.
+  EXPECT_TRUE(TOprogramie::ReadmePath().endsWith("/CzytajTo.txt")) << "no CzytajTo.txt found";
+  EXPECT_TRUE(ui.Label3->font().underline());
+  EXPECT_EQ(ui.Label3->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(ui.Label8->text(), "Wersja 1.3.0.1 z dnia 27.05.2000");
   EXPECT_TRUE(ui.Label8->font().bold());
   EXPECT_EQ(ui.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
@@ -78,11 +84,26 @@ TEST_F(AboutDialogs, AboutTheAuthorLinksAndCloses) {
   EXPECT_EQ(dialog.size(), QSize(264, 141));
   EXPECT_EQ(ui.Label5->text(), "za udostępnienie słownika");
   EXPECT_GT(ui.Label5->x(), ui.Label6->x() + ui.Label6->width());
-  EXPECT_EQ(TOautorze::AuthorMailTarget(), "mailto:" + ui.Label2->text() + "?subject=Literak");
-  EXPECT_EQ(TOautorze::ThanksMailTarget(), "mailto:" + ui.Label6->text());
-  EXPECT_EQ(TOautorze::AuthorWebTarget(), ui.Label8->text());
-  EXPECT_TRUE(ui.Label2->font().underline());
-  EXPECT_EQ(ui.Label2->cursor().shape(), Qt::PointingHandCursor);
+  // Each address is the build's; one it left empty is shown as not given,
+  // with no link.
+  struct Link {
+    QLabel* label;
+    const char* address;
+    QString target;
+  };
+  for (const Link& link :
+       {Link{ui.Label2, about::AuthorMailAddress, TOautorze::AuthorMailTarget()},
+        Link{ui.Label6, about::ThanksMailAddress, TOautorze::ThanksMailTarget()},
+        Link{ui.Label8, about::AuthorWebAddress, TOautorze::AuthorWebTarget()}}) {
+    const bool given = *link.address != '\0';
+    EXPECT_EQ(link.label->text(), given ? QString::fromUtf8(link.address) : "(nie podano)");
+    EXPECT_EQ(link.label->font().underline(), given) << link.address;
+    EXPECT_EQ(link.label->cursor().shape() == Qt::PointingHandCursor, given) << link.address;
+    if (given) EXPECT_TRUE(link.target.contains(QString::fromUtf8(link.address)));
+  }
+  EXPECT_EQ(TOautorze::AuthorMailTarget(),
+            "mailto:" + QString::fromUtf8(about::AuthorMailAddress) + "?subject=Literak");
+  EXPECT_TRUE(ui.Label4->text().contains("sjp.pl")) << "the lists' source is thanked";
   bool closed_by_escape = true;
   WhenModalShows([&](QWidget& shown) {
     QTest::keyClick(&shown, Qt::Key_Escape);

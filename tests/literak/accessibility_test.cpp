@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMenu>
 
 #include "MainWindow.h"
 #include "fixture_dictionaries.h"
@@ -57,6 +58,46 @@ TEST(MainWindowAccessibility, TheTreeHoldsWhatAScreenReaderNeeds) {
   QAccessibleInterface* koniec = QAccessible::queryAccessibleInterface(FormOf(window).btnKoniec);
   koniec->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The menus' check items ("Z punktami", the lists, the orders) tell a
+// screen reader that they can be checked, and whether they are.
+TEST(MainWindowAccessibility, CheckItemsReportTheirState) {
+  platform::testing::TestApplication();
+  // The list box's and the panel's factory is in place, and leaves Qt's
+  // menus to Qt.
+  literak::testing::FixtureDictionaries dictionaries;
+  dictionaries.Add("slownik", {"kot"});
+  TfrmMain window(dictionaries);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto ui = FormOf(window);
+  ui.mnuSortujPunkty->setChecked(true);
+  struct Item {
+    QMenu* menu;
+    QAction* action;
+  };
+  for (const Item& item :
+       {Item{ui.Wyeksportuj1, ui.mnuZPunktami}, Item{ui.mnuSownik1, ui.mnuStandard},
+        Item{ui.mnuSownik1, ui.mnuRozszerzony1},
+        Item{ui.mnuSzukaj->findChild<QMenu*>("mnuSortuj"), ui.mnuSortujPunkty},
+        Item{ui.mnuSzukaj->findChild<QMenu*>("mnuSortuj"), ui.mnuSortujDlugosc}}) {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(item.menu);
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* found = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i)
+      if (QAccessibleInterface* child = menu->child(i);
+          child && child->text(QAccessible::Name) == item.action->text().remove('&'))
+        found = child;
+    ASSERT_NE(found, nullptr) << item.action->text().toStdString();
+    EXPECT_TRUE(found->state().checkable) << item.action->text().toStdString();
+    EXPECT_EQ(found->state().checked, item.action->isChecked())
+        << item.action->text().toStdString();
+  }
 }
 
 }  // namespace

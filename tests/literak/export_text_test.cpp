@@ -14,30 +14,36 @@ struct TextCase {
   const char* name;
   std::vector<std::string> words;  // UTF-8
   std::string bytes;
+  std::string utf8 = {};  // the Linux form
 };
 
 class WordListText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(WordListText, IsEachWordFollowedByCrLf) {
+TEST_P(WordListText, IsEachWordFollowedByItsLineEnd) {
   TResultList list;
   for (const std::string& word : GetParam().words) list.Append(cp1250::FromUtf8(word).bytes);
   EXPECT_EQ(literak::WordListText(list), GetParam().bytes);
+  EXPECT_EQ(literak::WordListText(list, false, literak::TextForm::Windows1250CrLf),
+            GetParam().bytes);
+  EXPECT_EQ(literak::WordListText(list, false, literak::TextForm::Utf8Lf), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Export, WordListText,
-    ::testing::Values(TextCase{"TwoWords", {"kot", "pies"}, std::string("kot\r\npies\r\n", 11)},
-                      TextCase{"Empty", {}, ""},
-                      TextCase{"PolishLettersAsWindows1250",
-                               {"źdźbło", "ąę"},
-                               "\x9F"
-                               "d"
-                               "\x9F"
-                               "b"
-                               "\xB3"
-                               "o\r\n"
-                               "\xB9\xEA\r\n"},
-                      TextCase{"EmptyWordKeepsItsLine", {"a", "", "b"}, "a\r\n\r\nb\r\n"}),
+    ::testing::Values(
+        TextCase{"TwoWords", {"kot", "pies"}, std::string("kot\r\npies\r\n", 11), "kot\npies\n"},
+        TextCase{"Empty", {}, "", ""},
+        TextCase{"PolishLettersAsWindows1250",
+                 {"źdźbło", "ąę"},
+                 "\x9F"
+                 "d"
+                 "\x9F"
+                 "b"
+                 "\xB3"
+                 "o\r\n"
+                 "\xB9\xEA\r\n",
+                 "źdźbło\nąę\n"},
+        TextCase{"EmptyWordKeepsItsLine", {"a", "", "b"}, "a\r\n\r\nb\r\n", "a\n\nb\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Notes (points, verdicts) leave only when asked for, after a tab; a list
@@ -50,6 +56,7 @@ TEST(WordListTextNotes, GoAlongOnlyWhenAskedFor) {
   EXPECT_EQ(literak::WordListText(list), "kot\r\ntok\r\nko\r\n");
   EXPECT_EQ(literak::WordListText(list, true), "kot\r\ntok\t5\r\nko\t3\r\n");
   EXPECT_EQ(literak::ExportedWord(list, 1, true, ' '), "tok 5");
+  EXPECT_EQ(literak::WordListText(list, true, literak::TextForm::Utf8Lf), "kot\ntok\t5\nko\t3\n");
   list.Clear();
   list.Append("kot");
   EXPECT_FALSE(list.HasNotes()) << "a cleared list starts without notes";

@@ -3,6 +3,7 @@
 // leaves and the boxes that report a refusal or an error.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -130,7 +131,7 @@ TEST_P(ClipboardLimit, CopiesUpTo2000WordsAndKeepsTheClipboardOtherwise) {
   Form().Doschowka1->trigger();
 
   QString expected;
-  for (const std::string& word : words) expected += QString::fromStdString(word) + "\r\n";
+  for (const std::string& word : words) expected += QString::fromStdString(word) + "\n";
   EXPECT_EQ(QGuiApplication::clipboard()->text(), GetParam().copied ? expected : "poprzednia");
   if (GetParam().count > 2000) {
     EXPECT_EQ(box.caption, "Informacja");
@@ -150,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Export, ClipboardLimit,
                                            ClipboardCase{"Over2000", 2001, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ExportCommands, ClipboardHoldsPolishLettersAsUnicodeWithCrLf) {
+TEST_F(ExportCommands, ClipboardHoldsPolishLettersAsUnicodeWithLf) {
   List({"kot", "źdźbło", "ĄĘŚĆ"});
   Form().Doschowka1->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\r\nźdźbło\r\nĄĘŚĆ\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\nźdźbło\nĄĘŚĆ\n");
 }
 
 // --- Do pliku --------------------------------------------------------------
@@ -167,14 +168,15 @@ TEST_F(ExportCommands, SaveDialogProposesListaTxtThenRemembersPathAndFilter) {
     EXPECT_EQ(dialog.windowTitle(), "Zapisz znalezione wyrazy jako...");
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.nameFilters(),
-              QStringList({"Pliki tekstowe (*.txt)", "Wszystkie pliki (*.*)"}));
+              QStringList({"Pliki tekstowe (*.txt)", "Windows-1250 (CR LF) (*.txt)",
+                           "Wszystkie pliki (*.*)"}));
     EXPECT_EQ(dialog.selectedNameFilter(), "Pliki tekstowe (*.txt)");
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog.defaultSuffix(), "");
     EXPECT_EQ(NameField(dialog).text(), "lista.txt");
 
     // Choosing "every file" keeps the typed name and hides no file.
-    QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+    QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_End);
     EXPECT_EQ(dialog.selectedNameFilter(), "Wszystkie pliki (*.*)");
     EXPECT_EQ(NameField(dialog).text(), "lista.txt");
     EXPECT_EQ(dialog.findChild<QFileSystemModel*>()->nameFilters(), QStringList{"*"});
@@ -182,7 +184,7 @@ TEST_F(ExportCommands, SaveDialogProposesListaTxtThenRemembersPathAndFilter) {
   });
   Form().Dopliku1->trigger();
   // Typed without an extension, the name stays without one.
-  EXPECT_EQ(Contents(chosen), QByteArray("kot\r\npies\r\n"));
+  EXPECT_EQ(Contents(chosen), QByteArray("kot\npies\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wyniki"});
 
   List({"dom"});
@@ -194,10 +196,43 @@ TEST_F(ExportCommands, SaveDialogProposesListaTxtThenRemembersPathAndFilter) {
     dialog.reject();
   });
   Form().Dopliku1->trigger();
-  EXPECT_EQ(Contents(chosen), QByteArray("kot\r\npies\r\n"));  // cancelled: nothing written
+  EXPECT_EQ(Contents(chosen), QByteArray("kot\npies\n"));  // cancelled: nothing written
 }
 
-TEST_F(ExportCommands, SaveOntoAnExistingFileReplacesItWithoutAQuestion) {
+// The text's form is the file type's: UTF-8 with LF, or Windows-1250 with
+// CR LF for Windows programs; the choice is kept for the next save.
+TEST_F(ExportCommands, FileTypeChoosesUtf8OrWindows1250AndIsKept) {
+  QTemporaryDir dir;
+  List({"kąt", "żółw"});
+  WhenSaveDialogShows([&](QFileDialog& dialog) { SaveAs(dialog, dir.filePath("utf8.txt")); });
+  Form().Dopliku1->trigger();
+  EXPECT_EQ(Contents(dir.filePath("utf8.txt")), QByteArray("kąt\nżółw\n"));
+
+  WhenSaveDialogShows([&](QFileDialog& dialog) {
+    dialog.selectNameFilter("Windows-1250 (CR LF) (*.txt)");
+    SaveAs(dialog, dir.filePath("windows.txt"));
+  });
+  Form().Dopliku1->trigger();
+  EXPECT_EQ(Contents(dir.filePath("windows.txt")), QByteArray("k\xB9t\r\n\xBF\xF3\xB3w\r\n"));
+
+  WhenSaveDialogShows([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.selectedNameFilter(), "Windows-1250 (CR LF) (*.txt)");
+    dialog.reject();
+  });
+  Form().Dopliku1->trigger();
+}
+
+struct ReplaceCase {
+  const char* name;
+  const char* answer;  // the button's object name
+  QByteArray left;     // what the file holds afterwards
+};
+
+class ReplaceQuestion : public ExportCommands, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// Saving onto an existing file asks first: "Nie" goes back to the dialog and
+// leaves the file as it was, "Tak" replaces it.
+TEST_P(ReplaceQuestion, AsksBeforeAnExistingFileIsReplaced) {
   QTemporaryDir dir;
   const QString existing = dir.filePath("lista.txt");
   {
@@ -206,12 +241,38 @@ TEST_F(ExportCommands, SaveOntoAnExistingFileReplacesItWithoutAQuestion) {
     file.write("stara lista, dłuższa od nowej\r\n");
   }
   List({"kąt"});
-  const UnexpectedBoxes boxes;
-  WhenSaveDialogShows([&](QFileDialog& dialog) { SaveAs(dialog, existing); });
+  QString question;
+  bool dialog_stays = false;
+  WhenSaveDialogShows([&](QFileDialog& dialog) {
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      poll->stop();
+      question = box->text();
+      for (QAbstractButton* button : box->buttons())
+        if (button->objectName() == GetParam().answer) button->click();
+      // "Nie" leaves the dialog open; the test closes it.
+      if (std::string_view(GetParam().answer) == "No")
+        QTimer::singleShot(20, &dialog, [&] {
+          dialog_stays = dialog.isVisible();
+          dialog.reject();
+        });
+    });
+    poll->start(5);
+    SaveAs(dialog, existing);
+  });
   Form().Dopliku1->trigger();
-  EXPECT_EQ(boxes.Texts(), QStringList());
-  EXPECT_EQ(Contents(existing), QByteArray("k\xB9t\r\n"));
+  EXPECT_EQ(question, "Plik „lista.txt” już istnieje.\nCzy zastąpić go znalezionymi wyrazami?");
+  EXPECT_EQ(dialog_stays, std::string_view(GetParam().answer) == "No");
+  EXPECT_EQ(Contents(existing), GetParam().left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Export, ReplaceQuestion,
+                         ::testing::Values(ReplaceCase{"No", "No",
+                                                       "stara lista, dłuższa od nowej\r\n"},
+                                           ReplaceCase{"Yes", "Yes", "kąt\n"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ExportCommands, EmptyListSavesAnEmptyFile) {
   QTemporaryDir dir;

@@ -5,14 +5,20 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <algorithm>
 #include <locale>
+#include <set>
 
 #include "MainWindow.h"
+#include "WindowSettings.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
 #include "dialogs.h"
@@ -133,15 +139,25 @@ TEST_F(MainWindow, OpensAsDescribed) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
   EXPECT_EQ(window.windowTitle(), "Literak");
-  EXPECT_EQ(ui.ClientArea->size(), QSize(322, 351));
+  EXPECT_EQ(ui.ClientArea->size(), QSize(329, 383));
   EXPECT_EQ(window.minimumSize(), window.size());
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 303));
+  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 335));
   EXPECT_EQ(ui.edText->geometry(), QRect(176, 24, 145, 21));
-  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 302, 145, 25));
-  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 329, 322, 22));
+  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 334, 145, 25));
+  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 361, 329, 22));
+  // The field, the "do" field and the buttons keep off the window's edge
+  // by as much as the list does on the left.
+  for (const QWidget* control :
+       std::initializer_list<const QWidget*>{ui.edText, ui.edDlugoscDo, ui.btnKoniec})
+    EXPECT_EQ(ui.ClientArea->width() - (control->geometry().right() + 1), ui.lstLista->x())
+        << control->objectName().toStdString();
+  // The right status panel's frame shows whole, inside the window.
+  const QWidget* time_panel = window.findChild<QWidget*>("sBar1Panel1");
+  EXPECT_LT(time_panel->mapTo(&window, time_panel->rect().bottomRight()).x(), window.width() - 1)
+      << time_panel->geometry().right() << " of " << ui.sBar1->width();
   EXPECT_EQ(ui.btnUluzSam->Caption(), "Ułóż sam");
   EXPECT_EQ(ui.btnSzukaj->TransparentColor(), QColor(Qt::black));
   EXPECT_TRUE(ui.mnuStandard->isChecked());
@@ -348,8 +364,10 @@ TEST_P(SearchButtons, SayWhatTheyFindInTheirTipAndMenuItem) {
   EXPECT_FALSE(button->toolTip().isEmpty());
   EXPECT_TRUE(button->toolTip().contains("np. "))
       << "an example: " << button->toolTip().toStdString();
-  EXPECT_EQ((*item)->statusTip(), button->toolTip());
-  EXPECT_EQ(button->accessibleDescription(), button->toolTip());
+  // The tooltip is rich text, so that it wraps; it says what the others say.
+  EXPECT_TRUE(Qt::mightBeRichText(button->toolTip()));
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText(), (*item)->statusTip());
+  EXPECT_EQ(button->accessibleDescription(), (*item)->statusTip());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -410,6 +428,60 @@ TEST_F(MainWindow, WordCheckGivesAVerdictInWordsForEachWord) {
   EXPECT_EQ(StatusText(window, 0), "Znaleziono 2 wyrazy");
 }
 
+struct CheckCase {
+  const char* name;
+  const char* input;
+  std::vector<QString> rows;
+  const char* count;
+};
+
+class WordCheck : public MainWindow, public ::testing::WithParamInterface<CheckCase> {};
+
+// Players type words as they write them: in capitals, or listed with commas
+// and semicolons. A word in capitals is answered in the list's spelling.
+TEST_P(WordCheck, TakesCapitalsCommasAndSemicolons) {
+  TfrmMain& window = Open();
+  Type(GetParam().input);
+  SearchByShortcut(Qt::Key_7);
+  EXPECT_EQ(ShownRows(), GetParam().rows);
+  EXPECT_EQ(StatusText(window, 0), QString::fromUtf8(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WordCheck,
+    ::testing::Values(
+        CheckCase{"Capitals", "KOT PIES", {"kot tak", "pies tak"}, "Znaleziono 2 wyrazy"},
+        CheckCase{"PolishCapitals",
+                  "ŹDŹBŁO RADOŚĆ KĄT",
+                  {"źdźbło tak", "radość tak", "kąt tak"},
+                  "Znaleziono 3 wyrazy"},
+        CheckCase{
+            "MixedCaseIsTakenAsTyped", "Kot KOTY", {"Kot nie", "KOTY nie"}, "Znaleziono 0 wyrazów"},
+        CheckCase{"CommasAndSemicolons",
+                  "kot, pies;dom ,;kit",
+                  {"kot tak", "pies tak", "dom tak", "kit tak"},
+                  "Znaleziono 4 wyrazy"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A question mark or a digit is a pattern's: the check refuses it and says
+// where such a search is, and the words shown stay.
+TEST_F(MainWindow, WordCheckRefusesAPatternAndPointsToItsSearch) {
+  TfrmMain& window = Open();
+  Type("k?t");
+  QTest::mouseClick(FormOf(window).btnSzukaj, Qt::LeftButton);
+  for (const char* input : {"kot?", "k0t pies"}) {
+    Type(input);
+    Box box;
+    CaptureNextBox(box);
+    QTest::mouseClick(FormOf(window).btnSprawdz, Qt::LeftButton);
+    EXPECT_EQ(box.icon, QMessageBox::Warning) << input;
+    EXPECT_TRUE(box.text.contains("Szukaj wyrazów")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Ctrl+1")) << box.text.toStdString();
+    EXPECT_EQ(ShownWords().size(), 3u) << input;
+    EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy") << input;
+  }
+}
+
 TEST_F(MainWindow, LengthFilterNarrowsEverySearch) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
@@ -465,15 +537,178 @@ TEST_F(MainWindow, SortChoiceOrdersEverySearch) {
   EXPECT_FALSE(ui.mnuSortujDomyslnie->isChecked()) << "the order choices are one radio group";
 }
 
+// A new order, or new limits confirmed with Enter, apply at once to the
+// words shown: the last search runs again on its own input, whatever the
+// field holds by then.
+TEST_F(MainWindow, NewOrderOrLimitsApplyAtOnceToTheWordsShown) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  Type("o");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
+  Type("x");
+  ui.mnuSortujDlugosc->trigger();
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość", "kot", "tok", "dom"}));
+  // Without commonness ranks (a test's lists have none), by commonness is
+  // the list's order.
+  QAction* common = window.findChild<QAction*>("mnuSortujPopularnosc");
+  ASSERT_NE(common, nullptr);
+  common->trigger();
+  EXPECT_TRUE(common->isChecked());
+  EXPECT_FALSE(ui.mnuSortujDlugosc->isChecked()) << "one of the order choices";
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
+  ui.mnuSortujDomyslnie->trigger();
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "źdźbło", "radość", "dom"}));
+  ui.edDlugoscOd->setText("6");
+  QTest::keyClick(ui.edDlugoscOd, Qt::Key_Return);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"źdźbło", "radość"}));
+  ui.edDlugoscOd->clear();
+  ui.edDlugoscDo->setText("3");
+  QTest::keyClick(ui.edDlugoscDo, Qt::Key_Enter);
+  EXPECT_EQ(ShownWords(), (std::vector<QString>{"kot", "tok", "dom"}));
+  EXPECT_EQ(StatusText(window, 0), "Znaleziono 3 wyrazy");
+  EXPECT_EQ(ui.edText->text(), "x") << "the field keeps what the user typed";
+}
+
+// Within a menu, no two items share an access key.
+TEST_F(MainWindow, MenuItemsHaveDistinctAccessKeys) {
+  const auto ui = FormOf(Open());
+  for (const QMenu* menu : ui.mnuMainMenu1->findChildren<QMenu*>()) {
+    std::set<QChar> keys;
+    for (const QAction* item : menu->actions()) {
+      const QString text = item->text();
+      const qsizetype amp = text.indexOf('&');
+      if (item->isSeparator() || amp < 0) continue;
+      EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second)
+          << menu->title().toStdString() << ": " << text.toStdString();
+    }
+  }
+}
+
+TEST_F(MainWindow, CtrlQEndsTheProgramAsKoniecDoes) {
+  TfrmMain& window = Open();
+  QTest::keyClick(FormOf(window).edText, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(LoadedWordList(window), nullptr);
+}
+
+// The user's choices come back at the next start: the list, the order,
+// the length limits, "Z punktami", and the window's size.
+TEST_F(MainWindow, ChoicesAreKeptAcrossARestart) {
+  {
+    TfrmMain& window = Open();
+    const auto ui = FormOf(window);
+    ui.mnuRozszerzony1->trigger();
+    ui.mnuSortujPunkty->trigger();
+    ui.edDlugoscOd->setText("3");
+    ui.edDlugoscDo->setText("5");
+    ui.mnuZPunktami->trigger();
+    window.resize(window.size() + QSize(120, 80));
+    QTest::mouseClick(ui.btnKoniec, Qt::LeftButton);
+  }
+  const QSize size = window_->size();
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  EXPECT_TRUE(ui.mnuRozszerzony1->isChecked());
+  EXPECT_EQ(LoadedWordList(window)->Count(), 6u) << "the extended list is loaded";
+  EXPECT_TRUE(ui.mnuSortujPunkty->isChecked());
+  EXPECT_EQ(ui.edDlugoscOd->text(), "3");
+  EXPECT_EQ(ui.edDlugoscDo->text(), "5");
+  EXPECT_TRUE(ui.mnuZPunktami->isChecked());
+  EXPECT_EQ(window.size(), size);
+}
+
+struct DamagedSettingsCase {
+  const char* name;
+  QByteArray contents;  // nothing: a folder stands in the file's place
+};
+
+class DamagedSettings : public MainWindow,
+                        public ::testing::WithParamInterface<DamagedSettingsCase> {};
+
+// A missing, damaged or nonsensical settings file gives the defaults, with
+// no message.
+TEST_P(DamagedSettings, GiveTheDefaultsWithoutAMessage) {
+  const QString path = WindowSettingsFile();
+  ASSERT_TRUE(path.endsWith("/literak/literak.ini")) << path.toStdString();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  if (GetParam().contents.isNull()) {
+    ASSERT_TRUE(QDir().mkpath(path));
+  } else {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().contents);
+  }
+  QStringList boxes;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << box->text();
+      box->reject();
+    }
+  });
+  watch.start(5);
+  TfrmMain& window = Open();
+  QTest::qWait(20);
+  const auto ui = FormOf(window);
+  EXPECT_EQ(boxes, QStringList());
+  EXPECT_TRUE(ui.mnuStandard->isChecked());
+  EXPECT_EQ(LoadedWordList(window)->Count(), 8u);
+  EXPECT_TRUE(ui.mnuSortujDomyslnie->isChecked());
+  EXPECT_EQ(ui.edDlugoscOd->text(), "");
+  EXPECT_EQ(ui.edDlugoscDo->text(), "");
+  EXPECT_FALSE(ui.mnuZPunktami->isChecked());
+  EXPECT_EQ(window.size(), window.minimumSize());
+  Type("k?t");
+  QTest::mouseClick(ui.btnSzukaj, Qt::LeftButton);
+  EXPECT_EQ(ShownWords().size(), 3u) << "the window works";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DamagedSettings,
+    ::testing::Values(
+        DamagedSettingsCase{"Empty", QByteArray("")},
+        DamagedSettingsCase{"Binary", QByteArray("\x00\xff\xfe[[[\x01=\n\x80\x80=\x00", 14)},
+        DamagedSettingsCase{"NonsenseValues",
+                            QByteArray("[General]\nlist=scrabble\norder=7\n[length]\nfrom=abc\n"
+                                       "to=-4\n[export]\nnotes=maybe\n[window]\ngeometry=zzz\n")},
+        DamagedSettingsCase{"FolderInItsPlace", QByteArray()}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Ctrl+8 finds the forms of a word among the list's words; "Pokaż formę
+// podstawową" shows each word's base forms as its note, and hides them
+// again, with no new search.
+TEST_F(MainWindow, FormsSearchAndBaseFormsAsNotes) {
+  TfrmMain& window = Open();
+  const auto ui = FormOf(window);
+  Type("psa");
+  SearchByShortcut(Qt::Key_8);
+  EXPECT_EQ(ShownWords(), std::vector<QString>{"pies"});
+  Type("kot");
+  QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+  ASSERT_FALSE(ShownWords().empty());
+  QAction* bases = window.findChild<QAction*>("mnuFormaPodstawowa");
+  ASSERT_NE(bases, nullptr);
+  EXPECT_TRUE(bases->isCheckable());
+  bases->trigger();
+  const std::vector<QString> rows = ShownRows();
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "kot kot, kota"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "tok tok"), rows.end());
+  bases->trigger();
+  EXPECT_EQ(ShownRows(), ShownWords()) << "no notes once hidden";
+  FormOf(window).Doschowka1->trigger();
+  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(',')) << "export leaves them out";
+}
+
 TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {
   TfrmMain& window = Open();
   Type("KO?");
   SearchByShortcut(Qt::Key_6);
   FormOf(window).Doschowka1->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\r\ntok\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\ntok\n");
   FormOf(window).mnuZPunktami->trigger();
   FormOf(window).Doschowka1->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\t3\r\ntok\t3\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kot\t3\ntok\t3\n");
 }
 
 TEST_F(MainWindow, EmptyInputOnAButtonWarnsAndKeepsTheResults) {
@@ -509,8 +744,9 @@ TEST_F(MainWindow, PatternWithoutQuestionMarkEmptiesTheListAndItsStaleCount) {
 }
 
 // Searches for "slowo?" in the caller's 3000 numbered words and, at the
-// run's first progress point, clicks a disabled button, presses Enter again
-// and opens the about box: neither of the first two starts a second run.
+// run's first progress point, clicks a disabled button, presses Enter again,
+// tries a shortcut and a menu's Alt key and opens the about box: none but the
+// last has an effect, and the letters typed go on into the field.
 void MainWindow::ExpectOnlyInfoAndTheFieldsWorkDuringARun(TfrmMain& window) {
   Type("slowo?");
   std::vector<std::vector<bool>> seen;
@@ -519,8 +755,14 @@ void MainWindow::ExpectOnlyInfoAndTheFieldsWorkDuringARun(TfrmMain& window) {
   QTimer::singleShot(0, [&] {
     seen.push_back(CommandStates());
     rows_seen.push_back(ShownWords().size());
+    // Neither a click on a disabled button nor Enter starts a second run.
     QTest::mouseClick(FormOf(window).btnAnagram, Qt::LeftButton);
     QTest::keyClick(FormOf(window).edText, Qt::Key_Return);
+    // Nor do a shortcut and a menu's Alt key, then or after the run:
+    // "Słownik" → "Rozszerzony", Ctrl+3.
+    QTest::keyClick(FormOf(window).edText, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(FormOf(window).edText, Qt::Key_O);
+    QTest::keyClick(FormOf(window).edText, Qt::Key_3, Qt::ControlModifier);
     WhenModalShows([&](QWidget& dialog) {
       ++about_opened;
       dialog.close();
@@ -532,9 +774,12 @@ void MainWindow::ExpectOnlyInfoAndTheFieldsWorkDuringARun(TfrmMain& window) {
   EXPECT_EQ(seen[0], kRunning);
   EXPECT_EQ(rows_seen[0], 1u);  // the first word came before the first progress point
   EXPECT_EQ(about_opened, 1);
+  QTest::qWait(20);
   EXPECT_EQ(ShownWords().size(), 10u);
   EXPECT_EQ(StatusText(window, 0), "Znaleziono 10 wyrazów");
   EXPECT_EQ(CommandStates(), kAllEnabled);
+  EXPECT_TRUE(FormOf(window).mnuStandard->isChecked());
+  EXPECT_EQ(FormOf(window).edText->text(), "slowo?o") << "typing went on";
 }
 
 TEST_F(MainWindow, DuringARunOnlyInfoAndTheFieldsWork) {

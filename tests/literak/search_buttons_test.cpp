@@ -1,7 +1,10 @@
 // The window's buttons and the kinds of search they start.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SearchButtons.h"
+#include "SearchCommands.h"
 #include "cp1250.h"
 #include "recording_view.h"
 #include "scramble.h"
@@ -19,6 +22,25 @@ TEST(SearchButtons, EachButtonNamesItsKind) {
   EXPECT_EQ(SearchModeOfButton("btnZLiter"), SearchMode::Rack);
   EXPECT_EQ(SearchModeOfButton("btnSprawdz"), SearchMode::Check);
   EXPECT_EQ(SearchModeOfButton("btnKoniec"), std::nullopt);
+}
+
+// Each row of the searches' table names a kind the engine has, and its
+// button, item and shortcut are its own.
+TEST(SearchCommandTable, EachRowIsItsOwnKindNamesAndShortcut) {
+  std::set<std::string_view> buttons, items;
+  std::set<int> digits;
+  std::set<SearchMode> modes;
+  for (const SearchCommand& command : SearchCommands()) {
+    const auto mode = SearchModeOfButton(command.button);
+    ASSERT_TRUE(mode) << command.button;
+    EXPECT_TRUE(modes.insert(*mode).second) << command.button;
+    EXPECT_TRUE(buttons.insert(command.button).second) << command.button;
+    EXPECT_TRUE(items.insert(command.item).second) << command.item;
+    EXPECT_TRUE(digits.insert(command.digit).second) << command.item;
+    EXPECT_TRUE(command.digit >= 1 && command.digit <= 9) << command.item;
+    EXPECT_FALSE(command.tip.empty()) << command.button;
+    EXPECT_NE(command.text.find('&'), std::string_view::npos) << command.item;
+  }
 }
 
 class ButtonSearch : public ::testing::Test {

@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
@@ -62,7 +64,8 @@ bool RunLiterakFind(const std::vector<std::string>& args) {
   if (error != 0) return false;
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // 3: a word check found some word missing, which is an answer too.
+  return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
 }
 
 // Notes the text of each paint of the status panel it watches.
@@ -83,6 +86,9 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The window reads and writes its settings: in a folder of its own.
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   platform::TApplication application(argc, argv);
   application.SetTitle("Literak");
   platform::SetDialogTexts(platform::PolishDialogTexts());
@@ -110,7 +116,11 @@ int main(int argc, char** argv) {
   window.findChild<platform::TStatusPanel*>("sBar1Panel0")->installEventFilter(&spy);
   const Case cases[] = {{"pattern k?t", ui.btnSzukaj, "k?t", "pattern"},
                         {"root a", ui.btnRdzen, "a", "root"},
-                        {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"}};
+                        {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"},
+                        {"check 20 words", ui.btnSprawdz,
+                         "kot pies dom KOTARA żółw, źdźbło; radość xyzzy kotek psy domy zamek okno "
+                         "drzwi stół krzesło lampa biurko ołówek zeszyt",
+                         "check"}};
   for (const Case& c : cases) {
     std::vector<double> window_ms, engine_ms, process_ms;
     long found = 0;
@@ -146,6 +156,40 @@ int main(int argc, char** argv) {
         "%-12s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
         "literak-find process %6.1f ms (window/process %.2f); panel 0 \"%s\"\n",
         c.label, found, w, e, w / e, p, w / p, StatusText(window, 0).toUtf8().constData());
+  }
+  // A root search of one letter sorted by points: millions of words
+  // gathered and sorted, with the longest pause of the event loop, as a
+  // timer that should fire every millisecond sees it.
+  {
+    ui.mnuSortujPunkty->trigger();
+    std::vector<double> window_ms, pause_ms;
+    for (int round = 0; round < 5; ++round) {
+      ui.edText->setText(QStringLiteral("a"));
+      auto last = std::chrono::steady_clock::now();
+      double longest = 0;
+      QTimer ticks;
+      ticks.setInterval(1);
+      QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, Milliseconds(now - last));
+        last = now;
+      });
+      ticks.start();
+      const auto start = std::chrono::steady_clock::now();
+      last = start;
+      QTest::mouseClick(ui.btnRdzen, Qt::LeftButton);
+      while (spy.painted != StatusText(window, 0) &&
+             std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      window_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+      // The click's own run is inside mouseClick: its pauses count from there.
+      pause_ms.push_back(longest);
+    }
+    ui.mnuSortujDomyslnie->trigger();
+    std::printf(
+        "root a by points: window %6.1f ms (median of 5), longest event-loop pause %5.1f ms "
+        "(median), %zu words shown\n",
+        Median(window_ms), Median(pause_ms), Results(window).Count());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

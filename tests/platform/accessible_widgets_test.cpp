@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -108,3 +109,32 @@ TEST(StatusPanelAccessibility, NamesItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form straight from QWidget, as Termilo's.
+class PlainForm : public QWidget {
+  Q_OBJECT
+};
+
+// Shown on its own, such a form is a window to a screen reader, not a
+// client area; inside another widget it is left as Qt has it.
+TEST(FormAccessibility, ATopLevelFormIsAWindow) {
+  platform::testing::TestApplication();
+  platform::InstallAccessibleWidgets();
+  PlainForm form;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+  QWidget outer;
+  auto* inner = new PlainForm;
+  inner->setParent(&outer);
+  EXPECT_NE(QAccessible::queryAccessibleInterface(inner)->role(), QAccessible::Window);
+  // Qt's own windows keep their interfaces: a menu stays a menu.
+  QMenu menu;
+  menu.addAction(QStringLiteral("Z punktami"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->childCount(), 1);
+}
+
+}  // namespace
+
+#include "accessible_widgets_test.moc"

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "test_application.h"
@@ -180,6 +183,60 @@ TEST_F(ListBoxFocus, AnEmptyBoxHasNoFrame) {
   model_.setStringList({});
   FocusOn(box_);
   EXPECT_TRUE(recorder_.frames.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A word too long for its row is cut with "…" and shows whole as the row's
+// tooltip; a word that fits is shown as it is and has no tooltip.
+TEST_F(ListBox, LongWordIsElidedAndWholeInItsTooltip) {
+  const QString long_word = QStringLiteral("najdłuższywyrazpolskiegosłownikawyrazówdozgadywania");
+  model_.setStringList({QStringLiteral("kot"), long_word});
+  EXPECT_EQ(box_.ShownText(0), "kot");
+  const QString shown = box_.ShownText(1);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(long_word.startsWith(shown.chopped(1))) << shown.toStdString();
+  EXPECT_LE(box_.fontMetrics().horizontalAdvance(shown), box_.viewport()->width());
+
+  const auto tooltip_of = [&](int row) {
+    const QPoint at = box_.RowRect(row).center();
+    QHelpEvent help(QEvent::ToolTip, at, box_.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(box_.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltip_of(0), QString());
+  EXPECT_EQ(tooltip_of(1), long_word);
+}
+
+}  // namespace
+
+namespace {
+
+// In a wide list the notes stand in one column just past the widest word,
+// not at the far end; every word keeps its whole text.
+TEST(ListBoxNotes, StandInAColumnNextToTheWords) {
+  platform::testing::TestApplication();
+  QStandardItemModel model;
+  for (const auto& [word, note] :
+       {std::pair{"kot", "5"}, std::pair{"żółwiom", "12"}, std::pair{"wyobraźnia", "17"}}) {
+    auto* item = new QStandardItem(QString::fromUtf8(word));
+    item->setData(QString::fromUtf8(note), platform::kNoteRole);
+    model.appendRow(item);
+  }
+  TListBox box;
+  box.setModel(&model);
+  box.resize(900, 200);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const int widest = box.fontMetrics().horizontalAdvance(QString::fromUtf8("wyobraźnia"));
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(box.ShownText(row), model.item(row)->text());
+    EXPECT_EQ(box.NoteRect(row).left(), box.NoteRect(0).left()) << "one column";
+    EXPECT_GT(box.NoteRect(row).left(), widest) << "past the widest word";
+    EXPECT_LT(box.NoteRect(row).left(), widest + 40) << "next to it, not at the far end";
+  }
 }
 
 }  // namespace

@@ -2,14 +2,44 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 namespace platform::testing {
 
+namespace {
+
+// The window tests' settings folder: their own, emptied before each test, so
+// that no test sees what an earlier one (or the user) chose.
+class OwnSettingsFolder : public ::testing::EmptyTestEventListener {
+ public:
+  OwnSettingsFolder() { qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit()); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    QDir(folder_.path()).removeRecursively();
+    QDir().mkpath(folder_.path());
+    // Qt takes the folder from the environment once; a test that moved it
+    // elsewhere is undone here.
+    qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+}  // namespace
+
 TApplication& TestApplication() {
+  static const bool settings_folder = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new OwnSettingsFolder);
+    return true;
+  }();
+  (void)settings_folder;
   static int argc = 1;
   static char name[] = "literak-tests";
   static char* argv[] = {name, nullptr};

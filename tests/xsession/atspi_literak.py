@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads Literak's accessible tree over the AT-SPI bus, as a screen reader
-does, prints it, and checks what a screen reader needs: the eight flat
+does, prints it, and checks what a screen reader needs: the nine flat
 buttons as push buttons named by their captions, each with a press action
 and a description of what it finds; the input field, the two length fields
 and the result list (with rows) named by their labels; the status panels'
@@ -21,7 +21,7 @@ import time
 import pyatspi
 
 BUTTONS = ["Szukaj wyrazów", "Szukaj anagramów", "Szukaj rdzeni", "Szukaj końcówek", "Ułóż sam",
-           "Szukaj z liter", "Sprawdź wyrazy", "Koniec"]
+           "Szukaj z liter", "Sprawdź wyrazy", "Formy", "Koniec"]
 FIELDS = ["Szukany tekst", "Długość od", "Długość do"]
 
 
@@ -70,12 +70,16 @@ def walk(node, depth, found, parent_role=None, quiet=False):
         actions = [action.getName(i) for i in range(action.nActions)]
     except NotImplementedError:
         pass
+    state = node.getState()
+    checkable = state.contains(pyatspi.STATE_CHECKABLE)
+    checked = state.contains(pyatspi.STATE_CHECKED)
     if not quiet:
         print(f"  {'  ' * depth}{role} {name!r}" + (f" text={text!r}" if text else "")
               + (f" actions={actions}" if actions else "")
-              + ("" if node.getState().contains(pyatspi.STATE_ENABLED) else " disabled"))
+              + ("" if state.contains(pyatspi.STATE_ENABLED) else " disabled")
+              + (" checkable" if checkable else "") + (" checked" if checked else ""))
     found.append((node.getRole(), name, text, actions, node.childCount, parent_role,
-                  node.description or ""))
+                  node.description or "", checkable, checked))
     for child in children(node):
         walk(child, depth + 1, found, node.getRole(), quiet)
     if node.getRole() == pyatspi.ROLE_LIST and node.childCount > ROWS_READ and not quiet:
@@ -155,6 +159,14 @@ def main():
     for field in FIELDS:
         if not any(f[0] == pyatspi.ROLE_TEXT and f[1] == field for f in found):
             problems.append(f"no text field named {field!r}")
+    # The menus' check items: Qt's interfaces call them checkable, with their
+    # state, but Qt 6.4's AT-SPI bridge passes neither on for a menu item.
+    # Reported, not required, until the bridge does.
+    for item in ["Z punktami", "Standardowy", "Według punktów"]:
+        rows = [f for f in found if f[1] == item and f[0] in
+                (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)]
+        if rows and not rows[0][7]:
+            print(f"note: menu item {item!r} shows no checkable state over AT-SPI")
     if not any(f[0] == pyatspi.ROLE_LIST and f[1] == "Znalezione wyrazy" and f[4] > 0 for f in found):
         problems.append("no list named 'Znalezione wyrazy' with rows")
     panels = [f[1] for f in found if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL]

@@ -8,7 +8,11 @@
 # "Eksport" menu to a file (through the real save dialog) and to the
 # clipboard, and switches to the extended dictionary through the "Słownik"
 # menu from the keyboard. Every export is compared byte for byte with what
-# literak-find gives for the same search. Under the window manager it also
+# literak-find gives for the same search: UTF-8 with LF, and a file saved as
+# "Windows-1250 (CR LF)". Saving onto an existing file asks first. A new
+# order re-sorts the words shown; keys pressed while a long search holds the
+# window do nothing afterwards; the choices are kept across a restart, and
+# Ctrl+Q ends the program. Under the window manager it also
 # reads Literak's accessible tree over the AT-SPI bus, and drives Termilo:
 # Alt+R shows the report, Enter closes it, Alt+Z ends the program.
 #
@@ -202,10 +206,10 @@ wait_active "$main"
 step "Literak's window $main is active"
 
 # The client area starts right under the menu bar, whose height is what the
-# window has beyond the form's 351 pixels.
+# window has beyond the form's 383 pixels.
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-menu_height=$((height - 351))
-koniec_x=248 koniec_y=$((menu_height + 314))   # the "Koniec" button
+menu_height=$((height - 383))
+koniec_x=248 koniec_y=$((menu_height + 346))   # the "Koniec" button
 
 # Enter at once, in the empty field: the plain message box, with the same
 # caption as the main window; Enter closes it.
@@ -225,24 +229,35 @@ if [ "$wm" = openbox ]; then
   step "the main window is active again"
 fi
 
-# Opens the "Eksport" menu with Alt+E. While a search runs the menu is
-# disabled and the key opens nothing: try again until a popup shows.
-open_eksport_menu() {
+# Opens a menu with Alt and its letter: e for "Eksport", u for "Szukaj".
+# While a search runs the menu is disabled and the key opens nothing: try
+# again until a popup shows.
+open_menu() {
   local deadline=$((SECONDS + 120))
   while [ "$SECONDS" -lt "$deadline" ]; do
     windows_before_menu=$(visible_windows)
-    xdotool key alt+e
+    xdotool key "alt+$1"
     if wait_for 3 more_windows_than "$windows_before_menu"; then return 0; fi
   done
-  fail "the Eksport menu did not open"
+  fail "the menu of Alt+$1 did not open"
 }
+open_eksport_menu() { open_menu e; }
 
 # The menu's popup holds the keyboard until it is gone, which in a slow
 # build can be a moment after its command has run: keys typed meanwhile
 # would go to it.
 wait_menu_closed() {
   wait_for 30 eval '[ "$(visible_windows)" -le "$windows_before_menu" ]' ||
-    fail "the Eksport menu stayed open"
+    fail "the menu stayed open"
+}
+
+# "Szukaj" → "Sortuj" → the order by its letter: d "Domyślnie", l "Według
+# listy", p "Według punktów", u "Według długości".
+sort_by() {
+  open_menu u
+  xdotool key o
+  xdotool key "$1"
+  wait_menu_closed
 }
 
 # Types into the field, which holds the focus: no click, as a user types
@@ -271,7 +286,15 @@ find_save_dialog() { xdotool search --onlyvisible --name '^Zapisz znalezione wyr
 save_dialog_shown() { [ -n "$(find_save_dialog)" ]; }
 save_dialog_gone() { ! save_dialog_shown; }
 
-# "Eksport" → "Do pliku", and the save dialog: a new name, Enter.
+# The save dialog's file type, from the name field: Tab reaches the type,
+# Home the first ("Pliki tekstowe", UTF-8), Down the next ("Windows-1250
+# (CR LF)").
+choose_file_type() {
+  if [ "${FILE_TYPE:-utf8}" = windows ]; then xdotool key Tab Home Down; else xdotool key Tab Home; fi
+}
+
+# "Eksport" → "Do pliku", and the save dialog: a new name, the file type
+# FILE_TYPE (utf8 unless set), Enter.
 check_file_export() {
   local dict=$1 pattern=$2 file=$3
   shift 3
@@ -281,14 +304,19 @@ check_file_export() {
   wait_active "$(find_save_dialog)"
   xdotool key ctrl+a BackSpace
   xdotool type --delay 20 "$file"
+  choose_file_type
   xdotool key Return
   wait_for 30 test -f "$file" || fail "no file $file after the save dialog"
   wait_for 30 save_dialog_gone || fail "the save dialog stayed open"
-  expected_words "$dict" "$pattern" "$@" | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$file.expected"
+  if [ "${FILE_TYPE:-utf8}" = windows ]; then
+    expected_words "$dict" "$pattern" "$@" | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$file.expected"
+  else
+    expected_words "$dict" "$pattern" "$@" >"$file.expected"
+  fi
   [ -s "$file.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   cmp "$file.expected" "$file" ||
     fail "file export of $pattern ($dict) differs from literak-find: $(od -c "$file" | head -n5)"
-  step "file export of $pattern ($dict): $(wc -l <"$file") words, same bytes as literak-find"
+  step "file export of $pattern ($dict, ${FILE_TYPE:-utf8}): $(wc -l <"$file") words, same bytes as literak-find"
 }
 
 clipboard() { timeout 10 xclip -o -selection clipboard 2>/dev/null || true; }
@@ -308,7 +336,7 @@ check_clipboard_export() {
   xdotool key s
   wait_for 30 clipboard_filled || fail "the clipboard was not filled"
   wait_menu_closed
-  expected_words "$dict" "$pattern" "$@" | sed 's/$/\r/' >"$work/clipboard.expected"
+  expected_words "$dict" "$pattern" "$@" >"$work/clipboard.expected"
   [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
   timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
   cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
@@ -335,8 +363,14 @@ search_by_shortcut() {
 search_by_shortcut 1 pattern 'k?t'
 search_by_shortcut 2 anagram 'kot'
 search_by_shortcut 3 root 'kotł'
+# "Według długości" re-sorts the words shown at once, with no new search.
+sort_by u
+check_clipboard_export standard 'kotł' --mode root --sort length
+step "Sortuj, Według długości: the words shown re-sorted, as literak-find --sort length gives them"
+sort_by d
 search_by_shortcut 4 ending 'ałość'
 search_by_shortcut 5 groups 'd5m'
+search_by_shortcut 8 forms 'koty'
 
 # "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
 # or no longer.
@@ -352,7 +386,7 @@ xdotool key ctrl+a BackSpace
 xdotool type --delay 40 'kotara??'
 xdotool key ctrl+6
 toggle_points_export
-check_file_export standard 'kotara??' "$work/out/tiles.txt" --mode rack --points --sort points
+FILE_TYPE=windows check_file_export standard 'kotara??' "$work/out/tiles.txt" --mode rack --points --sort points
 shot "literak-$wm-tiles"
 step "Ctrl+6: kotara?? with points, highest first, as literak-find gives them"
 
@@ -392,6 +426,40 @@ run_searches() {
 
 run_searches standard
 
+# Saving onto an existing file asks first: "Nie" leaves the file as it was
+# and the dialog open, "Tak" replaces it.
+find_confirm() { xdotool search --onlyvisible --name '^Potwierdź$' 2>/dev/null | head -n1; }
+confirm_shown() { [ -n "$(find_confirm)" ]; }
+confirm_gone() { ! confirm_shown; }
+existing="$work/out/standard-1.txt"
+cp "$existing" "$work/existing.before"
+type_pattern 'k?t'
+open_eksport_menu
+xdotool key p
+wait_for 30 save_dialog_shown || fail "the save dialog did not open"
+wait_active "$(find_save_dialog)"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 20 "$existing"
+choose_file_type
+xdotool key Return
+wait_for 20 confirm_shown || fail "saving onto $existing asked nothing"
+wait_active "$(find_confirm)"
+shot "literak-$wm-replace-question"
+xdotool key alt+n
+wait_for 20 confirm_gone || fail "Alt+N did not close the question"
+save_dialog_shown || fail "after Nie the save dialog closed"
+cmp "$work/existing.before" "$existing" || fail "after Nie the file changed"
+step "saving onto an existing file asks; Nie leaves it as it was"
+wait_active "$(find_save_dialog)"
+xdotool key Return
+wait_for 20 confirm_shown || fail "the second save onto $existing asked nothing"
+wait_active "$(find_confirm)"
+xdotool key alt+t
+wait_for 30 save_dialog_gone || fail "after Tak the save dialog stayed open"
+expected_words standard 'k?t' >"$work/existing.expected"
+wait_for 10 cmp -s "$work/existing.expected" "$existing" || fail "after Tak the file holds $(od -c "$existing" | head -n3)"
+step "Tak replaced it with the words of k?t, same bytes as literak-find"
+
 # "Słownik" → "Rozszerzony" from the keyboard: Alt+S opens the menu, Down
 # moves to the second item, Enter picks it.
 before=$(visible_windows)
@@ -408,6 +476,40 @@ step "Alt+S, Down, Enter: the extended dictionary, loaded $switch_ms"
 private_kb=$(awk '/^Private_(Clean|Dirty|Hugetlb):/ { kb += $2 } END { print kb }' "/proc/$program_pid/smaps_rollup")
 step "idle with the extended list: $((private_kb / 1024)) MB of private memory"
 run_searches extended
+
+# Keys pressed while a long search holds the window act on nothing later:
+# the root search of "a", sorted by points, on the extended list, and
+# Alt+S, S ("Słownik" → "Standardowy") pressed while it runs.
+sort_by p
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 a
+xdotool key ctrl+3
+sleep 0.1
+xdotool key alt+s s
+expected_count=$(expected_words extended a --mode root --count)
+if [ "$wm" = openbox ]; then
+  long_search_done() { status_panels | grep -q "^Znaleziono $expected_count wyraz.* | Czas: "; }
+  wait_for 60 long_search_done || fail "the root search of a did not end with $expected_count words: $(status_panels)"
+  sleep 1
+  status_panels | grep -q "^Znaleziono $expected_count wyraz.* | Czas: " ||
+    fail "keys pressed during the search acted afterwards: $(status_panels)"
+  step "root a by points on the extended list: $(status_panels); Alt+S, S pressed meanwhile did nothing"
+fi
+# The run has ended once the Szukaj menu opens again; the first Escape
+# closes it, the second leaves the menu bar.
+open_menu u
+xdotool key Escape Escape
+wait_menu_closed
+shot "literak-$wm-sorted-root"
+# Still the extended list, still by points.
+type_pattern '??ęść'
+check_clipboard_export extended '??ęść' --sort points
+step "the list is still the extended one afterwards"
+# "Według popularności" re-sorts them most common first.
+sort_by o
+check_clipboard_export extended '??ęść' --sort common
+step "Sortuj, Według popularności: as literak-find --sort common gives them"
+sort_by d
 
 if [ "$wm" = openbox ]; then
   # The tiles search on the extended list, 7 tiles with 2 blanks, as the
@@ -497,6 +599,18 @@ shot "literak-$wm-own-list"
 type_pattern 'k?t'
 check_clipboard_export "list:$own_list" 'k?t'
 
+# Choices to be kept: the extended list ("Słownik" → "Rozszerzony") and
+# the order by length.
+before=$(visible_windows)
+xdotool key alt+s
+wait_for 10 more_windows_than "$before" || fail "Alt+S did not open the Słownik menu"
+xdotool key o
+extended_words=$("$literak_find" --dict extended --dump | wc -l)
+extended_loaded() { status_panels | grep -q "^Załadowano $extended_words wyrazów\."; }
+[ "$wm" = openbox ] && { wait_for 30 extended_loaded || fail "the extended list did not load: $(status_panels)"; }
+sort_by u
+geometry_before=$(xdotool getwindowgeometry "$main" | grep -v '^Window')
+
 # "Koniec" closes the window and ends the program normally.
 xdotool mousemove --window "$main" "$koniec_x" "$koniec_y" click 1
 wait_for 60 main_window_gone || fail "the window stayed open after Koniec"
@@ -508,5 +622,33 @@ if [ "$status" -ne 0 ]; then
   fail "Literak ended with status $status"
 fi
 step "Koniec: Literak ended normally"
+
+# Started again, it has the list, the order and the place of the last run.
+(
+  cd "$work/out"
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    exec "$literak" >"$work/literak.log" 2>&1
+) &
+program_pid=$!
+wait_for 60 main_window_shown || fail "no Literak window appeared again: $(cat "$work/literak.log")"
+main=$(find_main_window)
+wait_active "$main"
+if [ "$wm" = openbox ]; then
+  wait_for 30 extended_loaded || fail "the extended list was not kept: $(status_panels)"
+  geometry_after=$(xdotool getwindowgeometry "$main" | grep -v '^Window')
+  [ "$geometry_after" = "$geometry_before" ] || fail "the window's place was not kept: $geometry_before, now $geometry_after"
+fi
+type_pattern '??ęść'
+check_clipboard_export extended '??ęść' --sort length
+step "started again: the extended list, the order by length and the window's place were kept"
+
+# Ctrl+Q ends the program, as "Koniec" does.
+xdotool key ctrl+q
+wait_for 60 main_window_gone || fail "the window stayed open after Ctrl+Q"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "Literak ended with status $status after Ctrl+Q"
+step "Ctrl+Q: Literak ended normally"
 
 step "all steps passed"

@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{
             "CheckGivesWordsAndVerdicts",
             {"--mode", "check"},
-            "kot KOT dom\n",
-            R"({"input":"kot KOT dom","mode":"check","count":2,"words":["kot","KOT","dom"],"found":[true,false,true]})"
+            "kot KOT Dom\n",
+            R"({"input":"kot KOT Dom","mode":"check","count":2,"words":["kot","kot","Dom"],"found":[true,true,false]})"
             "\n"},
         LineCase{"CheckCountOnly",
                  {"--mode", "check", "--count"},
