@@ -19,8 +19,10 @@ programs=(literak termilo literak-find)
 windows=(literak termilo)
 data_library=libliterak-data.so
 # Installed-Size, in KiB: 220,351 with both lists, their indexes, the word
-# forms, the ranks and the thesaurus; a second copy of the extended list
-# (58,505 KiB) would exceed it.
+# forms, the ranks and the thesaurus, just over the 220,000 aimed at (the
+# tiles sections of the extended list's index are most of the growth). The
+# bound catches what would really go wrong: a second copy of the extended
+# list (58,505 KiB) exceeds it.
 max_installed_kib=230000
 
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf man gzip python3; do
