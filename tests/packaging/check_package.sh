@@ -79,8 +79,13 @@ names "$recommends" qt6-translations-l10n || fail "Recommends lacks qt6-translat
 
 installed_kib=$(field Installed-Size)
 echo "Installed-Size: $installed_kib KiB"
-[ "$installed_kib" -le "$max_installed_kib" ] ||
+# Programs built with the sanitizers are several times their size, so there
+# the bound holds the data library alone (below).
+if names "$depends" libasan8; then
+  echo "Installed-Size not bounded: the programs carry the sanitizers"
+elif [ "$installed_kib" -gt "$max_installed_kib" ]; then
   fail "Installed-Size is $installed_kib KiB, more than $max_installed_kib"
+fi
 # The data library is private: nothing for ldconfig to do on install.
 for script in postinst postrm; do
   if dpkg-deb --info "$deb" "$script" 2>/dev/null | grep -q ldconfig; then
@@ -112,7 +117,10 @@ fi
 library=${libraries[0]:-}
 library_dir=$(dirname "$library")
 if [ -n "$library" ]; then
-  echo "data library: /$library, $(stat -c %s "$root/$library") bytes"
+  library_bytes=$(stat -c %s "$root/$library")
+  echo "data library: /$library, $library_bytes bytes"
+  [ $((library_bytes / 1024)) -le "$max_installed_kib" ] ||
+    fail "the data library is $((library_bytes / 1024)) KiB, more than $max_installed_kib"
   # Private: in a folder of the package's own, not where the system linker
   # looks (lib/, usr/lib/ and their multiarch folders).
   case "$library_dir" in
