@@ -18,7 +18,7 @@
 #
 # Usage: xsession_literak.sh openbox|none LITERAK LITERAK_FIND TERMILO SHOTS_DIR
 # Screenshots go to SHOTS_DIR. Exits 77 (skipped) when a tool is missing.
-set -euo pipefail
+set -Eeuo pipefail
 
 wm=$1
 literak=$(realpath "$2")
@@ -69,8 +69,14 @@ shot() { [ "$wm" = openbox ] && import -window root "$shots/$1.png" 2>/dev/null 
 fail() {
   shot "failure-$wm"
   echo "xsession_literak [$wm]: $*" >&2
+  # What the program itself said (a sanitizer's report, say) tells a
+  # failure on a busy machine from a fault of the window.
+  [ -s "$work/literak.log" ] && tail -n 40 "$work/literak.log" >&2
   exit 1
 }
+# A command that fails outside fail() ends the session too (set -e); it is
+# named, so that such an end is never silent.
+trap 'fail "line $LINENO failed: $BASH_COMMAND"' ERR
 
 # Waits up to $1 seconds for the command that follows to succeed.
 wait_for() {
@@ -338,7 +344,8 @@ check_clipboard_export() {
   wait_menu_closed
   expected_words "$dict" "$pattern" "$@" >"$work/clipboard.expected"
   [ -s "$work/clipboard.expected" ] || fail "literak-find found nothing for $pattern; pick a pattern with results"
-  timeout 10 xclip -o -selection clipboard >"$work/clipboard.actual"
+  timeout 30 xclip -o -selection clipboard >"$work/clipboard.actual" ||
+    fail "the clipboard could not be read back"
   cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
     fail "clipboard export of $pattern ($dict) differs from literak-find: $(od -c "$work/clipboard.actual" | head -n5)"
   step "clipboard export of $pattern ($dict): $(wc -l <"$work/clipboard.actual") words, same text as literak-find"
