@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "scramble.h"
 #include "search_run.h"
 #include "search_view.h"
+#include "tiles.h"
 #include "word_list.h"
 
 namespace {
@@ -111,12 +113,30 @@ bool ReferenceRack(std::string_view input, std::string_view word) {
   return true;
 }
 
-// Check: the word is one of the input's space-separated words.
+// The piece in lower case when it is all capitals (a cased letter at least,
+// none in lower case), as a player types a word in capitals.
+std::optional<std::string> LowerIfAllCapitals(std::string_view piece) {
+  std::string lower;
+  bool capital = false;
+  for (const char c : piece) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (literak::UpperCaseCp1250(byte) != byte) return std::nullopt;
+    const std::uint8_t lowered = literak::LowerCaseCp1250(byte);
+    capital = capital || lowered != byte;
+    lower += static_cast<char>(lowered);
+  }
+  if (!capital) return std::nullopt;
+  return lower;
+}
+
+// Check: the word is one of the input's words, split at spaces, commas and
+// semicolons, or the lower case of one typed all in capitals.
 bool ReferenceCheck(std::string_view input, std::string_view word) {
   std::size_t start = 0;
   while (start <= input.size()) {
-    const std::size_t end = std::min(input.find(' ', start), input.size());
-    if (end > start && input.substr(start, end - start) == word) return true;
+    const std::size_t end = std::min(input.find_first_of(" ,;", start), input.size());
+    const std::string_view piece = input.substr(start, end - start);
+    if (!piece.empty() && (piece == word || LowerIfAllCapitals(piece) == word)) return true;
     start = end + 1;
   }
   return false;
@@ -138,6 +158,9 @@ bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
       return ReferenceRack(input, word);
     case SearchMode::Check:
       return ReferenceCheck(input, word);
+    case SearchMode::Forms:
+    case SearchMode::Base:
+      return false;  // answered from the word forms, by no matcher
   }
   return false;
 }
@@ -173,6 +196,9 @@ class Matchers {
         return rack.Test(line);
       case SearchMode::Check:
         return check.Test(line);
+      case SearchMode::Forms:
+      case SearchMode::Base:
+        return false;
     }
     return false;
   }
