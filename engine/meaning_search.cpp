@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <unordered_set>
 
@@ -66,6 +67,19 @@ int GroupOf(Relation relation) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<MeaningDataProvider> meaning_provider{nullptr};
+}  // namespace
+
+void SetMeaningDataProvider(MeaningDataProvider p) {
+  meaning_provider.store(p, std::memory_order_release);
+}
+
+MeaningData BuiltInMeaningData() {
+  const MeaningDataProvider p = meaning_provider.load(std::memory_order_acquire);
+  return p != nullptr ? p() : MeaningData{};
+}
 
 std::string_view UnknownClueNote() { return "Brak tego wyrazu w słowniku synonimów"_cp1250; }
 

@@ -75,6 +75,18 @@ struct MeaningAnswer {
 MeaningAnswer FindMeaning(const MeaningQuery& query, const Thesaurus& thesaurus,
                           const MeaningOptions& options, const InList& in_list);
 
+// The built-in thesaurus and ranks, for the kind that answers from them.
+// As with the word forms, the engine does not link the data: the program
+// that does registers how to reach them.
+struct MeaningData {
+  const Thesaurus* thesaurus = nullptr;
+  const WordRanks* ranks = nullptr;
+};
+using MeaningDataProvider = MeaningData (*)();
+void SetMeaningDataProvider(MeaningDataProvider provider);
+// Nothing (null pointers) when no program registered them.
+MeaningData BuiltInMeaningData();
+
 // The note for a clue the thesaurus lacks (Windows-1250).
 std::string_view UnknownClueNote();
 

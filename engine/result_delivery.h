@@ -48,6 +48,13 @@ class ResultDelivery {
       AcceptOtherPlain(plain_word);
   }
 
+  // A word in an order of its own, with its note, past sorting and points.
+  void AcceptNoted(std::string_view plain_word, std::string_view note) {
+    ++found_;
+    view_.AppendNotedResult(plain_word, note);
+  }
+  void NoteAnswer(std::string_view text) { view_.ShowAnswerNote(text); }
+
   // Whether the words themselves are wanted: a plain search for a view
   // that only counts wants the number alone, which AcceptCount gives.
   bool CountsOnly() const { return plain_ && !view_.WantsWords(); }

@@ -6,9 +6,11 @@
 
 #include "cp1250.h"
 #include "matchers.h"
+#include "meaning_search.h"
 #include "result_delivery.h"
 #include "scramble.h"
 #include "search_query.h"
+#include "search_run.h"
 #include "word_forms_search.h"
 
 namespace literak {
@@ -133,10 +135,70 @@ void AnswerBases(const SearchQuery& query, const WordList&, ResultDelivery& sink
     if (!BaseFormsOf(word).empty()) sink.AcceptPlain(word);
 }
 
+// The thesaurus the program registered; an empty one, which knows no clue,
+// without it.
+const Thesaurus& MeaningThesaurus() {
+  static const Thesaurus empty;
+  const Thesaurus* thesaurus = BuiltInMeaningData().thesaurus;
+  return thesaurus != nullptr ? *thesaurus : empty;
+}
+
+std::optional<InputRefusal> NeedsClue(std::string_view input) {
+  MeaningQuery query;
+  return ParseMeaningInput(input, MeaningThesaurus(), query);
+}
+
+// Collects a word check's verdicts in input order.
+class VerdictView final : public SearchView {
+ public:
+  explicit VerdictView(std::vector<bool>& verdicts) : verdicts_(verdicts) {}
+  void SetStatusText(int, std::string_view) override {}
+  void AppendResult(std::string_view) override {}
+  void AppendVerdict(std::string_view, bool found) override { verdicts_.push_back(found); }
+  void ShowWarning(std::string_view) override {}
+  void ShowPlainMessage(std::string_view) override {}
+
+ private:
+  std::vector<bool>& verdicts_;
+};
+
+// The related words, in the answer's own order (group, then commonness),
+// each with its group as its note; the list's own word check says which of
+// them it holds.
+void AnswerMeaning(const SearchQuery& query, const WordList& list, ResultDelivery& sink) {
+  const Thesaurus& thesaurus = MeaningThesaurus();
+  MeaningQuery meaning;
+  if (ParseMeaningInput(query.input, thesaurus, meaning)) return;
+  MeaningOptions options;
+  options.length = query.length;
+  options.ranks = BuiltInMeaningData().ranks;
+  options.base_forms = [](std::string_view word) { return BaseFormsOf(word); };
+  const InList in_list = [&list](const std::vector<std::string>& words) {
+    std::vector<bool> verdicts;
+    if (words.empty()) return verdicts;
+    std::string input;
+    for (const std::string& word : words) {
+      if (!input.empty()) input += ' ';
+      input += word;
+    }
+    SearchRequest request;
+    request.mode = SearchMode::Check;
+    request.input = input;
+    VerdictView view(verdicts);
+    SearchWords(request, list, view);
+    verdicts.resize(words.size(), false);
+    return verdicts;
+  };
+  const MeaningAnswer answer = FindMeaning(meaning, thesaurus, options, in_list);
+  for (const MeaningWord& word : answer.words)
+    sink.AcceptNoted(word.word, RelationGroupName(word.relation));
+  if (!answer.clue_known) sink.NoteAnswer(UnknownClueNote());
+}
+
 // One row a kind, in the order of the window's buttons. A kind the index
 // and the scan answer names its matcher's scan; a kind answered from data
 // the list carries adds its own `.answer`.
-const std::array<SearchKind, 9> kKinds = {{
+const std::array<SearchKind, 10> kKinds = {{
     {.mode = SearchMode::Pattern,
      .name = "pattern",
      .help = "a pattern, ? for any one character",
@@ -188,6 +250,12 @@ const std::array<SearchKind, 9> kKinds = {{
      .refusal = NeedsWords,
      .verdicts = true,
      .bases = true},
+    {.mode = SearchMode::Meaning,
+     .name = "meaning",
+     .help = "words related to a clue: INPUT is the clue, optionally a space and a ? pattern",
+     .scan = AnswerMeaning,
+     .answer = AnswerMeaning,
+     .refusal = NeedsClue},
 }};
 
 }  // namespace

@@ -10,10 +10,11 @@ enum class SearchMode {
   Root,
   Ending,
   LetterGroupPattern,
-  Rack,   // the words a player's tiles can lay, '?' a blank
-  Check,  // whether each of the input's words is in the list
-  Forms,  // every form of the input word's base forms
-  Base,   // each of the input's words with its base forms
+  Rack,     // the words a player's tiles can lay, '?' a blank
+  Check,    // whether each of the input's words is in the list
+  Forms,    // every form of the input word's base forms
+  Base,     // each of the input's words with its base forms
+  Meaning,  // words related to a clue in the thesaurus
 };
 
 }  // namespace literak

@@ -32,6 +32,14 @@ class SearchView {
     (void)points;
     AppendResult(word);
   }
+  // A found word with a note of its own (a search by meaning's relation
+  // group). A view that shows no notes shows the word alone.
+  virtual void AppendNotedResult(std::string_view word, std::string_view note) {
+    (void)note;
+    AppendResult(word);
+  }
+  // A note on the whole answer (a clue the thesaurus lacks).
+  virtual void ShowAnswerNote(std::string_view text) { (void)text; }
   // A word check's answer for one of the input's words, in input order:
   // whether the list holds it. Nothing is shown by default.
   virtual void AppendVerdict(std::string_view word, bool found) {

@@ -377,6 +377,7 @@ bool PreparedIndex::Answer(const SearchQuery& query, ResultDelivery& sink) const
       return true;
     case SearchMode::Forms:
     case SearchMode::Base:
+    case SearchMode::Meaning:
       // Answered from the word forms, not from the index.
       return false;
   }

@@ -335,6 +335,13 @@ void TfrmMain::AppendVerdict(std::string_view word, bool found) {
   results_.Append(word, found ? "tak" : "nie");
 }
 
+void TfrmMain::AppendNotedResult(std::string_view word, std::string_view note) {
+  results_.Append(word, note);
+}
+
+// As a pattern without '?' is told: the list stays empty, and says why.
+void TfrmMain::ShowAnswerNote(std::string_view text) { ShowPlainMessage(text); }
+
 void TfrmMain::ProcessPendingEvents() {
   results_.Publish();
   if (auto* application = platform::Application())

@@ -64,6 +64,8 @@ class TfrmMain : public QMainWindow, public literak::SearchView {
   void AppendResult(std::string_view word) override;
   void AppendScoredResult(std::string_view word, std::optional<int> points) override;
   void AppendVerdict(std::string_view word, bool found) override;
+  void AppendNotedResult(std::string_view word, std::string_view note) override;
+  void ShowAnswerNote(std::string_view text) override;
   void ProcessPendingEvents() override;
   void DisableCommands() override;
   void EnableCommands() override;

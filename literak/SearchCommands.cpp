@@ -8,7 +8,7 @@ using namespace cp1250::literals;
 
 namespace {
 
-constexpr std::array<SearchCommand, 8> kCommands = {{
+constexpr std::array<SearchCommand, 9> kCommands = {{
     {"btnSzukaj", "mnuSzukajWyrazow", "pattern", "Szukaj wyrazów"_cp1250, "Szukaj &wyrazów"_cp1250,
      1, "Wyrazy pasujące do wzoru, w którym ? to dowolna litera, np. k?t: kat, kit, kot"_cp1250},
     {"btnAnagram", "mnuSzukajAnagramow", "anagram", "Szukaj anagramów"_cp1250,
@@ -31,6 +31,9 @@ constexpr std::array<SearchCommand, 8> kCommands = {{
     {"btnFormy", "mnuSzukajForm", "forms", "Formy", "&Formy", 8,
      "Wszystkie formy wpisanego wyrazu, forma po formie podstawowej, np. koty: kot, kota, "
      "koty"_cp1250},
+    {"btnZnaczenie", "mnuSzukajZnaczenia", "meaning", "Znaczenie", "Z&naczenie", 9,
+     "Wyrazy bliskie znaczeniem: synonimy, szersze i węższe; po spacji wzór z ?, np. kot "
+     "?????"_cp1250},
 }};
 
 }  // namespace

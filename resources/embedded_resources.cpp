@@ -6,6 +6,7 @@
 
 #include "cp1250.h"
 #include "error.h"
+#include "meaning_search.h"
 #include "prepared_index.h"
 #include "word_list.h"
 
@@ -92,6 +93,11 @@ class EmbeddedResourceSource final : public ResourceSource {
 // engine's provider is constant-initialized, so it is there to be set.
 const bool kFormsRegistered = (SetWordFormsProvider(EmbeddedWordFormsSearch), true);
 
+// The thesaurus and ranks for the search by meaning, opened at its first
+// use; a damaged table is left out and the search knows no clue.
+MeaningData EmbeddedMeaningData();
+const bool kMeaningRegistered = (SetMeaningDataProvider(EmbeddedMeaningData), true);
+
 }  // namespace
 
 std::string_view EmbeddedWordRanks() {
@@ -133,5 +139,21 @@ const WordFormsSearch* EmbeddedWordFormsSearch() {
   }();
   return search;
 }
+
+namespace {
+
+MeaningData EmbeddedMeaningData() {
+  static const MeaningData data = [] {
+    static std::optional<Thesaurus> thesaurus;
+    static std::optional<WordRanks> ranks;
+    std::string problem;
+    thesaurus = Thesaurus::Open(EmbeddedThesaurus(), problem);
+    ranks = WordRanks::Open(EmbeddedWordRanks(), problem);
+    return MeaningData{thesaurus ? &*thesaurus : nullptr, ranks ? &*ranks : nullptr};
+  }();
+  return data;
+}
+
+}  // namespace
 
 }  // namespace literak

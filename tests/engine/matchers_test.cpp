@@ -30,6 +30,7 @@ bool Matches(SearchMode mode, std::string_view input, std::string_view word, con
       return MatchWords(input, key).Test(word);
     case SearchMode::Forms:
     case SearchMode::Base:
+    case SearchMode::Meaning:
       return false;  // no matcher: answered from the word forms
   }
   return false;

@@ -474,7 +474,7 @@ TEST(TileValues, AsTheGameCountsThem) {
 
 TEST(SearchKindTable, OneRowPerKindFoundByItsName) {
   const std::vector<std::string> names = {"pattern", "anagram", "root",  "ending", "groups",
-                                          "rack",    "check",   "forms", "base"};
+                                          "rack",    "check",   "forms", "base",   "meaning"};
   ASSERT_EQ(SearchKinds().size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     const SearchKind& kind = SearchKinds()[i];

@@ -160,6 +160,7 @@ bool Reference(SearchMode mode, std::string_view input, std::string_view word) {
       return ReferenceCheck(input, word);
     case SearchMode::Forms:
     case SearchMode::Base:
+    case SearchMode::Meaning:
       return false;  // answered from the word forms, by no matcher
   }
   return false;
@@ -198,6 +199,7 @@ class Matchers {
         return check.Test(line);
       case SearchMode::Forms:
       case SearchMode::Base:
+      case SearchMode::Meaning:
         return false;
     }
     return false;

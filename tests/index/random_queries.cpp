@@ -89,6 +89,7 @@ std::string FromWord(std::string word, SearchMode mode, Random& random) {
       break;
     case SearchMode::Forms:
     case SearchMode::Base:
+    case SearchMode::Meaning:
       // The word itself: its forms or bases.
       break;
   }

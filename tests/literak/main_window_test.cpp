@@ -11,6 +11,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "search_run.h"
 #include "status_panel.h"
 #include "test_application.h"
+#include "text.h"
 
 namespace {
 
@@ -139,15 +142,15 @@ TEST_F(MainWindow, OpensAsDescribed) {
   TfrmMain& window = Open();
   const auto ui = FormOf(window);
   EXPECT_EQ(window.windowTitle(), "Literak");
-  EXPECT_EQ(ui.ClientArea->size(), QSize(329, 383));
+  EXPECT_EQ(ui.ClientArea->size(), QSize(329, 415));
   EXPECT_EQ(window.minimumSize(), window.size());
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 335));
+  EXPECT_EQ(ui.lstLista->geometry(), QRect(8, 24, 161, 367));
   EXPECT_EQ(ui.edText->geometry(), QRect(176, 24, 145, 21));
-  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 334, 145, 25));
-  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 361, 329, 22));
+  EXPECT_EQ(ui.btnKoniec->geometry(), QRect(176, 366, 145, 25));
+  EXPECT_EQ(ui.sBar1->geometry(), QRect(0, 393, 329, 22));
   // The field, the "do" field and the buttons keep off the window's edge
   // by as much as the list does on the left.
   for (const QWidget* control :
@@ -698,6 +701,44 @@ TEST_F(MainWindow, FormsSearchAndBaseFormsAsNotes) {
   EXPECT_EQ(ShownRows(), ShownWords()) << "no notes once hidden";
   FormOf(window).Doschowka1->trigger();
   EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(',')) << "export leaves them out";
+}
+
+// Ctrl+9 answers a clue as literak-find's meaning search does over the
+// same list: the same words in the same order, each with its group as its
+// note. An unknown clue empties the list and says so.
+TEST_F(MainWindow, MeaningSearchAnswersAsLiterakFind) {
+  const std::vector<std::string> words = {"kot",   "kotka",  "kotek", "kicia",   "kocur",
+                                          "kocię", "tygrys", "pies",  "kotowaty"};
+  dictionaries_.Add("slownik", words);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile file(folder.filePath("lista.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (const std::string& word : words) file.write((word + "\n").c_str());
+  file.close();
+  TfrmMain& window = Open();
+  for (const QString clue : {QString("kot ?????"), QString("kot ????????")}) {
+    QProcess find;
+    find.start(LITERAK_FIND, {"--list", file.fileName(), "--mode", "meaning", clue});
+    ASSERT_TRUE(find.waitForFinished(60000));
+    ASSERT_EQ(find.exitCode(), 0);
+    std::vector<QString> expected;
+    for (const QString& line : QString::fromUtf8(find.readAllStandardOutput()).split('\n'))
+      if (!line.isEmpty()) expected.push_back(QString(line).replace('\t', ' '));
+    ASSERT_FALSE(expected.empty()) << clue.toStdString();
+    Type(clue);
+    SearchByShortcut(Qt::Key_9);
+    EXPECT_EQ(ShownRows(), expected) << clue.toStdString();
+    EXPECT_EQ(StatusText(window, 0),
+              platform::FromCp1250(literak::FoundCountText(expected.size())));
+  }
+  Box box;
+  CaptureNextBox(box);
+  Type("zzzq");
+  SearchByShortcut(Qt::Key_9);
+  EXPECT_EQ(box.text, "Brak tego wyrazu w słowniku synonimów");
+  EXPECT_TRUE(ShownWords().empty());
+  EXPECT_EQ(CommandStates(), kAllEnabled);
 }
 
 TEST_F(MainWindow, PointsLeaveWithTheWordsOnlyWhenAskedFor) {

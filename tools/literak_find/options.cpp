@@ -43,6 +43,8 @@ int BenchRuns(const std::string& value) {
 std::string ModeNames() {
   std::string names;
   for (const SearchKind& kind : SearchKinds()) {
+    // Meaning has its own options and help line below.
+    if (kind.mode == SearchMode::Meaning) continue;
     if (!names.empty()) names += '|';
     names += kind.name;
   }
@@ -90,6 +92,7 @@ std::string Usage() {
       "ISO-8859-2, or a Hunspell .dic file\n"
       "--mode:\n";
   for (const SearchKind& kind : SearchKinds()) {
+    if (kind.mode == SearchMode::Meaning) continue;
     usage += "  ";
     usage += kind.name;
     usage.append(10 - std::min<std::size_t>(kind.name.size(), 9), ' ');

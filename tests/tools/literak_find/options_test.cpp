@@ -53,7 +53,11 @@ TEST(ParseOptions, ReadsTheWordGameOptions) {
 // Every kind of the engine's table has its --mode, and --help names it.
 TEST(ParseOptions, EveryKindOfTheTableIsAMode) {
   for (const SearchKind& kind : SearchKinds()) {
-    EXPECT_EQ(ParseOptions({"--mode", std::string(kind.name), "x"}).mode, kind.mode);
+    // Meaning has options of its own and is run apart from the other kinds.
+    if (kind.mode == SearchMode::Meaning)
+      EXPECT_TRUE(ParseOptions({"--mode", std::string(kind.name), "x"}).meaning);
+    else
+      EXPECT_EQ(ParseOptions({"--mode", std::string(kind.name), "x"}).mode, kind.mode);
     EXPECT_NE(Usage().find("  " + std::string(kind.name) + " "), std::string::npos) << kind.name;
   }
 }
