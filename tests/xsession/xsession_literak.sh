@@ -378,6 +378,23 @@ sort_by d
 search_by_shortcut 4 ending 'ałość'
 search_by_shortcut 5 groups 'd5m'
 search_by_shortcut 8 forms 'koty'
+# Ctrl+9: the words related to a clue; the export leaves their groups (the
+# notes) out, so literak-find's words alone are compared.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 'kot ?????'
+xdotool key ctrl+9
+set_clipboard 'no copy yet'
+open_eksport_menu
+xdotool key s
+wait_for 30 clipboard_filled || fail "the clipboard was not filled"
+wait_menu_closed
+expected_words standard 'kot ?????' --mode meaning | cut -f1 >"$work/clipboard.expected"
+[ -s "$work/clipboard.expected" ] || fail "literak-find found no word related to kot"
+timeout 30 xclip -o -selection clipboard >"$work/clipboard.actual" ||
+  fail "the clipboard could not be read back"
+cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
+  fail "clipboard export of the meaning search differs from literak-find: $(od -c "$work/clipboard.actual" | head -n5)"
+step "Ctrl+9: the meaning search for kot ?????, the same words as literak-find, without their groups"
 
 # "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
 # or no longer.
