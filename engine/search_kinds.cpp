@@ -148,20 +148,6 @@ std::optional<InputRefusal> NeedsClue(std::string_view input) {
   return ParseMeaningInput(input, MeaningThesaurus(), query);
 }
 
-// Collects a word check's verdicts in input order.
-class VerdictView final : public SearchView {
- public:
-  explicit VerdictView(std::vector<bool>& verdicts) : verdicts_(verdicts) {}
-  void SetStatusText(int, std::string_view) override {}
-  void AppendResult(std::string_view) override {}
-  void AppendVerdict(std::string_view, bool found) override { verdicts_.push_back(found); }
-  void ShowWarning(std::string_view) override {}
-  void ShowPlainMessage(std::string_view) override {}
-
- private:
-  std::vector<bool>& verdicts_;
-};
-
 // The related words, in the answer's own order (group, then commonness),
 // each with its group as its note; the list's own word check says which of
 // them it holds.
@@ -174,20 +160,7 @@ void AnswerMeaning(const SearchQuery& query, const WordList& list, ResultDeliver
   options.ranks = BuiltInMeaningData().ranks;
   options.base_forms = [](std::string_view word) { return BaseFormsOf(word); };
   const InList in_list = [&list](const std::vector<std::string>& words) {
-    std::vector<bool> verdicts;
-    if (words.empty()) return verdicts;
-    std::string input;
-    for (const std::string& word : words) {
-      if (!input.empty()) input += ' ';
-      input += word;
-    }
-    SearchRequest request;
-    request.mode = SearchMode::Check;
-    request.input = input;
-    VerdictView view(verdicts);
-    SearchWords(request, list, view);
-    verdicts.resize(words.size(), false);
-    return verdicts;
+    return WordsInList(words, list);
   };
   const MeaningAnswer answer = FindMeaning(meaning, thesaurus, options, in_list);
   for (const MeaningWord& word : answer.words)

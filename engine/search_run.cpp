@@ -257,6 +257,39 @@ SearchOutcome SearchWords(const SearchRequest& request, const WordList& list, Se
   return FindWords(request, list, view, false);
 }
 
+namespace {
+// Collects a word check's verdicts in input order.
+class VerdictView final : public SearchView {
+ public:
+  explicit VerdictView(std::vector<bool>& verdicts) : verdicts_(verdicts) {}
+  void SetStatusText(int, std::string_view) override {}
+  void AppendResult(std::string_view) override {}
+  void AppendVerdict(std::string_view, bool found) override { verdicts_.push_back(found); }
+  void ShowWarning(std::string_view) override {}
+  void ShowPlainMessage(std::string_view) override {}
+
+ private:
+  std::vector<bool>& verdicts_;
+};
+}  // namespace
+
+std::vector<bool> WordsInList(const std::vector<std::string>& words, const WordList& list) {
+  std::vector<bool> verdicts;
+  if (words.empty()) return verdicts;
+  std::string input;
+  for (const std::string& word : words) {
+    if (!input.empty()) input += ' ';
+    input += word;
+  }
+  SearchRequest request;
+  request.mode = SearchMode::Check;
+  request.input = input;
+  VerdictView view(verdicts);
+  SearchWords(request, list, view);
+  verdicts.resize(words.size(), false);
+  return verdicts;
+}
+
 void RunPatternSearch(std::string_view input, const WordList& list, SearchView& view,
                       const MillisecondClock& clock) {
   Run(Request(SearchMode::Pattern, input), list, view, clock);

@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search_kinds.h"
 #include "search_mode.h"
@@ -76,6 +77,11 @@ struct SearchOutcome {
 // or a word check's verdicts), with the found count in panel 0 at the
 // progress points and at the end.
 SearchOutcome SearchWords(const SearchRequest& request, const WordList& list, SearchView& view);
+
+// Which of `words` the list holds, in their order, by the list's own word
+// check through SearchWords (the search by meaning asks it of its related
+// words).
+std::vector<bool> WordsInList(const std::vector<std::string>& words, const WordList& list);
 
 // A search as one run: the input check, the search (SearchWords) and the
 // elapsed time. The pattern search checks for a '?' only after it has

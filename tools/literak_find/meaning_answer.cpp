@@ -18,39 +18,10 @@
 namespace literak::find {
 namespace {
 
-// Collects a word check's verdicts in input order.
-class VerdictView final : public SearchView {
- public:
-  explicit VerdictView(std::vector<bool>& verdicts) : verdicts_(verdicts) {}
-  void SetStatusText(int, std::string_view) override {}
-  void AppendResult(std::string_view) override {}
-  void AppendVerdict(std::string_view, bool found) override { verdicts_.push_back(found); }
-  void ShowWarning(std::string_view) override {}
-  void ShowPlainMessage(std::string_view) override {}
-
- private:
-  std::vector<bool>& verdicts_;
-};
-
 // The list's own word check, through the search entry point, answers
 // which words it holds.
 InList InListOf(const WordList& list) {
-  return [&list](const std::vector<std::string>& words) {
-    std::vector<bool> verdicts;
-    if (words.empty()) return verdicts;
-    std::string input;
-    for (const std::string& word : words) {
-      if (!input.empty()) input += ' ';
-      input += word;
-    }
-    SearchRequest request;
-    request.mode = SearchMode::Check;
-    request.input = input;
-    VerdictView view(verdicts);
-    SearchWords(request, list, view);
-    verdicts.resize(words.size(), false);
-    return verdicts;
-  };
+  return [&list](const std::vector<std::string>& words) { return WordsInList(words, list); };
 }
 
 // The base forms of an inflected clue, through the built-in word forms (a
