@@ -29,7 +29,7 @@ const WordForms* EmbeddedWordForms();
 // EmbeddedResources() registers for the engine); nullptr as above.
 const WordFormsSearch* EmbeddedWordFormsSearch();
 
-// The prepared ranks (engine/word_ranks.h) and thesaurus (engine/thesaurus.h).
+// The prepared ranks (engine/include/word_ranks.h) and thesaurus (engine/include/thesaurus.h).
 std::string_view EmbeddedWordRanks();
 std::string_view EmbeddedThesaurus();
 

@@ -1,5 +1,5 @@
 // Turning the commonness sources and the thesaurus into the prepared files
-// that engine/word_ranks.h and engine/thesaurus.h read. Each function takes
+// that engine/include/word_ranks.h and engine/include/thesaurus.h read. Each function takes
 // the sources' bytes and returns the file's bytes; main writes them.
 #pragma once
 

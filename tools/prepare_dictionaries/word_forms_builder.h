@@ -1,4 +1,4 @@
-// Builds the word forms relation (engine/word_forms.h gives the stored
+// Builds the word forms relation (engine/include/word_forms.h gives the stored
 // form) from hunspell-pl's entries expanded by its affix rules, and from
 // the table of irregular forms that the rules cannot give, against the two
 // stored lists: for each line of each list its bases, for each base its
