@@ -195,9 +195,11 @@ def main():
     # be checked at all does not reach the bus with Qt 6.4: the bridge builds
     # an object's states in spiStatesFromQState (qspi_constant_mappings.cpp),
     # which has no line for QAccessible::State::checkable, and GetState
-    # (atspiadaptor.cpp) adds only "manages descendants" and "transient";
-    # no QAccessible role maps to a check or radio menu item either. Told,
-    # not required.
+    # (atspiadaptor.cpp) adds only "manages descendants" and "transient".
+    # No QAccessible role maps to a check or radio menu item either, and an
+    # item of our own with the role of a check box or radio button would
+    # lose its index in the menu (QAccessibleMenu::indexOfChild takes menu
+    # items and separators only). Told, not required.
     for group in (["Standardowy", "Rozszerzony", "Własna lista..."],
                   ["Domyślnie", "Według listy", "Według punktów", "Według długości",
                    "Według popularności"]):
