@@ -13,8 +13,10 @@
 # order re-sorts the words shown; keys pressed while a long search holds the
 # window do nothing afterwards; the choices are kept across a restart, and
 # Ctrl+Q ends the program. Under the window manager it also
-# reads Literak's accessible tree over the AT-SPI bus, and drives Termilo:
-# Alt+R shows the report, Enter closes it, Alt+Z ends the program.
+# reads Literak's accessible tree over the AT-SPI bus, records how long the
+# word check, the forms and the meaning search take from their key to the
+# status text, and drives Termilo: Alt+R shows the report, Enter closes it,
+# Alt+Z ends the program.
 #
 # Usage: xsession_literak.sh openbox|none LITERAK LITERAK_FIND TERMILO SHOTS_DIR
 # Screenshots go to SHOTS_DIR. Exits 77 (skipped) when a tool is missing.
