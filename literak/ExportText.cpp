@@ -7,7 +7,7 @@ namespace literak {
 std::string ExportedWord(const TResultList& words, std::size_t index, bool with_notes,
                          char separator) {
   std::string word(words.Word(index));
-  const std::string_view note = with_notes ? words.Note(index) : std::string_view();
+  const std::string_view note = with_notes ? words.ExportedNote(index) : std::string_view();
   if (!note.empty()) {
     word += separator;
     word += note;
@@ -16,7 +16,7 @@ std::string ExportedWord(const TResultList& words, std::size_t index, bool with_
 }
 
 std::string WordListText(const TResultList& words, bool with_notes) {
-  with_notes = with_notes && words.HasNotes();
+  with_notes = with_notes && words.HasExportedNotes();
   std::size_t size = 0;
   for (std::size_t i = 0; i < words.Count(); ++i)
     size += words.Word(i).size() + 2 + (with_notes ? words.Note(i).size() + 1 : 0);

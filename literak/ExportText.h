@@ -7,7 +7,8 @@
 //
 // Only when the user asks for them do the notes (points, verdicts) go along:
 // then a word with a note is written as the word, a tab and the note, as
-// literak-find --points writes it.
+// literak-find --points writes it. Shown-only notes (a search by meaning's
+// groups) never do.
 #pragma once
 
 #include <string>

@@ -335,8 +335,9 @@ void TfrmMain::AppendVerdict(std::string_view word, bool found) {
   results_.Append(word, found ? "tak" : "nie");
 }
 
+// The relation group is shown, never exported.
 void TfrmMain::AppendNotedResult(std::string_view word, std::string_view note) {
-  results_.Append(word, note);
+  results_.Append(word, note, TResultList::NoteUse::ShownOnly);
 }
 
 // As a pattern without '?' is told: the list stays empty, and says why.

@@ -40,7 +40,8 @@ void TfrmMain::ConnectExportMenu() {
   connect(ui->Drukuj1, &QAction::triggered, this, Handler(this, &TfrmMain::Drukuj1Click));
 }
 
-// The notes (points, verdicts) go along only when "Z punktami" is checked.
+// The notes (points, verdicts) go along only when "Z punktami" is checked;
+// the list keeps its shown-only ones back itself.
 bool TfrmMain::ExportNotes() const { return ui->mnuZPunktami->isChecked(); }
 
 void TfrmMain::Doschowka1Click() { literak::CopyWordListToClipboard(results_, ExportNotes()); }

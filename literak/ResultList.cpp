@@ -6,7 +6,8 @@
 
 TResultList::TResultList(QObject* parent) : QAbstractListModel(parent) {}
 
-void TResultList::Append(std::string_view word, std::string_view note) {
+void TResultList::Append(std::string_view word, std::string_view note, NoteUse use) {
+  if (!note.empty() && use == NoteUse::ShownOnly) notes_exported_ = false;
   if (!note.empty() && !has_notes_) {
     has_notes_ = true;
     for (std::size_t i = 0; i < ends_.size(); ++i) note_ends_.Append(0);
@@ -27,6 +28,7 @@ void TResultList::Clear() {
   notes_.Clear();
   note_ends_.Clear();
   has_notes_ = false;
+  notes_exported_ = true;
   longest_ = 0;
   published_ = 0;
   endResetModel();
@@ -55,6 +57,10 @@ std::string_view TResultList::Note(std::size_t index) const {
   if (!has_notes_) return {};
   const std::size_t start = index == 0 ? 0 : note_ends_[index - 1];
   return {notes_.data() + start, note_ends_[index] - start};
+}
+
+std::string_view TResultList::ExportedNote(std::size_t index) const {
+  return notes_exported_ ? Note(index) : std::string_view();
 }
 
 int TResultList::rowCount(const QModelIndex& parent) const {

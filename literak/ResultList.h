@@ -7,9 +7,12 @@
 // points and at its end. Nothing visible changes by this, since the view
 // paints only while events are processed.
 //
-// A word may carry a note: its points, or the verdict of a word check. The
-// notes are kept apart and only once some word has one, so that a search
-// without them costs no memory for them.
+// A word may carry a note: its points, the verdict of a word check, or the
+// relation group of a search by meaning. The notes are kept apart and only
+// once some word has one, so that a search without them costs no memory for
+// them. Points and verdicts leave with the words when asked for; a group is
+// there for the eye only (the group is no property of the word, and a list
+// read back should hold words).
 #pragma once
 
 #include <QAbstractListModel>
@@ -25,7 +28,10 @@ class TResultList : public QAbstractListModel {
  public:
   explicit TResultList(QObject* parent = nullptr);
 
-  void Append(std::string_view word, std::string_view note = {});
+  enum class NoteUse { Exported, ShownOnly };
+  // A ShownOnly note makes all of the list's notes shown only: one search
+  // gives one kind of note.
+  void Append(std::string_view word, std::string_view note = {}, NoteUse use = NoteUse::Exported);
   void Clear();
   // Tells the views about the words appended since the last call.
   void Publish();
@@ -36,6 +42,10 @@ class TResultList : public QAbstractListModel {
   // The word's note, empty where it has none.
   std::string_view Note(std::size_t index) const;
   bool HasNotes() const { return has_notes_; }
+  // The note that goes along when the words leave with their notes: empty
+  // for a shown-only one.
+  std::string_view ExportedNote(std::size_t index) const;
+  bool HasExportedNotes() const { return has_notes_ && notes_exported_; }
   // Whether the list shows each word's base forms as its note, in place of
   // the note it holds; looked up for the rows painted only, and never
   // exported.
@@ -50,6 +60,7 @@ class TResultList : public QAbstractListModel {
   literak::GrowableBuffer<char> notes_;
   literak::GrowableBuffer<std::uint32_t> note_ends_;  // empty until the first note
   bool has_notes_ = false;
+  bool notes_exported_ = true;
   bool show_bases_ = false;
   std::size_t longest_ = 0;  // the index of the longest word, by its bytes
   int published_ = 0;

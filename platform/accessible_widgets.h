@@ -2,7 +2,11 @@
 // learns of the platform's own widgets, which paint themselves and so say
 // nothing through Qt alone:
 // - TListBox: a list, named by its label (the label's buddy), whose rows
-//   are list items named by their text, with the selected row marked.
+//   are list items named by their text, with the selected row marked. The
+//   mark is all a reader gets of the selection: Qt 6.4's bridge offers the
+//   Selection interface for no object at all (AtSpiAdaptor::
+//   accessibleInterfaces, atspiadaptor.cpp; it came with
+//   QAccessibleSelectionInterface in Qt 6.5), not even for Qt's own views.
 // - TStatusPanel: a static text whose name is the panel's text.
 // - A form derived straight from QWidget, shown as a window of its own: a
 //   window (a frame, over AT-SPI), as a main window is.

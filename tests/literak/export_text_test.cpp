@@ -68,4 +68,20 @@ TEST(WordListTextNotes, GoAlongOnlyWhenAskedFor) {
       << "a note on the first word";
 }
 
+// A search by meaning's groups are shown beside the words and never leave
+// with them, whatever is asked; a later search's points do again.
+TEST(WordListTextNotes, ShownOnlyNotesNeverLeave) {
+  TResultList list;
+  list.Append("kotka", "synonimy", TResultList::NoteUse::ShownOnly);
+  list.Append("tygrys", "szersze", TResultList::NoteUse::ShownOnly);
+  EXPECT_TRUE(list.HasNotes());
+  EXPECT_EQ(list.Note(1), "szersze") << "kept for the list to show";
+  EXPECT_EQ(literak::WordListText(list, true), "kotka\r\ntygrys\r\n");
+  EXPECT_EQ(literak::WordListText(list, true, literak::TextForm::Utf8Lf), "kotka\ntygrys\n");
+  EXPECT_EQ(literak::ExportedWord(list, 0, true, ' '), "kotka") << "as printed";
+  list.Clear();
+  list.Append("kot", "3");
+  EXPECT_EQ(literak::WordListText(list, true), "kot\t3\r\n");
+}
+
 }  // namespace

@@ -1,12 +1,29 @@
 #include "forms.h"
 
+#include <string>
+
 #include "AboutAuthorDialog.h"
 #include "AboutProgramDialog.h"
 #include "MainWindow.h"
+#include "SearchCommands.h"
 #include "named_widget.h"
 #include "status_panel.h"
 
 using platform::testing::Named;
+
+namespace {
+
+// One widget per row of the window's own table of searches, so that a
+// search added to it is in every list the tests go through.
+template <class T>
+std::vector<T*> FromSearchCommands(const QObject& root, std::string_view SearchCommand::*name) {
+  std::vector<T*> found;
+  for (const SearchCommand& command : SearchCommands())
+    found.push_back(Named<T>(root, std::string(command.*name).c_str()));
+  return found;
+}
+
+}  // namespace
 
 #define LITERAK_NAMED(type, name) name(Named<type>(root, #name))
 
@@ -44,11 +61,8 @@ MainWindowForm::MainWindowForm(const QObject& root)
       LITERAK_NAMED(QAction, mnuOprogramie1),
       LITERAK_NAMED(QAction, mnuOautorze1),
       LITERAK_NAMED(QAction, mnuZPunktami),
-      search_items{
-          Named<QAction>(root, "mnuSzukajWyrazow"), Named<QAction>(root, "mnuSzukajAnagramow"),
-          Named<QAction>(root, "mnuSzukajRdzeni"),  Named<QAction>(root, "mnuSzukajKoncowek"),
-          Named<QAction>(root, "mnuUlozSam"),       Named<QAction>(root, "mnuSzukajZLiter"),
-          Named<QAction>(root, "mnuSprawdzWyrazy")},
+      search_buttons(FromSearchCommands<TIEButton>(root, &SearchCommand::button)),
+      search_items(FromSearchCommands<QAction>(root, &SearchCommand::item)),
       LITERAK_NAMED(QAction, mnuSortujDomyslnie),
       LITERAK_NAMED(QAction, mnuSortujLista),
       LITERAK_NAMED(QAction, mnuSortujPunkty),

@@ -60,7 +60,9 @@ struct MainWindowForm {
   QAction* mnuOprogramie1;
   QAction* mnuOautorze1;
   QAction* mnuZPunktami;
-  // The Szukaj menu's items, in the order of the search buttons.
+  // The search buttons and the Szukaj menu's items, a pair for each of the
+  // window's searches, in the order of the buttons.
+  std::vector<TIEButton*> search_buttons;
   std::vector<QAction*> search_items;
   QAction* mnuSortujDomyslnie;
   QAction* mnuSortujLista;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <set>
 
 #include "MainWindow.h"
+#include "SearchCommands.h"
 #include "WindowSettings.h"
 #include "cp1250.h"
 #include "dialog_texts.h"
@@ -108,15 +110,10 @@ class MainWindow : public ::testing::Test {
 
   std::vector<bool> CommandStates() const {
     const auto ui = FormOf(*window_);
-    std::vector<bool> states = {ui.btnSzukaj->isEnabled(),
-                                ui.btnAnagram->isEnabled(),
-                                ui.btnRdzen->isEnabled(),
-                                ui.btnKoncowka->isEnabled(),
-                                ui.btnUluzSam->isEnabled(),
-                                ui.btnZLiter->isEnabled(),
-                                ui.btnSprawdz->isEnabled(),
-                                ui.btnKoniec->isEnabled(),
-                                ui.mnuSzukaj->menuAction()->isEnabled()};
+    std::vector<bool> states;
+    for (TIEButton* button : ui.search_buttons) states.push_back(button->isEnabled());
+    states.push_back(ui.btnKoniec->isEnabled());
+    states.push_back(ui.mnuSzukaj->menuAction()->isEnabled());
     for (QAction* item : ui.search_items) states.push_back(item->isEnabled());
     for (QMenu* menu : {ui.mnuSownik1, ui.Wyeksportuj1, ui.mnuInfo})
       states.push_back(menu->menuAction()->isEnabled());
@@ -129,11 +126,14 @@ class MainWindow : public ::testing::Test {
   std::unique_ptr<TfrmMain> window_;
 };
 
-const std::vector<bool> kAllEnabled(19, true);
-// The eighteen commands of a run off (buttons, the Szukaj menu and its
-// items, Słownik, Eksport), the Info menu still on.
+// Every search's button and item, "Koniec", the Szukaj menu, Słownik,
+// Eksport and Info.
+const std::size_t kCommandCount = 2 * SearchCommands().size() + 5;
+const std::vector<bool> kAllEnabled(kCommandCount, true);
+// All commands of a run off (buttons, the Szukaj menu and its items,
+// Słownik, Eksport), the Info menu still on.
 const std::vector<bool> kRunning = [] {
-  std::vector<bool> states(19, false);
+  std::vector<bool> states(kCommandCount, false);
   states.back() = true;
   return states;
 }();
@@ -705,7 +705,9 @@ TEST_F(MainWindow, FormsSearchAndBaseFormsAsNotes) {
 
 // Ctrl+9 answers a clue as literak-find's meaning search does over the
 // same list: the same words in the same order, each with its group as its
-// note. An unknown clue empties the list and says so.
+// note. The groups are for the eye: with "Z punktami" checked the clipboard
+// and the file still get literak-find's words alone. An unknown clue
+// empties the list and says so.
 TEST_F(MainWindow, MeaningSearchAnswersAsLiterakFind) {
   const std::vector<std::string> words = {"kot",   "kotka",  "kotek", "kicia",   "kocur",
                                           "kocię", "tygrys", "pies",  "kotowaty"};
@@ -717,20 +719,41 @@ TEST_F(MainWindow, MeaningSearchAnswersAsLiterakFind) {
   for (const std::string& word : words) file.write((word + "\n").c_str());
   file.close();
   TfrmMain& window = Open();
-  for (const QString clue : {QString("kot ?????"), QString("kot ????????")}) {
+  FormOf(window).mnuZPunktami->trigger();
+  ASSERT_TRUE(FormOf(window).mnuZPunktami->isChecked());
+  for (const QString& clue : {QString("kot ?????"), QString("kot ????????")}) {
     QProcess find;
     find.start(LITERAK_FIND, {"--list", file.fileName(), "--mode", "meaning", clue});
     ASSERT_TRUE(find.waitForFinished(60000));
     ASSERT_EQ(find.exitCode(), 0);
     std::vector<QString> expected;
-    for (const QString& line : QString::fromUtf8(find.readAllStandardOutput()).split('\n'))
-      if (!line.isEmpty()) expected.push_back(QString(line).replace('\t', ' '));
+    QString expected_words;
+    for (const QString& line : QString::fromUtf8(find.readAllStandardOutput()).split('\n')) {
+      if (line.isEmpty()) continue;
+      expected.push_back(QString(line).replace('\t', ' '));
+      expected_words += line.section('\t', 0, 0) + '\n';
+    }
     ASSERT_FALSE(expected.empty()) << clue.toStdString();
     Type(clue);
     SearchByShortcut(Qt::Key_9);
     EXPECT_EQ(ShownRows(), expected) << clue.toStdString();
     EXPECT_EQ(StatusText(window, 0),
               platform::FromCp1250(literak::FoundCountText(expected.size())));
+
+    FormOf(window).Doschowka1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected_words) << clue.toStdString();
+    const QString saved = folder.filePath("znaczenie.txt");
+    WhenModalShows([&](QWidget& modal) {
+      auto* name = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr) << modal.metaObject()->className();
+      name->setText(saved);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QFile::remove(saved);
+    FormOf(window).Dopliku1->trigger();
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected_words.toUtf8()) << clue.toStdString();
   }
   Box box;
   CaptureNextBox(box);

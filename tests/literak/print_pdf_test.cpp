@@ -174,6 +174,21 @@ TEST_F(PdfJob, JobIsTitledAndSetInAnEightPointSansFace) {
   EXPECT_NEAR(match.captured(2).toDouble() - match.captured(1).toDouble(), 8 * 1.15, 0.6);
 }
 
+// Asked for the notes, the page gets the points after their words, and of
+// a search by meaning's answer the words alone, without their groups.
+TEST_F(PdfJob, NotesArePrintedButGroupsAreNot) {
+  list_.Append("kot", "3");
+  literak::PrintWordList(printer_, list_, true);
+  EXPECT_EQ(Poppler("pdftotext", {pdf_, "-"}).simplified(),
+            "Lista wyrazów znalezionych w programie Literak: kot 3");
+  list_.Clear();
+  list_.Append("kotka", "synonimy", TResultList::NoteUse::ShownOnly);
+  list_.Append("tygrys", "szersze", TResultList::NoteUse::ShownOnly);
+  literak::PrintWordList(printer_, list_, true);
+  EXPECT_EQ(Poppler("pdftotext", {pdf_, "-"}).simplified(),
+            "Lista wyrazów znalezionych w programie Literak: kotka tygrys");
+}
+
 TEST_F(PdfJob, PrinterThatCannotBeginReportsIt) {
   printer_.setOutputFileName(dir_.filePath("brak/wyniki.pdf"));
   List({"kot"});

@@ -21,6 +21,7 @@
 #include "MainWindow.h"
 #include "SearchButtons.h"
 #include "application.h"
+#include "cp1250.h"
 #include "dialog_texts.h"
 #include "embedded_resources.h"
 #include "forms.h"
@@ -34,6 +35,8 @@ class CountingView : public literak::SearchView {
   void SetStatusText(int, std::string_view) override {}
   void ClearResults() override {}
   void AppendResult(std::string_view) override { ++found; }
+  // A word check counts the words the list holds, as the window's panel does.
+  void AppendVerdict(std::string_view, bool held) override { found += held ? 1 : 0; }
   void ProcessPendingEvents() override {}
   void DisableCommands() override {}
   void EnableCommands() override {}
@@ -114,13 +117,16 @@ int main(int argc, char** argv) {
   };
   PaintSpy spy;
   window.findChild<platform::TStatusPanel*>("sBar1Panel0")->installEventFilter(&spy);
-  const Case cases[] = {{"pattern k?t", ui.btnSzukaj, "k?t", "pattern"},
-                        {"root a", ui.btnRdzen, "a", "root"},
-                        {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"},
-                        {"check 20 words", ui.btnSprawdz,
-                         "kot pies dom KOTARA żółw, źdźbło; radość xyzzy kotek psy domy zamek okno "
-                         "drzwi stół krzesło lampa biurko ołówek zeszyt",
-                         "check"}};
+  const Case cases[] = {
+      {"pattern k?t", ui.btnSzukaj, "k?t", "pattern"},
+      {"root a", ui.btnRdzen, "a", "root"},
+      {"tiles kotara??", ui.btnZLiter, "kotara??", "rack"},
+      {"check 20 words", ui.btnSprawdz,
+       "kot pies dom KOTARA żółw, źdźbło; radość xyzzy kotek psy domy zamek okno "
+       "drzwi stół krzesło lampa biurko ołówek zeszyt",
+       "check"},
+      {"forms koty", window.findChild<TIEButton*>("btnFormy"), "koty", "forms"},
+      {"meaning kot ?????", window.findChild<TIEButton*>("btnZnaczenie"), "kot ?????", "meaning"}};
   for (const Case& c : cases) {
     std::vector<double> window_ms, engine_ms, process_ms;
     long found = 0;
@@ -134,12 +140,14 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
       window_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
 
+      // The engine takes the window's bytes, Windows-1250.
+      const std::string input = cp1250::FromUtf8(c.input).bytes;
       CountingView view;
       start = std::chrono::steady_clock::now();
       if (c.button == ui.btnSzukaj)
-        literak::RunPatternSearch(c.input, *LoadedWordList(window), view);
+        literak::RunPatternSearch(input, *LoadedWordList(window), view);
       else
-        RunButtonSearch(c.button->objectName().toStdString(), c.input, {}, *LoadedWordList(window),
+        RunButtonSearch(c.button->objectName().toStdString(), input, {}, *LoadedWordList(window),
                         view);
       engine_ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
       found = view.found;
@@ -153,7 +161,7 @@ int main(int argc, char** argv) {
     }
     const double w = Median(window_ms), e = Median(engine_ms), p = Median(process_ms);
     std::printf(
-        "%-12s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
+        "%-17s %8ld found: window %6.1f ms; counting view %6.1f ms (window/view %.2f); "
         "literak-find process %6.1f ms (window/process %.2f); panel 0 \"%s\"\n",
         c.label, found, w, e, w / e, p, w / p, StatusText(window, 0).toUtf8().constData());
   }

@@ -4,7 +4,8 @@ does, prints it, and checks what a screen reader needs: the nine flat
 buttons as push buttons named by their captions, each with a press action
 and a description of what it finds; the input field, the two length fields
 and the result list (with rows) named by their labels; the status panels'
-text: the count and the time of the last search.
+text: the count and the time of the last search; the chosen list and order
+checked in their menus.
 
 Usage: atspi_literak.py PID   (exits 1 when something is missing)
        atspi_literak.py PID --list-height   (prints the result list's height)
@@ -13,6 +14,9 @@ Usage: atspi_literak.py PID   (exits 1 when something is missing)
            (presses KEYS with xdotool, then prints the milliseconds until the
            first status panel says the list is loaded, "Załadowano ...",
            from the start of xdotool and from its end)
+       atspi_literak.py PID --time-search KEYS...
+           (the same, until a search's new count and its time are shown;
+           the count must differ from the one shown before)
 """
 import subprocess
 import sys
@@ -96,18 +100,32 @@ def list_height(node):
     return None
 
 
-def status_panel(node):
-    """The first panel of the status bar: where a load says it is done."""
+def status_panels(node):
+    """The status bar's panels: the first says when a load or a search is
+    done and what it found, the second a search's time."""
     if node.getRole() == pyatspi.ROLE_STATUS_BAR:
-        for child in node:
-            if child is not None and child.getRole() == pyatspi.ROLE_LABEL:
-                return child
-        return None
+        return [child for child in node if child is not None and child.getRole() == pyatspi.ROLE_LABEL]
     for child in children(node):
-        panel = status_panel(child)
-        if panel is not None:
-            return panel
-    return None
+        panels = status_panels(child)
+        if panels:
+            return panels
+    return []
+
+
+def time_keys(keys, done, options=()):
+    """Presses KEYS with xdotool and prints the milliseconds until done()
+    holds, from the start of xdotool and from its end."""
+    start = time.monotonic()
+    subprocess.run(["xdotool", "key", *options] + keys, check=True)
+    sent = time.monotonic()
+    while time.monotonic() - start < 30:
+        if done():
+            end = time.monotonic()
+            print(f"{(end - start) * 1000:.0f} ms after xdotool started, "
+                  f"{(end - sent) * 1000:.0f} ms after it had sent the keys")
+            return 0
+        time.sleep(0.001)
+    return 1
 
 
 def main():
@@ -123,22 +141,35 @@ def main():
                          if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL))
         return 0
     if sys.argv[2:3] == ["--time-switch"]:
-        panel = status_panel(app)
-        if panel is None:
+        panels = status_panels(app)
+        if not panels:
             return 1
-        before = panel.name
-        start = time.monotonic()
-        subprocess.run(["xdotool", "key"] + sys.argv[3:], check=True)
-        sent = time.monotonic()
-        while time.monotonic() - start < 30:
-            name = panel.name or ""
-            if name != before and name.startswith("Załadowano"):
-                done = time.monotonic()
-                print(f"{(done - start) * 1000:.0f} ms after xdotool started, "
-                      f"{(done - sent) * 1000:.0f} ms after it had sent the keys")
-                return 0
-            time.sleep(0.001)
-        return 1
+        before = panels[0].name
+
+        def loaded():
+            name = panels[0].name or ""
+            return name != before and name.startswith("Załadowano")
+        return time_keys(sys.argv[3:], loaded)
+    if sys.argv[2:3] == ["--time-search"]:
+        panels = status_panels(app)
+        if len(panels) < 2:
+            return 1
+        # A search still running (the one before) first ends.
+        deadline = time.monotonic() + 30
+        while not (panels[1].name or "").startswith("Czas") and time.monotonic() < deadline:
+            time.sleep(0.01)
+        before = [panel.name for panel in panels]
+
+        # The run blanks the time as it starts and tells it once the count
+        # is final: a count other than before, with a time, is the end.
+        def searched():
+            names = [panel.name or "" for panel in panels]
+            return names[0] != before[0] and names[1].startswith("Czas")
+        # Without xdotool's pause between the key events, which would
+        # otherwise be most of the time measured.
+        status = time_keys(sys.argv[3:], searched, ["--delay", "0"])
+        print(" | ".join(panel.name for panel in panels), file=sys.stderr)
+        return status
     if sys.argv[2:] == ["--list-height"]:
         height = list_height(app)
         if height is None:
@@ -159,14 +190,29 @@ def main():
     for field in FIELDS:
         if not any(f[0] == pyatspi.ROLE_TEXT and f[1] == field for f in found):
             problems.append(f"no text field named {field!r}")
-    # The menus' check items: Qt's interfaces call them checkable, with their
-    # state, but Qt 6.4's AT-SPI bridge passes neither on for a menu item.
-    # Reported, not required, until the bridge does.
+    # The menus' check items pass their state on: of the lists and of the
+    # orders, the one chosen, and that one alone, is checked. That they can
+    # be checked at all does not reach the bus with Qt 6.4: the bridge builds
+    # an object's states in spiStatesFromQState (qspi_constant_mappings.cpp),
+    # which has no line for QAccessible::State::checkable, and GetState
+    # (atspiadaptor.cpp) adds only "manages descendants" and "transient".
+    # No QAccessible role maps to a check or radio menu item either, and an
+    # item of our own with the role of a check box or radio button would
+    # lose its index in the menu (QAccessibleMenu::indexOfChild takes menu
+    # items and separators only). Told, not required.
+    for group in (["Standardowy", "Rozszerzony", "Własna lista..."],
+                  ["Domyślnie", "Według listy", "Według punktów", "Według długości",
+                   "Według popularności"]):
+        rows = [f for f in found if f[1] in group and f[0] == pyatspi.ROLE_MENU_ITEM]
+        checked = [f[1] for f in rows if f[8]]
+        if len(rows) != len(group) or len(checked) != 1:
+            problems.append(f"of the menu items {group}, {len(rows)} found and {checked} checked; "
+                            "one should be")
     for item in ["Z punktami", "Standardowy", "Według punktów"]:
         rows = [f for f in found if f[1] == item and f[0] in
                 (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)]
         if rows and not rows[0][7]:
-            print(f"note: menu item {item!r} shows no checkable state over AT-SPI")
+            print(f"note: menu item {item!r} shows no checkable state over AT-SPI (Qt 6.4's bridge)")
     if not any(f[0] == pyatspi.ROLE_LIST and f[1] == "Znalezione wyrazy" and f[4] > 0 for f in found):
         problems.append("no list named 'Znalezione wyrazy' with rows")
     panels = [f[1] for f in found if f[5] == pyatspi.ROLE_STATUS_BAR and f[0] == pyatspi.ROLE_LABEL]

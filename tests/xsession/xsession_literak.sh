@@ -13,8 +13,10 @@
 # order re-sorts the words shown; keys pressed while a long search holds the
 # window do nothing afterwards; the choices are kept across a restart, and
 # Ctrl+Q ends the program. Under the window manager it also
-# reads Literak's accessible tree over the AT-SPI bus, and drives Termilo:
-# Alt+R shows the report, Enter closes it, Alt+Z ends the program.
+# reads Literak's accessible tree over the AT-SPI bus, records how long the
+# word check, the forms and the meaning search take from their key to the
+# status text, and drives Termilo: Alt+R shows the report, Enter closes it,
+# Alt+Z ends the program.
 #
 # Usage: xsession_literak.sh openbox|none LITERAK LITERAK_FIND TERMILO SHOTS_DIR
 # Screenshots go to SHOTS_DIR. Exits 77 (skipped) when a tool is missing.
@@ -378,24 +380,6 @@ sort_by d
 search_by_shortcut 4 ending 'ałość'
 search_by_shortcut 5 groups 'd5m'
 search_by_shortcut 8 forms 'koty'
-# Ctrl+9: the words related to a clue; the export leaves their groups (the
-# notes) out, so literak-find's words alone are compared.
-xdotool key ctrl+a BackSpace
-xdotool type --delay 40 'kot ?????'
-xdotool key ctrl+9
-set_clipboard 'no copy yet'
-open_eksport_menu
-xdotool key s
-wait_for 30 clipboard_filled || fail "the clipboard was not filled"
-wait_menu_closed
-expected_words standard 'kot ?????' --mode meaning | cut -f1 >"$work/clipboard.expected"
-[ -s "$work/clipboard.expected" ] || fail "literak-find found no word related to kot"
-timeout 30 xclip -o -selection clipboard >"$work/clipboard.actual" ||
-  fail "the clipboard could not be read back"
-cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
-  fail "clipboard export of the meaning search differs from literak-find: $(od -c "$work/clipboard.actual" | head -n5)"
-step "Ctrl+9: the meaning search for kot ?????, the same words as literak-find, without their groups"
-
 # "Eksport" → "Z punktami": the points (and verdicts) go along from now on,
 # or no longer.
 toggle_points_export() {
@@ -421,6 +405,25 @@ xdotool key ctrl+7
 check_clipboard_export standard 'kot żółwiom xyzzy' --mode check
 shot "literak-$wm-check"
 step "Ctrl+7: the verdicts for kot żółwiom xyzzy, as literak-find gives them"
+
+# Ctrl+9, with "Z punktami" checked: the words related to a clue; their
+# groups (the notes) are shown only, and the export leaves them out, so
+# literak-find's words alone are compared.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 'kot ?????'
+xdotool key ctrl+9
+set_clipboard 'no copy yet'
+open_eksport_menu
+xdotool key s
+wait_for 30 clipboard_filled || fail "the clipboard was not filled"
+wait_menu_closed
+expected_words standard 'kot ?????' --mode meaning | cut -f1 >"$work/clipboard.expected"
+[ -s "$work/clipboard.expected" ] || fail "literak-find found no word related to kot"
+timeout 30 xclip -o -selection clipboard >"$work/clipboard.actual" ||
+  fail "the clipboard could not be read back"
+cmp "$work/clipboard.expected" "$work/clipboard.actual" ||
+  fail "clipboard export of the meaning search differs from literak-find: $(od -c "$work/clipboard.actual" | head -n5)"
+step "Ctrl+9 with Z punktami: the meaning search for kot ?????, the same words as literak-find, without their groups"
 toggle_points_export
 
 # The length filter from the keyboard: Alt+D reaches "od", Tab "do", and
@@ -500,6 +503,31 @@ step "Alt+S, Down, Enter: the extended dictionary, loaded $switch_ms"
 private_kb=$(awk '/^Private_(Clean|Dirty|Hugetlb):/ { kb += $2 } END { print kb }' "/proc/$program_pid/smaps_rollup")
 step "idle with the extended list: $((private_kb / 1024)) MB of private memory"
 run_searches extended
+
+if [ "$wm" = openbox ]; then
+  # How long the quick searches take on the extended list, from the key that
+  # starts them to their count and time in the status bar, as the AT-SPI
+  # reader sees them: recorded here, not judged (the key's way through the
+  # X server and the bus is in it). A pattern search of "?" before each
+  # shows another count, so that the reader can tell the new one.
+  time_search() {
+    local key=$1 input=$2 label=$3 round times=() ms
+    for round in 1 2 3; do
+      type_pattern '?'
+      xdotool key ctrl+a BackSpace
+      xdotool type --delay 20 "$input"
+      ms=$(timeout 60 /usr/bin/python3 "$here/atspi_literak.py" "$program_pid" --time-search "ctrl+$key" 2>"$work/timed-status") ||
+        fail "Ctrl+$key on $input showed no new count"
+      ms=${ms/ ms after xdotool started, / ms (}
+      times+=("${ms/ ms after it had sent the keys/ after the keys were sent)}")
+    done
+    step "time from Ctrl+$key to the status text, $label (3 rounds, from xdotool's start): ${times[*]}; $(cat "$work/timed-status")"
+  }
+  time_search 7 'kot pies dom KOTARA żółw, źdźbło; radość xyzzy kotek psy domy zamek okno drzwi stół krzesło lampa biurko ołówek zeszyt' \
+    'the check of 20 words'
+  time_search 8 'koty' 'the forms of koty'
+  time_search 9 'kot ?????' 'the meaning search kot ?????'
+fi
 
 # Keys pressed while a long search holds the window act on nothing later:
 # the root search of "a", sorted by points, on the extended list, and
