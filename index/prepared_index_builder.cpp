@@ -7,6 +7,8 @@
 #include <span>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "prepared_format.h"
@@ -21,7 +23,11 @@ using namespace prepared;
 struct Sections {
   std::vector<std::uint32_t> checkpoints;
   std::vector<GroupEntry> groups;
-  std::vector<std::uint8_t> columns;
+  // The columns a group at a time, each group's padded to the alignment:
+  // copied into the index and freed group by group, the largest section
+  // (55 MB on the extended list) is never held twice.
+  std::vector<std::vector<std::uint8_t>> columns;
+  std::size_t column_bytes = 0;  // of every group's columns so far
   std::vector<std::uint16_t> starts;
   std::vector<StartBlock> start_blocks;
   std::vector<std::uint32_t> wide_starts;
@@ -38,6 +44,10 @@ struct Sections {
   std::vector<std::uint64_t> tile_checks;
   std::vector<std::uint32_t> tile_bases;
 };
+
+std::size_t Aligned(std::size_t bytes) {
+  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 struct Line {
   std::uint32_t start;
@@ -147,9 +157,10 @@ void AddGroup(std::size_t length, std::span<const std::uint32_t> words, std::str
     return;
   }
   AddTileWords(length, words, text, key, entry, out);
-  entry.columns = out.columns.size();
-  out.columns.resize(out.columns.size() + length * count + kBlock, 0);
-  std::uint8_t* columns = out.columns.data() + entry.columns;
+  // Padded, so that the next group's columns start on a 64-byte boundary.
+  entry.columns = out.column_bytes;
+  std::uint8_t* columns = out.columns.emplace_back(Aligned(length * count + kBlock), 0).data();
+  out.column_bytes += out.columns.back().size();
   // Column by column: each column is written in order, and the words'
   // bytes are read in list order.
   for (std::size_t p = 0; p < length; ++p)
@@ -175,9 +186,6 @@ void AddGroup(std::size_t length, std::span<const std::uint32_t> words, std::str
                                                                          << (block % 64);
     }
   }
-  // Keep the next group's columns on a 64-byte boundary (after the last use
-  // of `columns`: this may move them).
-  out.columns.resize((out.columns.size() + kAlignment - 1) / kAlignment * kAlignment, 0);
   out.groups.push_back(entry);
 }
 
@@ -251,10 +259,11 @@ void AddRoots(const ListLines& lines, std::string_view text, const KeyBytes& key
 }
 
 // Every line's ending key, counted: a sorted run of keys, each with the
-// lines before it.
+// lines before it. The extended list's 4.5 M lines share some 52,000
+// keys: each key is counted once rather than a key kept for every line
+// (that array was 18 MB at the builder's peak).
 void AddEndings(const ListLines& lines, std::string_view text, const KeyBytes& key, Sections& out) {
-  std::vector<std::uint32_t> keys;
-  keys.reserve(lines.size());
+  std::unordered_map<std::uint32_t, std::uint32_t> counts;
   std::string plain;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line line = lines[i];
@@ -263,16 +272,15 @@ void AddEndings(const ListLines& lines, std::string_view text, const KeyBytes& k
     plain.resize(tail);
     for (std::size_t p = first; p < line.length; ++p)
       plain[p - first] = static_cast<char>(text[line.start + p] ^ key[p % 3]);
-    keys.push_back(EndingKey(plain));
+    ++counts[EndingKey(plain)];
   }
-  std::sort(keys.begin(), keys.end());
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (i == 0 || keys[i] != keys[i - 1])
-      out.endings.push_back({keys[i], static_cast<std::uint32_t>(i)});
-}
-
-std::size_t Aligned(std::size_t bytes) {
-  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+  out.endings.reserve(counts.size());
+  for (const auto& [ending, lines_with_it] : counts) out.endings.push_back({ending, lines_with_it});
+  std::sort(out.endings.begin(), out.endings.end(),
+            [](const EndingEntry& a, const EndingEntry& b) { return a.key < b.key; });
+  // From each key's count to the count of the lines before it.
+  std::uint32_t before = 0;
+  for (EndingEntry& entry : out.endings) before += std::exchange(entry.before, before);
 }
 
 template <class T>
@@ -288,6 +296,17 @@ void Append(std::string& index, Header& header, Section section, std::vector<T>&
   header.sections[section] = {index.size(), items.size() * sizeof(T)};
   index.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
   std::vector<T>().swap(items);
+}
+
+// The same for the columns, group by group.
+void AppendColumns(std::string& index, Header& header, Sections& sections) {
+  index.resize(Aligned(index.size()), '\0');
+  header.sections[kColumns] = {index.size(), sections.column_bytes};
+  for (std::vector<std::uint8_t>& group : sections.columns) {
+    index.append(reinterpret_cast<const char*>(group.data()), group.size());
+    std::vector<std::uint8_t>().swap(group);
+  }
+  sections.columns.clear();
 }
 
 }  // namespace
@@ -313,13 +332,10 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   // are filled: grown by doubling, each would be held twice while it is
   // copied, and the builder's peak would rise by the largest of them.
   // Reserved pages that are never filled cost no memory.
-  std::size_t column_bytes = 0;
   std::size_t column_words = 0;
-  for (std::size_t length = 1; length <= kLongestColumnWord; ++length) {
-    column_bytes += length * first[length] + kBlock + kAlignment;
+  for (std::size_t length = 1; length <= kLongestColumnWord; ++length)
     column_words += first[length];
-  }
-  sections.columns.reserve(column_bytes);
+  sections.columns.reserve(kLongestColumnWord);
   sections.starts.reserve(lines.size());
   sections.start_blocks.reserve(lines.size() / kBlock + first.size());
   sections.tile_letters.reserve(column_words);
@@ -385,7 +401,7 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   // Reserved whole before it is filled: growing it would copy it.
   index.reserve(
       Aligned(sizeof(Header)) + BytesOf(sections.checkpoints) + BytesOf(sections.groups) +
-      BytesOf(sections.columns) + BytesOf(sections.starts) + BytesOf(sections.start_blocks) +
+      Aligned(sections.column_bytes) + BytesOf(sections.starts) + BytesOf(sections.start_blocks) +
       BytesOf(sections.wide_starts) + BytesOf(sections.directory) + BytesOf(sections.block_bits) +
       BytesOf(sections.long_starts) + BytesOf(sections.root_table) + BytesOf(sections.root_bits) +
       BytesOf(sections.root_postings) + BytesOf(sections.endings) + BytesOf(sections.tile_letters) +
@@ -394,7 +410,7 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   index.resize(sizeof(Header), '\0');
   Append(index, header, kCheckpoints, sections.checkpoints);
   Append(index, header, kGroups, sections.groups);
-  Append(index, header, kColumns, sections.columns);
+  AppendColumns(index, header, sections);
   Append(index, header, kStarts, sections.starts);
   Append(index, header, kStartBlocks, sections.start_blocks);
   Append(index, header, kWideStarts, sections.wide_starts);
