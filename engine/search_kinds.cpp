@@ -157,6 +157,7 @@ void AnswerMeaning(const SearchQuery& query, const WordList& list, ResultDeliver
   if (ParseMeaningInput(query.input, thesaurus, meaning)) return;
   MeaningOptions options;
   options.length = query.length;
+  options.vulgar = query.vulgar;
   options.ranks = BuiltInMeaningData().ranks;
   options.base_forms = [](std::string_view word) { return BaseFormsOf(word); };
   const InList in_list = [&list](const std::vector<std::string>& words) {
@@ -228,7 +229,8 @@ const std::array<SearchKind, 10> kKinds = {{
      .help = "words related to a clue: INPUT is the clue, optionally a space and a ? pattern",
      .scan = AnswerMeaning,
      .answer = AnswerMeaning,
-     .refusal = NeedsClue},
+     .refusal = NeedsClue,
+     .noted = true},
 }};
 
 }  // namespace

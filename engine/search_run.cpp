@@ -36,6 +36,7 @@ SearchQuery QueryOf(const SearchRequest& request, const SearchKind& kind) {
   // A word check answers every word it was given, whatever its length.
   if (!kind.verdicts) query.length = request.length;
   if (kind.tiles) query.rack = Rack::Parse(request.input);
+  query.vulgar = request.vulgar;
   return query;
 }
 

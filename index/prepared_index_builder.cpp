@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <span>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "prepared_format.h"
@@ -21,11 +24,18 @@ using namespace prepared;
 struct Sections {
   std::vector<std::uint32_t> checkpoints;
   std::vector<GroupEntry> groups;
-  std::vector<std::uint8_t> columns;
+  // The columns, their directory and block maps are only laid out while
+  // the groups are built, and written once the index is allocated, the
+  // columns in the index itself: they are the largest section (55 MB on
+  // the extended list), and a copy beside the index would raise the
+  // builder's peak by as much.
+  std::size_t column_bytes = 0;       // every group's columns, each padded to the alignment
+  std::size_t directory_entries = 0;  // every group's directory
+  std::size_t block_bit_words = 0;    // every group's block maps
+  std::array<std::size_t, kLongestColumnWord + 1> block_maps{};  // per group
   std::vector<std::uint16_t> starts;
   std::vector<StartBlock> start_blocks;
   std::vector<std::uint32_t> wide_starts;
-  std::vector<std::uint16_t> directory;
   std::vector<std::uint64_t> block_bits;
   std::vector<std::uint32_t> long_starts;
   std::vector<RootEntry> root_table;
@@ -38,6 +48,10 @@ struct Sections {
   std::vector<std::uint64_t> tile_checks;
   std::vector<std::uint32_t> tile_bases;
 };
+
+std::size_t Aligned(std::size_t bytes) {
+  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 struct Line {
   std::uint32_t start;
@@ -82,11 +96,15 @@ void CheckLines(const WordList& list, const std::stop_token& stop) {
 
 // The group's words made wholly of tile letters: their letters, those
 // they hold twice, their numbers, and a check bit for those with a letter
-// three times or more.
-void AddTileWords(std::size_t length, std::span<const std::uint32_t> words, std::string_view text,
-                  const KeyBytes& key, GroupEntry& entry, Sections& out) {
+// three times or more. Returns the block maps the group needs: one for
+// each byte that some word holds at each position (counted here, where
+// every word's bytes are read anyway).
+std::size_t AddTileWords(std::size_t length, std::span<const std::uint32_t> words,
+                         std::string_view text, const KeyBytes& key, GroupEntry& entry,
+                         Sections& out) {
   entry.tiles = out.tile_letters.size();
   entry.tile_checks = out.tile_checks.size();
+  std::vector<std::uint64_t> seen(length * 4, 0);  // 256 bits a position
   std::size_t kept = 0;
   for (std::size_t j = 0; j < words.size(); ++j) {
     // A letter's bit goes into `letters` the first time, `twice` the
@@ -95,10 +113,13 @@ void AddTileWords(std::size_t length, std::span<const std::uint32_t> words, std:
     std::uint32_t twice = 0;
     bool tiles_only = true;
     bool check = false;
-    for (std::size_t p = 0; p < length && tiles_only; ++p) {
-      const int code = TileCode(static_cast<std::uint8_t>(text[words[j] + p]) ^ key[p % 3]);
+    for (std::size_t p = 0; p < length; ++p) {
+      const std::size_t plain = static_cast<std::uint8_t>(text[words[j] + p]) ^ key[p % 3];
+      seen[p * 4 + plain / 64] |= std::uint64_t{1} << (plain % 64);
+      if (!tiles_only) continue;
+      const int code = TileCode(static_cast<std::uint8_t>(plain));
       tiles_only = code != kNotATile;
-      if (!tiles_only) break;
+      if (!tiles_only) continue;
       const std::uint32_t bit = std::uint32_t{1} << code;
       check = check || (twice & bit) != 0;
       twice |= letters & bit;
@@ -118,10 +139,14 @@ void AddTileWords(std::size_t length, std::span<const std::uint32_t> words, std:
     ++kept;
   }
   entry.tile_words = kept;
+  std::size_t maps = 0;
+  for (const std::uint64_t bits : seen) maps += static_cast<std::size_t>(std::popcount(bits));
+  return maps;
 }
 
-// The words of one length, in list order: their columns, starts and block
-// maps.
+// The words of one length, in list order: their starts and tile words,
+// and where their columns, directory and block maps will stand (FillGroup
+// writes them).
 void AddGroup(std::size_t length, std::span<const std::uint32_t> words, std::string_view text,
               const KeyBytes& key, Sections& out) {
   GroupEntry entry{};
@@ -146,39 +171,100 @@ void AddGroup(std::size_t length, std::span<const std::uint32_t> words, std::str
     out.groups.push_back(entry);
     return;
   }
-  AddTileWords(length, words, text, key, entry, out);
-  entry.columns = out.columns.size();
-  out.columns.resize(out.columns.size() + length * count + kBlock, 0);
-  std::uint8_t* columns = out.columns.data() + entry.columns;
-  // Column by column: each column is written in order, and the words'
-  // bytes are read in list order.
+  out.block_maps[length] = AddTileWords(length, words, text, key, entry, out);
+  // Padded, so that the next group's columns start on a 64-byte boundary.
+  entry.columns = out.column_bytes;
+  out.column_bytes += Aligned(length * count + kBlock);
+  entry.map_words = (count + kBlock * 64 - 1) / (kBlock * 64);
+  entry.directory = out.directory_entries;
+  out.directory_entries += length * 256;
+  entry.bits = out.block_bit_words;
+  out.block_bit_words += out.block_maps[length] * entry.map_words;
+  out.groups.push_back(entry);
+}
+
+// Whether the group has columns.
+bool HasColumns(std::size_t length, const GroupEntry& entry) {
+  return length > 0 && length <= kLongestColumnWord && entry.count > 0;
+}
+
+// A group's columns, written into their place in the index (`columns`,
+// zeros until then), column by column: each column is written in order,
+// and the words' bytes are read in list order. Then its directory and
+// block maps, read from the columns, into `directory` and into the place
+// AddGroup gave them in `bits`.
+void FillGroup(std::size_t length, const GroupEntry& entry, std::size_t maps_counted,
+               const std::uint32_t* words, std::string_view text, const KeyBytes& key,
+               unsigned char* columns, std::vector<std::uint16_t>& directory,
+               std::span<std::uint64_t> bits) {
+  const std::size_t count = entry.count;
   for (std::size_t p = 0; p < length; ++p)
     for (std::size_t j = 0; j < count; ++j)
-      columns[p * count + j] = static_cast<std::uint8_t>(text[words[j] + p]);
-  entry.map_words = (count + kBlock * 64 - 1) / (kBlock * 64);
-  entry.directory = out.directory.size();
-  entry.bits = out.block_bits.size();
-  out.directory.resize(out.directory.size() + length * 256, kNoBlockMap);
-  std::uint16_t* directory = out.directory.data() + entry.directory;
+      columns[p * count + j] = static_cast<unsigned char>(text[words[j] + p]);
+  directory.assign(length * 256, kNoBlockMap);
+  std::size_t maps = 0;
   for (std::size_t p = 0; p < length; ++p) {
-    const std::uint8_t* column = columns + p * count;
+    const unsigned char* column = columns + p * count;
     const std::uint8_t k = key[p % 3];
     for (std::size_t j = 0; j < count; ++j) {
       const std::size_t plain = column[j] ^ k;
       std::uint16_t& map = directory[p * 256 + plain];
       if (map == kNoBlockMap) {
-        map = static_cast<std::uint16_t>((out.block_bits.size() - entry.bits) / entry.map_words);
-        out.block_bits.resize(out.block_bits.size() + entry.map_words, 0);
+        // More than AddTileWords counted would write into the next group's.
+        if (maps == maps_counted)
+          throw std::logic_error("a group needs more block maps than were counted");
+        map = static_cast<std::uint16_t>(maps++);
       }
       const std::size_t block = j / kBlock;
-      out.block_bits[entry.bits + map * entry.map_words + block / 64] |= std::uint64_t{1}
-                                                                         << (block % 64);
+      bits[entry.bits + map * entry.map_words + block / 64] |= std::uint64_t{1} << (block % 64);
     }
   }
-  // Keep the next group's columns on a 64-byte boundary (after the last use
-  // of `columns`: this may move them).
-  out.columns.resize((out.columns.size() + kAlignment - 1) / kAlignment * kAlignment, 0);
-  out.groups.push_back(entry);
+}
+
+// Every group's columns, directory and block maps (FillGroup), on this
+// thread and a second one, each taking about half of the columns' bytes:
+// the groups touch disjoint bytes. `columns` is the columns section in the
+// index; `directories` gets each group's.
+void FillGroups(const Sections& sections, const std::vector<std::uint32_t>& by_length,
+                std::span<const std::size_t> first, std::string_view text, const KeyBytes& key,
+                char* columns, std::vector<std::vector<std::uint16_t>>& directories,
+                std::vector<std::uint64_t>& bits, const std::stop_token& stop) {
+  const std::vector<GroupEntry>& groups = sections.groups;
+  directories.assign(groups.size(), {});
+  bits.assign(sections.block_bit_words, 0);
+  std::array<std::vector<std::size_t>, 2> share;
+  std::array<std::size_t, 2> bytes{};
+  for (std::size_t length = 0; length < groups.size(); ++length) {
+    if (!HasColumns(length, groups[length])) continue;
+    const std::size_t to = bytes[0] <= bytes[1] ? 0 : 1;
+    share[to].push_back(length);
+    bytes[to] += length * groups[length].count;
+  }
+  const auto fill = [&](const std::vector<std::size_t>& lengths) {
+    for (const std::size_t length : lengths) {
+      StopIfAsked(stop);
+      const GroupEntry& entry = groups[length];
+      FillGroup(length, entry, sections.block_maps[length], by_length.data() + first[length], text,
+                key, reinterpret_cast<unsigned char*>(columns + entry.columns), directories[length],
+                bits);
+    }
+  };
+  std::exception_ptr second_error;
+  std::thread second([&] {
+    try {
+      fill(share[1]);
+    } catch (...) {
+      second_error = std::current_exception();
+    }
+  });
+  try {
+    fill(share[0]);
+  } catch (...) {
+    second.join();
+    throw;
+  }
+  second.join();
+  if (second_error) std::rethrow_exception(second_error);
 }
 
 // The distinct plain bytes of line `i`, each passed once to `f`. `seen`
@@ -251,10 +337,11 @@ void AddRoots(const ListLines& lines, std::string_view text, const KeyBytes& key
 }
 
 // Every line's ending key, counted: a sorted run of keys, each with the
-// lines before it.
+// lines before it. The extended list's 4.5 M lines share some 52,000
+// keys: each key is counted once rather than a key kept for every line
+// (that array was 18 MB at the builder's peak).
 void AddEndings(const ListLines& lines, std::string_view text, const KeyBytes& key, Sections& out) {
-  std::vector<std::uint32_t> keys;
-  keys.reserve(lines.size());
+  std::unordered_map<std::uint32_t, std::uint32_t> counts;
   std::string plain;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line line = lines[i];
@@ -263,16 +350,15 @@ void AddEndings(const ListLines& lines, std::string_view text, const KeyBytes& k
     plain.resize(tail);
     for (std::size_t p = first; p < line.length; ++p)
       plain[p - first] = static_cast<char>(text[line.start + p] ^ key[p % 3]);
-    keys.push_back(EndingKey(plain));
+    ++counts[EndingKey(plain)];
   }
-  std::sort(keys.begin(), keys.end());
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (i == 0 || keys[i] != keys[i - 1])
-      out.endings.push_back({keys[i], static_cast<std::uint32_t>(i)});
-}
-
-std::size_t Aligned(std::size_t bytes) {
-  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+  out.endings.reserve(counts.size());
+  for (const auto& [ending, lines_with_it] : counts) out.endings.push_back({ending, lines_with_it});
+  std::sort(out.endings.begin(), out.endings.end(),
+            [](const EndingEntry& a, const EndingEntry& b) { return a.key < b.key; });
+  // From each key's count to the count of the lines before it.
+  std::uint32_t before = 0;
+  for (EndingEntry& entry : out.endings) before += std::exchange(entry.before, before);
 }
 
 template <class T>
@@ -280,14 +366,30 @@ std::size_t BytesOf(const std::vector<T>& items) {
   return Aligned(items.size() * sizeof(T));
 }
 
-// Appends a section and frees its vector, so that the index and the
-// sections are never held twice over.
+// Appends a section.
 template <class T>
-void Append(std::string& index, Header& header, Section section, std::vector<T>& items) {
+void AppendCopy(std::string& index, Header& header, Section section, const std::vector<T>& items) {
   index.resize(Aligned(index.size()), '\0');
   header.sections[section] = {index.size(), items.size() * sizeof(T)};
   index.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
+}
+
+// The same, and frees its vector, so that the index and the sections are
+// never held twice over.
+template <class T>
+void Append(std::string& index, Header& header, Section section, std::vector<T>& items) {
+  AppendCopy(index, header, section, items);
   std::vector<T>().swap(items);
+}
+
+// Opens a section of `bytes` zeros at the end of the index, to be filled
+// in place; returns where it starts.
+std::size_t OpenSection(std::string& index, Header& header, Section section, std::size_t bytes) {
+  index.resize(Aligned(index.size()), '\0');
+  const std::size_t at = index.size();
+  header.sections[section] = {at, bytes};
+  index.resize(at + bytes, '\0');
+  return at;
 }
 
 }  // namespace
@@ -313,13 +415,9 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   // are filled: grown by doubling, each would be held twice while it is
   // copied, and the builder's peak would rise by the largest of them.
   // Reserved pages that are never filled cost no memory.
-  std::size_t column_bytes = 0;
   std::size_t column_words = 0;
-  for (std::size_t length = 1; length <= kLongestColumnWord; ++length) {
-    column_bytes += length * first[length] + kBlock + kAlignment;
+  for (std::size_t length = 1; length <= kLongestColumnWord; ++length)
     column_words += first[length];
-  }
-  sections.columns.reserve(column_bytes);
   sections.starts.reserve(lines.size());
   sections.start_blocks.reserve(lines.size() / kBlock + first.size());
   sections.tile_letters.reserve(column_words);
@@ -333,15 +431,13 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     first[g] = sum;
     sum += count;
   }
-  // The tables of bytes and endings read only the lines: they are built on
-  // a second thread while this one lays out the groups (a fifth of the
-  // build on two cores). An error there is thrown here after the join.
+  // The table of bytes reads only the lines: it is built on a second
+  // thread while this one lays out the groups and counts the endings. An
+  // error there is thrown here after the join.
   std::exception_ptr side_error;
   std::thread side([&] {
     try {
       AddRoots(lines, text, key, sections, stop);
-      StopIfAsked(stop);
-      AddEndings(lines, text, key, sections);
     } catch (...) {
       side_error = std::current_exception();
     }
@@ -349,9 +445,11 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   const auto join_side = [&] {
     if (side.joinable()) side.join();
   };
+  // Only the starts: a group's words all have its length. Kept until the
+  // columns are written.
+  std::vector<std::uint32_t> by_length;
   try {
-    // Only the starts: a group's words all have its length.
-    std::vector<std::uint32_t> by_length(lines.size());
+    by_length.resize(lines.size());
     std::array<std::size_t, kLongestColumnWord + 2> next = first;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const Line line = lines[i];
@@ -365,6 +463,8 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
     }
     for (std::size_t i = first[kLongestColumnWord + 1]; i < by_length.size(); ++i)
       sections.long_starts.push_back(by_length[i]);
+    StopIfAsked(stop);
+    AddEndings(lines, text, key, sections);
   } catch (...) {
     join_side();
     throw;
@@ -385,20 +485,28 @@ std::string BuildPreparedIndex(const WordList& list, const KeyBytes& key, std::s
   // Reserved whole before it is filled: growing it would copy it.
   index.reserve(
       Aligned(sizeof(Header)) + BytesOf(sections.checkpoints) + BytesOf(sections.groups) +
-      BytesOf(sections.columns) + BytesOf(sections.starts) + BytesOf(sections.start_blocks) +
-      BytesOf(sections.wide_starts) + BytesOf(sections.directory) + BytesOf(sections.block_bits) +
-      BytesOf(sections.long_starts) + BytesOf(sections.root_table) + BytesOf(sections.root_bits) +
-      BytesOf(sections.root_postings) + BytesOf(sections.endings) + BytesOf(sections.tile_letters) +
-      BytesOf(sections.tile_twice) + BytesOf(sections.tile_words) + BytesOf(sections.tile_checks) +
-      BytesOf(sections.tile_bases));
+      Aligned(sections.column_bytes) + BytesOf(sections.starts) + BytesOf(sections.start_blocks) +
+      BytesOf(sections.wide_starts) + Aligned(sections.directory_entries * sizeof(std::uint16_t)) +
+      Aligned(sections.block_bit_words * sizeof(std::uint64_t)) + BytesOf(sections.long_starts) +
+      BytesOf(sections.root_table) + BytesOf(sections.root_bits) + BytesOf(sections.root_postings) +
+      BytesOf(sections.endings) + BytesOf(sections.tile_letters) + BytesOf(sections.tile_twice) +
+      BytesOf(sections.tile_words) + BytesOf(sections.tile_checks) + BytesOf(sections.tile_bases));
   index.resize(sizeof(Header), '\0');
   Append(index, header, kCheckpoints, sections.checkpoints);
-  Append(index, header, kGroups, sections.groups);
-  Append(index, header, kColumns, sections.columns);
+  AppendCopy(index, header, kGroups, sections.groups);
+  const std::size_t columns_at = OpenSection(index, header, kColumns, sections.column_bytes);
+  std::vector<std::vector<std::uint16_t>> directories;
+  FillGroups(sections, by_length, first, text, key, index.data() + columns_at, directories,
+             sections.block_bits, stop);
+  std::vector<std::uint32_t>().swap(by_length);
   Append(index, header, kStarts, sections.starts);
   Append(index, header, kStartBlocks, sections.start_blocks);
   Append(index, header, kWideStarts, sections.wide_starts);
-  Append(index, header, kDirectory, sections.directory);
+  OpenSection(index, header, kDirectory, 0);
+  for (const std::vector<std::uint16_t>& directory : directories)
+    index.append(reinterpret_cast<const char*>(directory.data()),
+                 directory.size() * sizeof(std::uint16_t));
+  header.sections[kDirectory].bytes = sections.directory_entries * sizeof(std::uint16_t);
   Append(index, header, kBlockBits, sections.block_bits);
   Append(index, header, kLongStarts, sections.long_starts);
   Append(index, header, kRootTable, sections.root_table);

@@ -148,6 +148,8 @@ MeaningData EmbeddedMeaningData() {
     static std::optional<WordRanks> ranks;
     std::string problem;
     thesaurus = Thesaurus::Open(EmbeddedThesaurus(), problem);
+    if (!thesaurus)
+      std::fprintf(stderr, "literak: the thesaurus is refused (%s)\n", problem.c_str());
     ranks = WordRanks::Open(EmbeddedWordRanks(), problem);
     return MeaningData{thesaurus ? &*thesaurus : nullptr, ranks ? &*ranks : nullptr};
   }();

@@ -58,6 +58,9 @@ struct SearchKind {
   // A verdict kind whose verdict for each word is its base forms
   // (SearchView::AppendBaseForms); found means it has one.
   bool bases = false;
+  // Each word comes with a note (SearchView::AppendNotedResult) in the
+  // answer's own order: the length applies, order and points do not.
+  bool noted = false;
 };
 
 // Every kind, in the order of the window's buttons.

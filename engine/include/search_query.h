@@ -21,6 +21,7 @@ struct SearchQuery {
   // A tiles search's rack; nothing for the other kinds, and for an input
   // that is no rack (it lays nothing).
   std::optional<Rack> rack;
+  bool vulgar = false;  // SearchRequest::vulgar
 };
 
 }  // namespace literak

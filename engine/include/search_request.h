@@ -42,6 +42,8 @@ struct SearchRequest {
   // The commonness that SortOrder::Common orders by; without it every word
   // is of the last tier and the order is the list's.
   const WordRanks* ranks = nullptr;
+  // The search by meaning keeps the words the thesaurus labels vulgar.
+  bool vulgar = false;
 };
 
 }  // namespace literak

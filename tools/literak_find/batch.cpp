@@ -170,15 +170,17 @@ class LineAnswerer {
   LineAnswerer(const Options& options, const WordList& list)
       : options_(options),
         verdicts_(KindOf(options.mode).verdicts),
+        // A noted kind's words come in the answer's own order.
+        noted_(KindOf(options.mode).noted),
         // Words by commonness alone are gathered as bytes, a batch's many
         // millions of words without a string each.
-        common_(!verdicts_ && !options.points && !options.base &&
+        common_(!verdicts_ && !noted_ && !options.points && !options.base &&
                 options.sort == SortOrder::Common),
         // Sorted or scored words are gathered first, as a single search
         // gathers them.
-        gathered_(!verdicts_ && !common_ &&
+        gathered_(!verdicts_ && !noted_ && !common_ &&
                   (options.points || options.base || options.sort != SortOrder::List)),
-        answerer_(options.mode, list, options.length) {}
+        answerer_(options.mode, list, options.length, options.vulgar) {}
 
   // Writes the answer into `out`, replacing what it held (its memory is
   // used again).
@@ -227,6 +229,7 @@ class LineAnswerer {
       head["error"] = answer.error;
     } else {
       head["count"] = answer.count;
+      if (!answer.answer_note.empty()) head["note"] = cp1250::ToUtf8(answer.answer_note);
     }
     std::string text = Dump(head);
     out = words_.TakeText();
@@ -239,7 +242,9 @@ class LineAnswerer {
       } else {
         text += ",\"words\":[";
         out.insert(0, text);
-        out += "]}\n";
+        out += ']';
+        if (noted_) AppendNotes(answer.notes, out);
+        out += "}\n";
         return;
       }
       text += '}';
@@ -249,6 +254,15 @@ class LineAnswerer {
   }
 
  private:
+  // `,"relations":[…]`: each word's note, beside the words.
+  void AppendNotes(const std::vector<std::string>& notes, std::string& out) {
+    notes_.StartList();
+    for (const std::string& note : notes) notes_.Append(note);
+    out += ",\"relations\":[";
+    out += notes_.Text();
+    out += ']';
+  }
+
   // The gathered words into the JSON list, most common first.
   void AppendByCommonness() {
     const auto word = [&](std::size_t i) {
@@ -261,6 +275,7 @@ class LineAnswerer {
 
   const Options& options_;
   const bool verdicts_;
+  const bool noted_;
   const bool common_;
   const bool gathered_;
   std::string flat_;
@@ -269,6 +284,7 @@ class LineAnswerer {
   std::vector<std::uint32_t> order_;
   BatchAnswerer answerer_;
   JsonWords words_;
+  JsonWords notes_;
   std::vector<ScoredWord> scored_;
   std::optional<ResultPoints> points_;
 };

@@ -10,6 +10,9 @@
 //   {"input":"kot","mode":"pattern","error":"W polu musi być znak zapytania"}
 //   {"input":"kot?","mode":"rack","count":2,"words":["kota","kot"],"points":[6,5]}   (--points)
 //   {"input":"kot xyz","mode":"check","count":1,"words":["kot","xyz"],"found":[true,false]}
+//   {"input":"kot
+//   ?????","mode":"meaning","count":5,"words":["kotka",...],"relations":["węższe",...]}
+// (a clue the thesaurus lacks adds "note" after "count").
 // On a built-in list the lines are answered on several threads at once
 // (ordered_answers.h); the answers still come in input order, each as soon
 // as it and every one before it are done.

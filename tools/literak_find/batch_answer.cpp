@@ -21,6 +21,11 @@ class ForwardingView : public SearchView {
     checked.emplace_back(word);
     in_list.push_back(found);
   }
+  void AppendNotedResult(std::string_view word, std::string_view note) override {
+    AppendResult(word);
+    notes.emplace_back(note);
+  }
+  void ShowAnswerNote(std::string_view text) override { answer_note = text; }
   // A count needs no words: a prepared list then counts without them.
   bool WantsWords() const override { return static_cast<bool>(found_); }
   void ShowWarning(std::string_view) override {}
@@ -28,6 +33,8 @@ class ForwardingView : public SearchView {
 
   std::vector<std::string> checked;
   std::vector<bool> in_list;
+  std::vector<std::string> notes;
+  std::string answer_note;
 
  private:
   const std::function<void(std::string_view)>& found_;
@@ -35,8 +42,8 @@ class ForwardingView : public SearchView {
 
 }  // namespace
 
-BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length)
-    : mode_(mode), list_(list), length_(length) {}
+BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length, bool vulgar)
+    : mode_(mode), list_(list), length_(length), vulgar_(vulgar) {}
 
 BatchAnswer BatchAnswerer::Answer(std::string_view line,
                                   const std::function<void(std::string_view)>& found) {
@@ -55,10 +62,13 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
   request.mode = mode_;
   request.input = input;
   request.length = length_;
+  request.vulgar = vulgar_;
   ForwardingView view(found);
   answer.count = SearchWords(request, list_, view).found;
   answer.checked = std::move(view.checked);
   answer.in_list = std::move(view.in_list);
+  answer.notes = std::move(view.notes);
+  answer.answer_note = std::move(view.answer_note);
   return answer;
 }
 

@@ -26,13 +26,20 @@ struct BatchAnswer {
   // whether the list holds each.
   std::vector<std::string> checked;
   std::vector<bool> in_list;
+  // A noted kind's answer (the search by meaning): each found word's note,
+  // in the words' order (Windows-1250), kept also when only counting.
+  std::vector<std::string> notes;
+  // The note on the whole answer, or empty (Windows-1250).
+  std::string answer_note;
 };
 
 class BatchAnswerer {
  public:
   // `list` must outlive the answerer and stay unchanged. Only words with a
-  // length in `length` are found (a word check answers every word).
-  BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {});
+  // length in `length` are found (a word check answers every word);
+  // `vulgar` as SearchRequest::vulgar.
+  BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {},
+                bool vulgar = false);
 
   // Answers the UTF-8 `line` (without its line break), calling `found` with
   // each word found, in Windows-1250 and list order; with no `found`, only
@@ -43,6 +50,7 @@ class BatchAnswerer {
   SearchMode mode_;
   const WordList& list_;
   LengthRange length_;
+  bool vulgar_;
 };
 
 }  // namespace literak::find

@@ -26,10 +26,4 @@ const WordRanks& BuiltInRanks() {
   return ranks;
 }
 
-const Thesaurus& BuiltInThesaurus() {
-  static const Thesaurus thesaurus =
-      OpenedOrEmpty<Thesaurus>(EmbeddedThesaurus(), "thesaurus is refused");
-  return thesaurus;
-}
-
 }  // namespace literak::find

@@ -1,15 +1,13 @@
-// The built-in commonness ranks and thesaurus, opened once per process from
-// the bytes linked into the program. A damaged table is reported once and
-// replaced by an empty one: searches still run, in list order, and the
-// search by meaning finds no clue.
+// The built-in commonness ranks, opened once per process from the bytes
+// linked into the program. A damaged table is reported once and replaced
+// by an empty one: searches still run, in list order. (The search by
+// meaning reaches its thesaurus through the engine's kind.)
 #pragma once
 
-#include "thesaurus.h"
 #include "word_ranks.h"
 
 namespace literak::find {
 
 const WordRanks& BuiltInRanks();
-const Thesaurus& BuiltInThesaurus();
 
 }  // namespace literak::find

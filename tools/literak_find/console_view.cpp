@@ -51,6 +51,16 @@ void ConsoleView::AppendBaseForms(std::string_view word, const std::vector<std::
   WriteWhenFull();
 }
 
+void ConsoleView::AppendNotedResult(std::string_view word, std::string_view note) {
+  ++found_;
+  if (!print_words_) return;
+  cp1250::AppendUtf8(out_, word);
+  out_ += '\t';
+  cp1250::AppendUtf8(out_, note);
+  out_ += '\n';
+  WriteWhenFull();
+}
+
 void ConsoleView::AppendBasesOf(std::string_view word) {
   if (base_) AppendBaseList(BaseFormsOf(word));
 }

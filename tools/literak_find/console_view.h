@@ -1,7 +1,8 @@
 // The console's SearchView: found words to standard output as UTF-8, one a
 // line (with a tab and the points, and a tab and the base forms, when asked;
 // a word check's words with a tab and "tak" or "nie", a base search's with a
-// tab and the base forms or "-"); the status texts and messages to standard error.
+// tab and the base forms or "-", a search by meaning's with a tab and the
+// word's group); the status texts and messages to standard error.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ class ConsoleView : public SearchView {
   void AppendScoredResult(std::string_view word, std::optional<int> points) override;
   void AppendVerdict(std::string_view word, bool found) override;
   void AppendBaseForms(std::string_view word, const std::vector<std::string>& bases) override;
+  void AppendNotedResult(std::string_view word, std::string_view note) override;
+  void ShowAnswerNote(std::string_view text) override { answer_note_ = text; }
   bool WantsWords() const override { return print_words_; }
   void AppendUncounted(std::size_t words) override { found_ += words; }
   void ShowWarning(std::string_view text) override { Refuse(text); }
@@ -34,6 +37,8 @@ class ConsoleView : public SearchView {
   bool missing() const { return missing_; }
   // The last texts of the two status panels.
   const std::string& status(int panel) const { return status_[panel == 0 ? 0 : 1]; }
+  // The note on the whole answer (a clue the thesaurus lacks); empty for none.
+  const std::string& answer_note() const { return answer_note_; }
   // Writes out the words still held; throws when standard output fails.
   void Flush();
 
@@ -51,6 +56,7 @@ class ConsoleView : public SearchView {
   bool missing_ = false;
   std::size_t found_ = 0;
   std::string status_[2];
+  std::string answer_note_;
   std::string out_;
 };
 

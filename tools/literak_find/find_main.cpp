@@ -21,7 +21,6 @@
 #include "list_check.h"
 #include "list_facts.h"
 #include "loading.h"
-#include "meaning_answer.h"
 #include "options.h"
 #include "scramble.h"
 #include "search_run.h"
@@ -145,7 +144,7 @@ void Bench(const Options& options, const SearchRequest& request, const WordList&
   std::sort(ms.begin(), ms.end());
   char line[200];
   std::snprintf(line, sizeof line,
-                "found %zu; %s of %zu lines: fastest %.2f ms, median %.2f ms (%d runs)\n", found,
+                "found %zu; %s of %zu lines: fastest %.3f ms, median %.3f ms (%d runs)\n", found,
                 std::string(PathName(path)).c_str(), list.Count(), ms.front(), ms[ms.size() / 2],
                 options.bench_runs);
   WriteOut(line);
@@ -202,10 +201,6 @@ int Run(const std::vector<std::string>& args) {
     FlushOut();
     return kFound;
   }
-  if (options.meaning && options.batch) {
-    RunMeaningBatch(options, list, stdin);
-    return kFound;
-  }
   if (options.batch) {
     // A batch lives long: an own list's index is built while the first
     // lines are answered.
@@ -213,18 +208,13 @@ int Run(const std::vector<std::string>& args) {
     RunBatch(options, list, stdin);
     return kFound;
   }
-  if (options.meaning) {
-    const int status = RunMeaning(options, input, list);
-    FlushOut();
-    return status;
-  }
-
   SearchRequest request;
   request.mode = options.mode;
   request.input = input;
   request.length = options.length;
   request.sort = options.sort;
   request.points = options.points;
+  request.vulgar = options.vulgar;
   if (request.sort == SortOrder::Common) request.ranks = &BuiltInRanks();
   ConsoleView view(!options.count_only && options.bench_runs == 0, options.base);
   RunSearch(request, list, view);
@@ -236,6 +226,8 @@ int Run(const std::vector<std::string>& args) {
     if (options.count_only) WriteOut(std::to_string(view.found()) + "\n");
     // The status speaks of words that have arrived.
     FlushOut();
+    if (!view.answer_note().empty())
+      std::fprintf(stderr, "%s\n", cp1250::ToUtf8(view.answer_note()).c_str());
     std::fprintf(stderr, "%s\n%s\n", cp1250::ToUtf8(view.status(0)).c_str(),
                  cp1250::ToUtf8(view.status(1)).c_str());
   }

@@ -140,20 +140,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
         name == "--sort" || name == "--length") {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       const std::string& value = args[++i];
-      if (name == "--dict")
+      if (name == "--dict") {
         options.dict = value;
-      else if (name == "--list")
+      } else if (name == "--list") {
         options.list = value;
-      else if (name == "--mode" && value == "meaning")
-        options.meaning = true;
-      else if (name == "--mode")
+      } else if (name == "--mode") {
         options.mode = ModeNamed(value);
-      else if (name == "--sort")
+        options.meaning = options.mode == SearchMode::Meaning;
+      } else if (name == "--sort") {
         options.sort = SortNamed(value);
-      else if (name == "--length")
+      } else if (name == "--length") {
         options.length = ParseLength(value);
-      else
+      } else {
         options.bench_runs = BenchRuns(value);
+      }
     } else if (name == "--count") {
       options.count_only = true;
     } else if (name == "--points") {

@@ -15,8 +15,8 @@ struct Options {
   std::string dict = "standard";    // "standard", "extended" or a file path
   std::optional<std::string> list;  // an own list in plain text, instead of dict
   SearchMode mode = SearchMode::Pattern;
-  // --mode meaning: words related to a clue (meaning_answer.h), which is
-  // not a kind of the engine's table.
+  // --mode meaning (mode is SearchMode::Meaning): words related to a clue,
+  // which take options of their own (--vulgar) and refuse others.
   bool meaning = false;
   bool vulgar = false;  // the search by meaning keeps words labelled vulgar
   bool count_only = false;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "find_process.h"
@@ -112,6 +114,50 @@ TEST(Meaning, RefusesBadInputAloneAndInlineInABatch) {
   EXPECT_FALSE(nlohmann::json::parse(lines[1]).contains("error"));
   EXPECT_EQ(nlohmann::json::parse(lines[1])["words"].size(),
             nlohmann::json::parse(lines[1])["relations"].size());
+}
+
+// The words of a single search by meaning, each with its group, and those
+// of the batch's "words" and "relations": the same, in the same order.
+// --vulgar reaches both: it adds words the thesaurus labels vulgar and
+// changes nothing else.
+TEST(Meaning, TheBatchAnswersAsASingleSearchAndBothKeepVulgarWordsWhenAsked) {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  Pairs answers[2];
+  for (const bool vulgar : {false, true}) {
+    std::vector<std::string> args = {"--dict", "standard", "--mode", "meaning"};
+    if (vulgar) args.push_back("--vulgar");
+    std::vector<std::string> single_args = args;
+    single_args.push_back("pijak");
+    const auto single = RunFind(single_args);
+    ASSERT_EQ(single.exit_code, 0) << single.err;
+    Pairs& words = answers[vulgar ? 1 : 0];
+    for (const std::string& line : Lines(single.out)) {
+      const auto tab = line.find('\t');
+      ASSERT_NE(tab, std::string::npos) << line;
+      words.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    args.push_back("--batch");
+    Launch launch;
+    launch.input = "pijak\n";
+    const auto batch = RunFind(args, launch);
+    ASSERT_EQ(batch.exit_code, 0) << batch.err;
+    const auto json = nlohmann::json::parse(batch.out);
+    const auto batch_words = json["words"].get<std::vector<std::string>>();
+    const auto relations = json["relations"].get<std::vector<std::string>>();
+    ASSERT_EQ(batch_words.size(), relations.size());
+    Pairs batch_pairs;
+    for (std::size_t i = 0; i < batch_words.size(); ++i)
+      batch_pairs.emplace_back(batch_words[i], relations[i]);
+    EXPECT_EQ(batch_pairs, words) << (vulgar ? "--vulgar" : "without --vulgar");
+    EXPECT_EQ(json["count"], words.size());
+  }
+  EXPECT_GT(answers[1].size(), answers[0].size());
+  // Without the vulgar words, the rest in their order.
+  Pairs kept;
+  std::copy_if(answers[1].begin(), answers[1].end(), std::back_inserter(kept), [&](const auto& w) {
+    return std::find(answers[0].begin(), answers[0].end(), w) != answers[0].end();
+  });
+  EXPECT_EQ(kept, answers[0]);
 }
 
 // A clue in an inflected form is taken to its base forms through the

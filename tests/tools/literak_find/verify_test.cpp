@@ -1,6 +1,7 @@
 // literak-find --verify: the built-in data checked part by part, and a copy
 // of the program whose data library has one byte flipped in a part, which
-// --verify names and on which no search reads outside the data.
+// --verify names and on which no search reads outside the data; a copy
+// whose index does not fit its list refuses the list with a message.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,5 +170,82 @@ TEST_F(FlippedCopy, VerifyNamesEachDamagedPartAndSearchesStayInsideTheData) {
   }
   EXPECT_EQ(Run({"--verify"}).exit_code, 0) << "the copy is whole again";
 }
+
+// A built-in index that its opening refuses: the search it was to answer
+// stops with the program's own message, which names the list and what
+// does not fit, and writes no word.
+struct DamagedIndexCase {
+  const char* name;
+  const char* part;  // the index with one byte flipped
+  std::size_t (*offset)(const literak::prepared::Header& header);
+  std::vector<std::string> search;
+  const char* expected_error;
+};
+
+void PrintTo(const DamagedIndexCase& row, std::ostream* out) { *out << row.name; }
+
+class DamagedIndex : public FlippedCopy, public ::testing::WithParamInterface<DamagedIndexCase> {};
+
+TEST_P(DamagedIndex, RefusesTheListWithAMessageAndNoWord) {
+  const DamagedIndexCase& row = GetParam();
+  const literak::DataPart* part = nullptr;
+  for (const literak::DataPart& each : literak::EmbeddedParts())
+    if (each.name == row.part) part = &each;
+  ASSERT_NE(part, nullptr) << row.part;
+  literak::prepared::Header header;
+  std::memcpy(&header, part->bytes.data(), sizeof header);
+  const std::size_t at = OffsetOf(*part) + row.offset(header);
+  Flip(at);
+  const Result r = Run(row.search);
+  Flip(at);
+  EXPECT_EQ(r.exit_code, 2) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, row.expected_error);
+  EXPECT_EQ(Run({"--verify"}).exit_code, 0) << "the copy is whole again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, DamagedIndex,
+    ::testing::Values(
+        DamagedIndexCase{
+            "StandardHeader",
+            "slownik.index",
+            [](const literak::prepared::Header&) {
+              return offsetof(literak::prepared::Header, line_count);
+            },
+            {"--dict", "standard", "k?t"},
+            "literak-find: cannot read dictionary standard: Program jest uszkodzony: indeks "
+            "słownika slownik nie pasuje do niego (the header's checksum does not match). "
+            "Zainstaluj program ponownie.\n"},
+        DamagedIndexCase{"ExtendedMagic",
+                         "scrabble.index",
+                         [](const literak::prepared::Header&) { return std::size_t{0}; },
+                         {"--dict", "extended", "--count", "--mode", "rack", "kot?"},
+                         "literak-find: cannot read dictionary extended: Program jest uszkodzony: "
+                         "indeks słownika scrabble nie pasuje do niego (not a prepared index). "
+                         "Zainstaluj program ponownie.\n"},
+        // The header is whole; its first checkpoint no longer starts the list.
+        DamagedIndexCase{"StandardFirstCheckpoint",
+                         "slownik.index",
+                         [](const literak::prepared::Header& header) {
+                           return static_cast<std::size_t>(
+                               header.sections[literak::prepared::kCheckpoints].offset);
+                         },
+                         {"--dict", "standard", "--mode", "check", "kot"},
+                         "literak-find: cannot read dictionary standard: Program jest uszkodzony: "
+                         "indeks słownika slownik nie pasuje do niego (the checkpoints do not fit "
+                         "the list). Zainstaluj program ponownie.\n"},
+        // The forms of a word of the standard list are found through the
+        // extended one, whose index is damaged.
+        DamagedIndexCase{"ExtendedHeaderUnderAFormsSearch",
+                         "scrabble.index",
+                         [](const literak::prepared::Header&) {
+                           return offsetof(literak::prepared::Header, line_count);
+                         },
+                         {"--dict", "standard", "--mode", "forms", "kot"},
+                         "literak-find: Program jest uszkodzony: indeks słownika scrabble nie "
+                         "pasuje do niego (the header's checksum does not match). Zainstaluj "
+                         "program ponownie.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
