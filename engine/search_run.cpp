@@ -118,8 +118,8 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   // view still gets its events while millions of words are gathered.
   if (found_ % kWordsBetweenPauses == 0) Progress();
   if (by_commonness_) {
-    flat_ += word;
-    flat_ends_.push_back(flat_.size());
+    const std::uint32_t key = request_.ranks->KeyOf(word);
+    AddByCommonness(word, request_.ranks->ClassOfKey(key), key);
   } else if (gather_) {
     // Points are counted only where they are shown or ordered by.
     gathered_.Add(
@@ -127,6 +127,24 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   } else {
     view_.AppendScoredResult(word, points_(word));
   }
+}
+
+void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass of) {
+  ++found_;
+  if (found_ % kWordsBetweenPauses == 0) Progress();
+  // Only a ranked word needs its key, for its rank.
+  AddByCommonness(word, of, of == CommonnessClass::Ranked ? request_.ranks->KeyOf(word) : 0);
+}
+
+void ResultDelivery::AddByCommonness(std::string_view word, CommonnessClass of,
+                                     std::uint32_t key) {
+  Bucket& bucket = buckets_[static_cast<std::size_t>(of) & 3];
+  // A damaged class table may call a word ranked that has no rank: it goes
+  // after the ranked words, as a word seen in text.
+  if (of == CommonnessClass::Ranked)
+    ranked_keys_.push_back(std::uint64_t{std::min(key, request_.ranks->SeenBaseKey())} << 32 |
+                           bucket.ends.size());
+  bucket.Add(word);
 }
 
 std::size_t ResultDelivery::Finish() {
@@ -149,16 +167,21 @@ std::size_t ResultDelivery::Finish() {
       found_ += found ? 1 : 0;
     }
   } else if (by_commonness_) {
-    const auto word = [&](std::size_t i) {
-      const std::size_t begin = i == 0 ? 0 : flat_ends_[i - 1];
-      return std::string_view(flat_).substr(begin, flat_ends_[i] - begin);
+    // The ranked words by key, ties in list order; then each other class
+    // as it came, the most common first.
+    std::sort(ranked_keys_.begin(), ranked_keys_.end());
+    std::size_t n = 0;
+    const auto append = [&](std::string_view word) {
+      if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
+      view_.AppendResult(word);
     };
-    std::vector<std::uint64_t> ranked;
-    std::vector<std::uint32_t> order;
-    CommonnessOrder(flat_ends_.size(), word, *request_.ranks, ranked, order);
-    for (std::size_t n = 0; n < order.size(); ++n) {
-      if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
-      view_.AppendResult(word(order[n]));
+    const Bucket& ranked = buckets_[static_cast<std::size_t>(CommonnessClass::Ranked)];
+    for (const std::uint64_t keyed : ranked_keys_)
+      append(ranked.Word(static_cast<std::uint32_t>(keyed)));
+    for (const CommonnessClass of :
+         {CommonnessClass::SeenBase, CommonnessClass::Seen, CommonnessClass::Other}) {
+      const Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
+      for (std::size_t i = 0; i < bucket.ends.size(); ++i) append(bucket.Word(i));
     }
   } else if (gather_) {
     std::vector<std::size_t> sorted;

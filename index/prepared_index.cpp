@@ -45,6 +45,15 @@ class Delivery {
     sink_.AcceptPlain(word);
     Step();
   }
+  // The same with the word's class of commonness, from the class table.
+  void Classed(std::string_view stored, CommonnessClass of) {
+    sink_.AcceptClassed(stored, of);
+    Step();
+  }
+  void PlainClassed(std::string_view word, CommonnessClass of) {
+    sink_.AcceptPlainClassed(word, of);
+    Step();
+  }
 
  private:
   void Step() {
@@ -62,6 +71,16 @@ std::span<const T> SectionOf(std::string_view index, const SectionSpan& span) {
 }
 
 std::size_t BitmapWords(std::size_t lines) { return (lines + 63) / 64; }
+
+// A word found to be delivered in list order: its start above its class,
+// or kUnclassed where the class table does not say (or is not used).
+constexpr std::uint64_t kUnclassed = 4;
+std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of) {
+  return std::uint64_t{start} << 8 | of;
+}
+std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of) {
+  return FoundWord(start, static_cast<std::uint64_t>(of));
+}
 
 // Whether `lacking` (a word's letters the rack has not) holds no more
 // than `blanks` letters: its lowest bit cleared once per blank leaves none.
@@ -226,6 +245,33 @@ bool PreparedIndex::Lay(std::string& problem) {
 
 bool PreparedIndex::ListChecksumMatches() const { return ListChecksum(list_) == list_checksum_; }
 
+bool PreparedIndex::TakeClasses(const CommonnessClasses& classes, std::string_view ranks,
+                                std::string& problem) {
+  bool fits = classes.LineCount() == line_count_ && classes.ListBytes() == list_.size() &&
+              classes.LongLines() == long_starts_.size();
+  for (std::size_t length = 0; length < groups_.size() && fits; ++length)
+    fits = classes.GroupLines(length) == groups_[length].count;
+  if (!fits) {
+    problem = "the class table was made for another list";
+    return false;
+  }
+  if (classes.RanksBytes() != ranks.size()) {
+    problem = "the class table was made with other ranks";
+    return false;
+  }
+  classes_ = classes;
+  classes_ranks_ = ranks;
+  return true;
+}
+
+const CommonnessClasses* PreparedIndex::ClassesFor(const ResultDelivery& sink) const {
+  const WordRanks* ranks = sink.CommonnessRanks();
+  if (!classes_ || ranks == nullptr) return nullptr;
+  const std::string_view bytes = ranks->Bytes();
+  return bytes.data() == classes_ranks_.data() && bytes.size() == classes_ranks_.size() ? &*classes_
+                                                                                      : nullptr;
+}
+
 std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
   // A start past the list (a damaged index) gives an empty line.
   const std::string_view rest = list_.substr(std::min<std::size_t>(start, list_.size()));
@@ -244,8 +290,11 @@ void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) con
   std::size_t line_start = std::min<std::size_t>(checkpoints_[block], end);
   std::size_t at = line_start;
   int k = 0;
+  const std::size_t first_line = block * kCheckpointStep;
   const auto line_ends_at = [&](std::size_t lf) {
-    if ((lines >> k) & 1) f(std::string_view(text + line_start, lf - line_start));
+    if ((lines >> k) & 1)
+      f(std::string_view(text + line_start, lf - line_start),
+        first_line + static_cast<std::size_t>(k));
     line_start = lf + 1;
     ++k;
   };
@@ -265,12 +314,22 @@ void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) con
   }
 }
 
-void PreparedIndex::DeliverInListOrder(std::vector<std::uint32_t>& starts,
+void PreparedIndex::DeliverInListOrder(std::vector<std::uint64_t>& found,
                                        ResultDelivery& sink) const {
-  std::sort(starts.begin(), starts.end());
-  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  std::sort(found.begin(), found.end());
+  // One word a start, whatever class a damaged table gave its copies.
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](std::uint64_t a, std::uint64_t b) { return a >> 8 == b >> 8; }),
+              found.end());
   Delivery deliver(sink);
-  for (const std::uint32_t start : starts) deliver(LineAt(start));
+  for (const std::uint64_t word : found) {
+    const std::string_view line = LineAt(static_cast<std::uint32_t>(word >> 8));
+    const std::uint64_t of = word & 0xFF;
+    if (of == kUnclassed)
+      deliver(line);
+    else
+      deliver.Classed(line, static_cast<CommonnessClass>(of));
+  }
 }
 
 // The blocks of the group that every condition leaves (the AND of the ORs of
@@ -332,8 +391,10 @@ void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& condi
   ForEachCandidateBlock(
       length, conditions,
       [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
-        for (; candidates != 0; candidates &= candidates - 1)
-          visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
+        for (; candidates != 0; candidates &= candidates - 1) {
+          const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(candidates));
+          visit(StartOf(group, j), j);
+        }
       });
 }
 
@@ -390,10 +451,15 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   const Matcher matcher(input, key_);
   const std::size_t length = input.size();
   Delivery deliver(sink);
+  const CommonnessClasses* classes = ClassesFor(sink);
   if (length > kLongestColumnWord) {
-    for (const std::uint32_t start : long_starts_) {
-      const std::string_view line = LineAt(start);
-      if (matcher.Test(line)) deliver(line);
+    for (std::size_t k = 0; k < long_starts_.size(); ++k) {
+      const std::string_view line = LineAt(long_starts_[k]);
+      if (!matcher.Test(line)) continue;
+      if (classes)
+        deliver.Classed(line, classes->OfLongLine(k));
+      else
+        deliver(line);
     }
     return;
   }
@@ -417,9 +483,17 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
         const std::size_t n =
             column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
                                       candidates, &key_, rows.data());
-        for (std::size_t i = 0; i < n; ++i) {
+        // The rows come in the order of the candidates' bits.
+        std::uint64_t bits = candidates;
+        for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
           const std::string_view word(rows.data() + i * length, length);
-          if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
+          if (!columns_decide && !plain_matcher.Test(word)) continue;
+          if (classes)
+            deliver.PlainClassed(
+                word, classes->OfGroupWord(
+                          length, first + static_cast<std::size_t>(std::countr_zero(bits))));
+          else
+            deliver.Plain(word);
         }
       },
       true);
@@ -454,7 +528,8 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
     sink.AcceptCount(CountEnding(input));
     return;
   }
-  std::vector<std::uint32_t> found;
+  const CommonnessClasses* classes = ClassesFor(sink);
+  std::vector<std::uint64_t> found;
   for (std::size_t l = n; l <= kLongestColumnWord; ++l) {
     if (!length.Contains(l)) continue;
     Conditions conditions;
@@ -465,13 +540,18 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
       sink.AcceptCount(CountCandidates(l, conditions));
       continue;
     }
-    ForEachCandidate(l, conditions, [&](std::uint32_t start) {
-      if (matcher.Test(WordAt(start, l))) found.push_back(start);
+    ForEachCandidate(l, conditions, [&](std::uint32_t start, std::size_t j) {
+      if (matcher.Test(WordAt(start, l)))
+        found.push_back(classes ? FoundWord(start, classes->OfGroupWord(l, j))
+                                : FoundWord(start, kUnclassed));
     });
   }
-  for (const std::uint32_t start : long_starts_) {
+  for (std::size_t k = 0; k < long_starts_.size(); ++k) {
+    const std::uint32_t start = long_starts_[k];
     const std::string_view line = LineAt(start);
-    if (length.Contains(line.size()) && matcher.Test(line)) found.push_back(start);
+    if (length.Contains(line.size()) && matcher.Test(line))
+      found.push_back(classes ? FoundWord(start, classes->OfLongLine(k))
+                              : FoundWord(start, kUnclassed));
   }
   DeliverInListOrder(found, sink);
 }
@@ -481,14 +561,16 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
   const std::uint32_t absent = ~TileLetters(rack.counts.data(), rack.counts.size(), 1);
   const std::uint32_t absent_twice = ~TileLetters(rack.counts.data(), rack.counts.size(), 2);
   const bool counting = sink.CountsOnly();
+  const CommonnessClasses* classes = ClassesFor(sink);
   std::size_t counted = 0;
-  std::vector<std::uint32_t> found;
+  std::vector<std::uint64_t> found;
   std::vector<std::uint64_t> masks;
-  const auto take = [&](std::uint32_t start) {
+  // `of`: the word's class, when the class table is used.
+  const auto take = [&](std::uint32_t start, auto of) {
     if (counting)
       ++counted;
     else
-      found.push_back(start);
+      found.push_back(classes ? FoundWord(start, of()) : FoundWord(start, kUnclassed));
   };
   const std::size_t longest = std::min(rack.tiles, kLongestColumnWord);
   for (std::size_t l = 1; l <= longest; ++l) {
@@ -513,20 +595,22 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
         const std::uint64_t word = std::uint64_t{bases[w]} + numbers[k];
         if (lacking > rack.blanks || word >= group.count) continue;
         const auto j = static_cast<std::uint32_t>(word);
+        const auto of = [&] { return classes->OfGroupWord(l, j); };
         // A word without a check bit is decided by its sets of letters.
         if (((checks[w] >> (k % 64)) & 1) == 0) {
-          take(counting ? 0 : StartOf(group, j));
+          take(counting ? 0 : StartOf(group, j), of);
           continue;
         }
         const std::uint32_t start = StartOf(group, j);
-        if (matcher.Test(WordAt(start, l))) take(start);
+        if (matcher.Test(WordAt(start, l))) take(start, of);
       }
     }
   }
   if (rack.tiles > kLongestColumnWord)
-    for (const std::uint32_t start : long_starts_) {
-      const std::string_view line = LineAt(start);
-      if (length.Contains(line.size()) && matcher.Test(line)) take(start);
+    for (std::size_t k = 0; k < long_starts_.size(); ++k) {
+      const std::string_view line = LineAt(long_starts_[k]);
+      if (length.Contains(line.size()) && matcher.Test(line))
+        take(long_starts_[k], [&] { return classes->OfLongLine(k); });
     }
   if (counting)
     sink.AcceptCount(counted);
@@ -535,20 +619,21 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
 }
 
 void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
-  std::vector<std::uint32_t> found;
+  // A word check's verdicts are never ordered: no classes.
+  std::vector<std::uint64_t> found;
   const auto look_up = [&](std::string_view word) {
     const std::string stored = UnscrambleWord(word, key_);  // the same XOR scrambles
     const std::size_t length = word.size();
     if (length > kLongestColumnWord) {
       for (const std::uint32_t start : long_starts_)
-        if (LineAt(start) == stored) found.push_back(start);
+        if (LineAt(start) == stored) found.push_back(FoundWord(start, kUnclassed));
       return;
     }
     Conditions conditions;
     for (std::size_t p = 0; p < length; ++p)
       conditions.emplace_back(p, LetterSet{static_cast<std::uint8_t>(word[p])});
-    ForEachCandidate(length, conditions, [&](std::uint32_t start) {
-      if (WordAt(start, length) == stored) found.push_back(start);
+    ForEachCandidate(length, conditions, [&](std::uint32_t start, std::size_t) {
+      if (WordAt(start, length) == stored) found.push_back(FoundWord(start, kUnclassed));
     });
   };
   for (const std::string_view word : CheckedWords(input)) {
@@ -578,8 +663,13 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   // Counted from the bitmaps alone when every length will do.
   const bool counting = sink.CountsOnly() && length.IsAny();
   Delivery deliver(sink);
-  const auto accept = [&](std::string_view line) {
-    if (length.Contains(line.size())) deliver(line);
+  const CommonnessClasses* classes = ClassesFor(sink);
+  const auto accept = [&](std::string_view line, std::size_t number) {
+    if (!length.Contains(line.size())) return;
+    if (classes)
+      deliver.Classed(line, classes->OfLine(number));
+    else
+      deliver(line);
   };
   const auto holds = [&](const RootEntry& entry, std::uint32_t line) {
     if (entry.form == RootForm::Bitmap)

@@ -8,7 +8,9 @@
 // comes) is inline and takes one call, the view's.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,16 @@ class ResultDelivery {
       AcceptOtherPlain(plain_word);
   }
 
+  // The ranks of an order by commonness alone, which a prepared index's
+  // class table may stand in for (AcceptClassed); else nullptr.
+  const WordRanks* CommonnessRanks() const { return by_commonness_ ? request_.ranks : nullptr; }
+  // A stored line, or a plain word, with its class by those ranks; only
+  // while CommonnessRanks() is set.
+  void AcceptClassed(std::string_view stored_line, CommonnessClass of) {
+    AcceptPlainClassed(unscramble_(stored_line), of);
+  }
+  void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of);
+
   // A word in an order of its own, with its note, past sorting and points.
   void AcceptNoted(std::string_view plain_word, std::string_view note) {
     ++found_;
@@ -82,15 +94,29 @@ class ResultDelivery {
   SearchView& view_;
   LineUnscrambler unscramble_;
   bool gather_;
-  // Words ordered by commonness alone are gathered as bytes: a root
-  // search's million words without a string each.
+  // Words ordered by commonness alone are gathered as bytes, a bucket per
+  // class, each in list order: a root search's million words without a
+  // string each, and only the ranked ones sorted.
   bool by_commonness_;
   bool plain_;  // each word appended as it comes, without points
   ResultPoints points_;
   std::size_t found_ = 0;
   GatheredResults gathered_;
-  std::string flat_;
-  std::vector<std::size_t> flat_ends_;
+  struct Bucket {
+    std::string text;
+    std::vector<std::size_t> ends;
+    void Add(std::string_view word) {
+      text += word;
+      ends.push_back(text.size());
+    }
+    std::string_view Word(std::size_t i) const {
+      const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+      return std::string_view(text).substr(begin, ends[i] - begin);
+    }
+  };
+  void AddByCommonness(std::string_view word, CommonnessClass of, std::uint32_t key);
+  std::array<Bucket, 4> buckets_;  // by CommonnessClass
+  std::vector<std::uint64_t> ranked_keys_;  // key, then the word's place in its bucket
   std::vector<std::string> found_words_;
 };
 

@@ -1,0 +1,97 @@
+// CommonnessClasses: the class of commonness (word_ranks.h) of every line of
+// a word list, prepared once, so that an order by commonness reads two bits
+// a word instead of looking each word up among the ranks.
+//
+// The built-in lists carry theirs in the data library, made at build time
+// by tools/prepare_classes from the list and the ranks file; a prepared
+// index (prepared_index.h) that is given them hands each word's class with
+// it. Only a ranked word still needs its rank, from the ranks: a few
+// thousand of a large answer, where every word used to be looked up.
+//
+// Layout, little-endian, 64-bit counts:
+//   "LTCLASS1"                  magic
+//   lines, list_bytes, ranks_bytes
+//                               the list's lines and size, and the size of
+//                               the ranks file the classes were made with
+//   group_lines[kGroups]        lines of each length 0..kLongestColumnWord
+//   long_lines                  lines longer than that
+//   line classes                2 bits a line in list order, 32 lines to a
+//                               64-bit word (line i in bits 2 (i mod 32) of
+//                               word i / 32)
+//   group classes               the same classes in the index's group
+//                               order: each length's lines in list order,
+//                               the lengths from 0 up, then the long lines
+// Each class is a CommonnessClass (0 other, 1 seen, 2 seen base form,
+// 3 ranked). A damaged table gives a wrong order, never a read outside it:
+// its counts are checked against its size when opened and against the
+// index when attached, and every read is checked against the counts.
+//
+// Plain C++, no system calls. The bytes must outlive the object.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "prepared_format.h"
+#include "scramble.h"
+#include "word_ranks.h"
+
+namespace literak {
+
+class WordList;
+
+inline constexpr std::string_view kCommonnessClassesMagic = "LTCLASS1";
+
+class CommonnessClasses {
+ public:
+  static constexpr std::size_t kGroups = prepared::kLongestColumnWord + 1;
+
+  // Nothing, with the reason in `problem`, when the header does not fit
+  // the bytes.
+  static std::optional<CommonnessClasses> Open(std::string_view bytes, std::string& problem);
+
+  std::size_t LineCount() const { return lines_; }
+  std::size_t ListBytes() const { return list_bytes_; }
+  std::size_t RanksBytes() const { return ranks_bytes_; }
+  std::size_t GroupLines(std::size_t length) const {
+    return length < kGroups ? group_lines_[length] : 0;
+  }
+  std::size_t LongLines() const { return long_lines_; }
+
+  // The class of line `line`; Other past the last line.
+  CommonnessClass OfLine(std::size_t line) const { return At(line_classes_at_, line); }
+  // The class of word `j` of the group of `length`-byte lines.
+  CommonnessClass OfGroupWord(std::size_t length, std::size_t j) const {
+    if (length >= kGroups || j >= group_lines_[length]) return CommonnessClass::Other;
+    return At(group_classes_at_, group_first_[length] + j);
+  }
+  // The class of long line `k` (the k-th line longer than kLongestColumnWord).
+  CommonnessClass OfLongLine(std::size_t k) const {
+    if (k >= long_lines_) return CommonnessClass::Other;
+    return At(group_classes_at_, group_first_[kGroups - 1] + group_lines_[kGroups - 1] + k);
+  }
+
+ private:
+  CommonnessClass At(std::size_t words_at, std::size_t i) const;
+
+  std::string_view bytes_;
+  std::size_t lines_ = 0;
+  std::size_t list_bytes_ = 0;
+  std::size_t ranks_bytes_ = 0;
+  std::array<std::size_t, kGroups> group_lines_{};
+  std::array<std::size_t, kGroups> group_first_{};
+  std::size_t long_lines_ = 0;
+  std::size_t line_classes_at_ = 0;
+  std::size_t group_classes_at_ = 0;
+};
+
+// The class table of the stored list `list` (lines scrambled with `key`)
+// by `ranks`, laid out as above.
+std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
+                                   const KeyBytes& key = ScrambleKey);
+
+}  // namespace literak
