@@ -99,7 +99,9 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       by_commonness_(gather_ && request.sort == SortOrder::Common && !request.points &&
                      request.ranks != nullptr),
       plain_(!kind_.verdicts && !gather_ && !request.points),
-      points_(query) {}
+      points_(query) {
+  if (by_commonness_) by_class_.emplace(list.Text(), *request.ranks);
+}
 
 namespace {
 
@@ -119,7 +121,7 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (found_ % kWordsBetweenPauses == 0) Progress();
   if (by_commonness_) {
     const std::uint32_t key = request_.ranks->KeyOf(word);
-    AddByCommonness(word, request_.ranks->ClassOfKey(key), key);
+    by_class_->AddPlain(word, request_.ranks->ClassOfKey(key), key);
   } else if (gather_) {
     // Points are counted only where they are shown or ordered by.
     gathered_.Add(
@@ -133,18 +135,13 @@ void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass o
   ++found_;
   if (found_ % kWordsBetweenPauses == 0) Progress();
   // Only a ranked word needs its key, for its rank.
-  AddByCommonness(word, of, of == CommonnessClass::Ranked ? request_.ranks->KeyOf(word) : 0);
+  by_class_->AddPlain(word, of, of == CommonnessClass::Ranked ? request_.ranks->KeyOf(word) : 0);
 }
 
-void ResultDelivery::AddByCommonness(std::string_view word, CommonnessClass of,
-                                     std::uint32_t key) {
-  Bucket& bucket = buckets_[static_cast<std::size_t>(of) & 3];
-  // A damaged class table may call a word ranked that has no rank: it goes
-  // after the ranked words, as a word seen in text.
-  if (of == CommonnessClass::Ranked)
-    ranked_keys_.push_back(std::uint64_t{std::min(key, request_.ranks->SeenBaseKey())} << 32 |
-                           bucket.ends.size());
-  bucket.Add(word);
+void ResultDelivery::AcceptClassed(std::string_view stored_line, CommonnessClass of) {
+  ++found_;
+  if (found_ % kWordsBetweenPauses == 0) Progress();
+  by_class_->AddStored(stored_line, of, unscramble_);
 }
 
 std::size_t ResultDelivery::Finish() {
@@ -167,22 +164,11 @@ std::size_t ResultDelivery::Finish() {
       found_ += found ? 1 : 0;
     }
   } else if (by_commonness_) {
-    // The ranked words by key, ties in list order; then each other class
-    // as it came, the most common first.
-    std::sort(ranked_keys_.begin(), ranked_keys_.end());
     std::size_t n = 0;
-    const auto append = [&](std::string_view word) {
+    by_class_->Deliver(unscramble_, [&](std::string_view word) {
       if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
       view_.AppendResult(word);
-    };
-    const Bucket& ranked = buckets_[static_cast<std::size_t>(CommonnessClass::Ranked)];
-    for (const std::uint64_t keyed : ranked_keys_)
-      append(ranked.Word(static_cast<std::uint32_t>(keyed)));
-    for (const CommonnessClass of :
-         {CommonnessClass::SeenBase, CommonnessClass::Seen, CommonnessClass::Other}) {
-      const Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
-      for (std::size_t i = 0; i < bucket.ends.size(); ++i) append(bucket.Word(i));
-    }
+    });
   } else if (gather_) {
     std::vector<std::size_t> sorted;
     if (request_.sort == SortOrder::Common && request_.ranks != nullptr) {

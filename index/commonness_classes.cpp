@@ -80,12 +80,6 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
   return classes;
 }
 
-CommonnessClass CommonnessClasses::At(std::size_t words_at, std::size_t i) const {
-  if (i >= lines_) return CommonnessClass::Other;
-  const std::uint64_t word = Read64(bytes_, words_at + 8 * (i / kClassesPerWord));
-  return static_cast<CommonnessClass>((word >> (2 * (i % kClassesPerWord))) & 3);
-}
-
 std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
                                    const KeyBytes& key) {
   std::vector<std::uint8_t> by_line;

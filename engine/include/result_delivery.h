@@ -11,10 +11,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "commonness_buckets.h"
 #include "result_order.h"
 #include "scramble.h"
 #include "search_kinds.h"
@@ -55,9 +57,7 @@ class ResultDelivery {
   const WordRanks* CommonnessRanks() const { return by_commonness_ ? request_.ranks : nullptr; }
   // A stored line, or a plain word, with its class by those ranks; only
   // while CommonnessRanks() is set.
-  void AcceptClassed(std::string_view stored_line, CommonnessClass of) {
-    AcceptPlainClassed(unscramble_(stored_line), of);
-  }
+  void AcceptClassed(std::string_view stored_line, CommonnessClass of);
   void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of);
 
   // A word in an order of its own, with its note, past sorting and points.
@@ -94,29 +94,14 @@ class ResultDelivery {
   SearchView& view_;
   LineUnscrambler unscramble_;
   bool gather_;
-  // Words ordered by commonness alone are gathered as bytes, a bucket per
-  // class, each in list order: a root search's million words without a
-  // string each, and only the ranked ones sorted.
+  // Words ordered by commonness alone are gathered in buckets by class
+  // (commonness_buckets.h): only the ranked ones are sorted.
   bool by_commonness_;
   bool plain_;  // each word appended as it comes, without points
   ResultPoints points_;
   std::size_t found_ = 0;
   GatheredResults gathered_;
-  struct Bucket {
-    std::string text;
-    std::vector<std::size_t> ends;
-    void Add(std::string_view word) {
-      text += word;
-      ends.push_back(text.size());
-    }
-    std::string_view Word(std::size_t i) const {
-      const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-      return std::string_view(text).substr(begin, ends[i] - begin);
-    }
-  };
-  void AddByCommonness(std::string_view word, CommonnessClass of, std::uint32_t key);
-  std::array<Bucket, 4> buckets_;  // by CommonnessClass
-  std::vector<std::uint64_t> ranked_keys_;  // key, then the word's place in its bucket
+  std::optional<CommonnessBuckets> by_class_;  // while by_commonness_
   std::vector<std::string> found_words_;
 };
 

@@ -32,6 +32,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +77,12 @@ class CommonnessClasses {
   }
 
  private:
-  CommonnessClass At(std::size_t words_at, std::size_t i) const;
+  CommonnessClass At(std::size_t words_at, std::size_t i) const {
+    if (i >= lines_) return CommonnessClass::Other;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes_.data() + words_at + 8 * (i / 32), sizeof word);
+    return static_cast<CommonnessClass>((word >> (2 * (i % 32))) & 3);
+  }
 
   std::string_view bytes_;
   std::size_t lines_ = 0;
