@@ -24,19 +24,13 @@ std::string_view CommonnessBuckets::LineAt(std::uint32_t start) const {
   return rest.substr(0, rest.find('\n'));
 }
 
-void CommonnessBuckets::AddStored(std::string_view stored_line, CommonnessClass of,
-                                  LineUnscrambler& unscramble) {
-  if (of == CommonnessClass::Ranked) {
-    const std::string_view word = unscramble(stored_line);
+void CommonnessBuckets::AddStoredOtherwise(std::string_view stored_line, CommonnessClass of,
+                                           LineUnscrambler& unscramble) {
+  const std::string_view word = unscramble(stored_line);
+  if (of == CommonnessClass::Ranked)
     AddPlain(word, of, ranks_.KeyOf(word));
-    return;
-  }
-  Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
-  if (!bucket.copies.ends.empty()) {
-    bucket.copies.Add(unscramble(stored_line));
-    return;
-  }
-  bucket.starts.push_back(static_cast<std::uint32_t>(stored_line.data() - text_.data()));
+  else
+    buckets_[static_cast<std::size_t>(of)].copies.Add(word);
 }
 
 void CommonnessBuckets::AddPlain(std::string_view word, CommonnessClass of, std::uint32_t key) {

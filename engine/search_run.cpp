@@ -95,21 +95,14 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       kind_(KindOf(request.mode)),
       view_(view),
       unscramble_(list.Text()),
+      unscramble_text_(list.Text()),
       gather_(!kind_.verdicts && request.sort != SortOrder::List),
       by_commonness_(gather_ && request.sort == SortOrder::Common && !request.points &&
                      request.ranks != nullptr),
       plain_(!kind_.verdicts && !gather_ && !request.points),
       points_(query) {
-  if (by_commonness_) by_class_.emplace(list.Text(), *request.ranks);
+  if (by_commonness_) by_class_.emplace(unscramble_text_, *request.ranks);
 }
-
-namespace {
-
-// Between two of a long delivery's pauses for the view's events: a few
-// milliseconds of work.
-constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
-
-}  // namespace
 
 void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts) {
@@ -138,10 +131,17 @@ void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass o
   by_class_->AddPlain(word, of, of == CommonnessClass::Ranked ? request_.ranks->KeyOf(word) : 0);
 }
 
-void ResultDelivery::AcceptClassed(std::string_view stored_line, CommonnessClass of) {
-  ++found_;
-  if (found_ % kWordsBetweenPauses == 0) Progress();
-  by_class_->AddStored(stored_line, of, unscramble_);
+void ResultDelivery::DeliverHeld() {
+  std::size_t n = 0;
+  by_class_->Deliver(unscramble_, [&](std::string_view word) {
+    if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
+    view_.AppendResult(word);
+  });
+  by_class_.emplace(unscramble_text_, *request_.ranks);
+}
+
+void ResultDelivery::EndHigherClasses() {
+  if (by_class_) DeliverHeld();
 }
 
 std::size_t ResultDelivery::Finish() {
@@ -164,11 +164,7 @@ std::size_t ResultDelivery::Finish() {
       found_ += found ? 1 : 0;
     }
   } else if (by_commonness_) {
-    std::size_t n = 0;
-    by_class_->Deliver(unscramble_, [&](std::string_view word) {
-      if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
-      view_.AppendResult(word);
-    });
+    DeliverHeld();
   } else if (gather_) {
     std::vector<std::size_t> sorted;
     if (request_.sort == SortOrder::Common && request_.ranks != nullptr) {

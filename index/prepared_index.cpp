@@ -50,6 +50,11 @@ class Delivery {
     sink_.AcceptClassed(stored, of);
     Step();
   }
+  // A stored line of the last class, after EndHigherClasses.
+  void Last(std::string_view stored) {
+    sink_.AcceptLastClass(stored);
+    Step();
+  }
   void PlainClassed(std::string_view word, CommonnessClass of) {
     sink_.AcceptPlainClassed(word, of);
     Step();
@@ -706,6 +711,28 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   }
   // Every byte common: the bitmaps ANDed a word (64 lines) at a time.
   const std::size_t words = BitmapWords(line_count_);
+  const auto matching = [&](std::size_t w) {
+    std::uint64_t lines = ~std::uint64_t{0};
+    for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];
+    return lines;
+  };
+  if (classes && !counting) {
+    // In order of commonness, in two walks: first the few words of the
+    // classes above the last, held and sorted; then the rest, nearly all,
+    // straight on in list order as an unsorted search hands them, rather
+    // than held and read again from memory.
+    for (std::size_t w = 0; w < words; ++w)
+      if (const std::uint64_t above = matching(w) & classes->AboveOther(w * kCheckpointStep))
+        WalkBlock(w, above, accept);
+    sink.EndHigherClasses();
+    const auto accept_last = [&](std::string_view line, std::size_t) {
+      if (length.Contains(line.size())) deliver.Last(line);
+    };
+    for (std::size_t w = 0; w < words; ++w)
+      if (const std::uint64_t rest = matching(w) & ~classes->AboveOther(w * kCheckpointStep))
+        WalkBlock(w, rest, accept_last);
+    return;
+  }
   for (std::size_t w = 0; w < words; ++w) {
     std::uint64_t lines = ~std::uint64_t{0};
     for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];

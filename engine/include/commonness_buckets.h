@@ -29,7 +29,17 @@ class CommonnessBuckets {
 
   // A stored line of the text, which must end with an LF or the text, of
   // class `of`; a ranked one is unscrambled with `unscramble` and looked up.
-  void AddStored(std::string_view stored_line, CommonnessClass of, LineUnscrambler& unscramble);
+  // Inline: a root search passes most of its words here.
+  void AddStored(std::string_view stored_line, CommonnessClass of, LineUnscrambler& unscramble) {
+    if (of != CommonnessClass::Ranked) {
+      Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
+      if (bucket.copies.ends.empty()) {
+        bucket.starts.push_back(static_cast<std::uint32_t>(stored_line.data() - text_.data()));
+        return;
+      }
+    }
+    AddStoredOtherwise(stored_line, of, unscramble);
+  }
   // A plain word of class `of`; `key` (WordRanks::KeyOf) matters only for a
   // ranked one.
   void AddPlain(std::string_view word, CommonnessClass of, std::uint32_t key);
@@ -60,6 +70,9 @@ class CommonnessBuckets {
     Copies copies;
   };
 
+  // A ranked line, or one for a bucket that holds copies.
+  void AddStoredOtherwise(std::string_view stored_line, CommonnessClass of,
+                          LineUnscrambler& unscramble);
   // The stored line that starts at `start`, up to its LF or the text's end.
   std::string_view LineAt(std::uint32_t start) const;
 

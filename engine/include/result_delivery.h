@@ -57,8 +57,19 @@ class ResultDelivery {
   const WordRanks* CommonnessRanks() const { return by_commonness_ ? request_.ranks : nullptr; }
   // A stored line, or a plain word, with its class by those ranks; only
   // while CommonnessRanks() is set.
-  void AcceptClassed(std::string_view stored_line, CommonnessClass of);
+  void AcceptClassed(std::string_view stored_line, CommonnessClass of) {
+    if (++found_ % kWordsBetweenPauses == 0) Progress();
+    by_class_->AddStored(stored_line, of, unscramble_);
+  }
   void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of);
+  // Hands on the words held so far, in order, all of them of the classes
+  // above Other; the words given after it by AcceptLastClass, of class
+  // Other, in list order, then go straight to the view.
+  void EndHigherClasses();
+  void AcceptLastClass(std::string_view stored_line) {
+    ++found_;
+    view_.AppendResult(unscramble_(stored_line));
+  }
 
   // A word in an order of its own, with its note, past sorting and points.
   void AcceptNoted(std::string_view plain_word, std::string_view note) {
@@ -86,6 +97,12 @@ class ResultDelivery {
   std::size_t Finish();
 
  private:
+  // Between two of a long delivery's pauses for the view's events: a few
+  // milliseconds of work.
+  static constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
+
+  // Hands on what by_class_ holds, in order, and empties it.
+  void DeliverHeld();
   void AcceptOther(std::string_view stored_line) { AcceptOtherPlain(unscramble_(stored_line)); }
   void AcceptOtherPlain(std::string_view word);
 
@@ -93,6 +110,7 @@ class ResultDelivery {
   const SearchKind& kind_;
   SearchView& view_;
   LineUnscrambler unscramble_;
+  std::string_view unscramble_text_;  // the list's stored text
   bool gather_;
   // Words ordered by commonness alone are gathered in buckets by class
   // (commonness_buckets.h): only the ranked ones are sorted.

@@ -65,6 +65,11 @@ class CommonnessClasses {
 
   // The class of line `line`; Other past the last line.
   CommonnessClass OfLine(std::size_t line) const { return At(line_classes_at_, line); }
+  // Bit k set for each line first_line + k (k < 64) of a class above
+  // Other; `first_line` a multiple of 64.
+  std::uint64_t AboveOther(std::size_t first_line) const {
+    return AboveOtherOf32(first_line) | AboveOtherOf32(first_line + 32) << 32;
+  }
   // The class of word `j` of the group of `length`-byte lines.
   CommonnessClass OfGroupWord(std::size_t length, std::size_t j) const {
     if (length >= kGroups || j >= group_lines_[length]) return CommonnessClass::Other;
@@ -77,6 +82,21 @@ class CommonnessClasses {
   }
 
  private:
+  // The same for the 32 lines from `first_line`, a multiple of 32.
+  std::uint64_t AboveOtherOf32(std::size_t first_line) const {
+    if (first_line >= lines_) return 0;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes_.data() + line_classes_at_ + 8 * (first_line / 32), sizeof word);
+    // A bit a line where either of its class bits is set, then the even
+    // bits gathered into the low 32.
+    std::uint64_t x = (word | word >> 1) & 0x5555555555555555u;
+    x = (x | x >> 1) & 0x3333333333333333u;
+    x = (x | x >> 2) & 0x0F0F0F0F0F0F0F0Fu;
+    x = (x | x >> 4) & 0x00FF00FF00FF00FFu;
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+    x = (x | x >> 16) & 0x00000000FFFFFFFFu;
+    return x;
+  }
   CommonnessClass At(std::size_t words_at, std::size_t i) const {
     if (i >= lines_) return CommonnessClass::Other;
     std::uint64_t word = 0;
