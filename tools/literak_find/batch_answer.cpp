@@ -35,8 +35,9 @@ class ForwardingView : public SearchView {
 
 }  // namespace
 
-BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length)
-    : mode_(mode), list_(list), length_(length) {}
+BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length,
+                             const WordRanks* common)
+    : mode_(mode), list_(list), length_(length), common_(common) {}
 
 BatchAnswer BatchAnswerer::Answer(std::string_view line,
                                   const std::function<void(std::string_view)>& found) {
@@ -55,6 +56,11 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
   request.mode = mode_;
   request.input = input;
   request.length = length_;
+  // A count is the same in any order, and counts fastest in list order.
+  if (common_ != nullptr && found) {
+    request.sort = SortOrder::Common;
+    request.ranks = common_;
+  }
   ForwardingView view(found);
   answer.count = SearchWords(request, list_, view).found;
   answer.checked = std::move(view.checked);

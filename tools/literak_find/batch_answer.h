@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "search_run.h"
+#include "word_ranks.h"
 #include "word_list.h"
 
 namespace literak::find {
@@ -31,18 +32,23 @@ struct BatchAnswer {
 class BatchAnswerer {
  public:
   // `list` must outlive the answerer and stay unchanged. Only words with a
-  // length in `length` are found (a word check answers every word).
-  BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {});
+  // length in `length` are found (a word check answers every word). With
+  // `common` (which must outlive it too), the words come most common first
+  // by those ranks, as a single search with --sort common gives them.
+  BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {},
+                const WordRanks* common = nullptr);
 
   // Answers the UTF-8 `line` (without its line break), calling `found` with
-  // each word found, in Windows-1250 and list order; with no `found`, only
-  // counts them. A word check's verdicts come in the answer.
+  // each word found, in Windows-1250 and list order (or by commonness);
+  // with no `found`, only counts them. A word check's verdicts come in the
+  // answer.
   BatchAnswer Answer(std::string_view line, const std::function<void(std::string_view)>& found);
 
  private:
   SearchMode mode_;
   const WordList& list_;
   LengthRange length_;
+  const WordRanks* common_;
 };
 
 }  // namespace literak::find
