@@ -50,9 +50,14 @@ class Delivery {
     sink_.AcceptClassed(stored, of);
     Step();
   }
-  // A stored line of the last class, after EndHigherClasses.
+  // A stored line, or a plain word, of the last class, after
+  // EndHigherClasses.
   void Last(std::string_view stored) {
     sink_.AcceptLastClass(stored);
+    Step();
+  }
+  void LastPlain(std::string_view word) {
+    sink_.AcceptLastClassPlain(word);
     Step();
   }
   void PlainClassed(std::string_view word, CommonnessClass of) {
@@ -482,26 +487,58 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   const bool columns_decide = mode != SearchMode::Anagram;
   const Matcher plain_matcher(input, PlainKey);
   std::string rows(kBlock * length, '\0');
+  const GroupEntry& group = groups_[length];
+  // The rows of a block's words `words`, in the order of their bits.
+  const auto gather = [&](std::size_t first, std::uint64_t words) {
+    return column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
+                                     words, &key_, rows.data());
+  };
+  const auto row = [&](std::size_t i) { return std::string_view(rows.data() + i * length, length); };
+  if (!classes) {
+    ForEachCandidateBlock(
+        length, conditions,
+        [&](const GroupEntry&, std::size_t first, std::uint64_t candidates) {
+          const std::size_t n = gather(first, candidates);
+          for (std::size_t i = 0; i < n; ++i)
+            if (columns_decide || plain_matcher.Test(row(i))) deliver.Plain(row(i));
+        },
+        true);
+    return;
+  }
+  // In order of commonness, in two steps: the words above the last class
+  // are held and sorted, and the blocks' other words noted; then those,
+  // nearly all, are read from the columns again and go straight on, as an
+  // unsorted search hands them, rather than each copied and held.
+  std::vector<std::pair<std::size_t, std::uint64_t>> rest;
+  const auto deliver_above = [&](std::size_t first, std::uint64_t words, std::size_t n) {
+    std::uint64_t bits = words;
+    for (std::size_t i = 0; i < n; ++i, bits &= bits - 1)
+      deliver.PlainClassed(
+          row(i),
+          classes->OfGroupWord(length, first + static_cast<std::size_t>(std::countr_zero(bits))));
+  };
   ForEachCandidateBlock(
       length, conditions,
-      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
-        const std::size_t n =
-            column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
-                                      candidates, &key_, rows.data());
-        // The rows come in the order of the candidates' bits.
-        std::uint64_t bits = candidates;
-        for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
-          const std::string_view word(rows.data() + i * length, length);
-          if (!columns_decide && !plain_matcher.Test(word)) continue;
-          if (classes)
-            deliver.PlainClassed(
-                word, classes->OfGroupWord(
-                          length, first + static_cast<std::size_t>(std::countr_zero(bits))));
-          else
-            deliver.Plain(word);
+      [&](const GroupEntry&, std::size_t first, std::uint64_t candidates) {
+        if (!columns_decide) {
+          // An anagram's candidates are tested on their rows first.
+          const std::size_t n = gather(first, candidates);
+          std::uint64_t passed = 0;
+          std::uint64_t bits = candidates;
+          for (std::size_t i = 0; i < n; ++i, bits &= bits - 1)
+            if (plain_matcher.Test(row(i))) passed |= bits & (0 - bits);
+          candidates = passed;
         }
+        const std::uint64_t above = candidates & classes->AboveOtherInGroup(length, first);
+        if (above != 0) deliver_above(first, above, gather(first, above));
+        if (candidates & ~above) rest.emplace_back(first, candidates & ~above);
       },
       true);
+  sink.EndHigherClasses();
+  for (const auto& [first, words] : rest) {
+    const std::size_t n = gather(first, words);
+    for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
+  }
 }
 
 std::size_t PreparedIndex::CountEnding(std::string_view plain) const {

@@ -66,9 +66,15 @@ class CommonnessClasses {
   // The class of line `line`; Other past the last line.
   CommonnessClass OfLine(std::size_t line) const { return At(line_classes_at_, line); }
   // Bit k set for each line first_line + k (k < 64) of a class above
-  // Other; `first_line` a multiple of 64.
+  // Other.
   std::uint64_t AboveOther(std::size_t first_line) const {
-    return AboveOtherOf32(first_line) | AboveOtherOf32(first_line + 32) << 32;
+    return AboveOtherFrom(line_classes_at_, first_line, lines_);
+  }
+  // The same for words first + k of the group of `length`-byte lines.
+  std::uint64_t AboveOtherInGroup(std::size_t length, std::size_t first) const {
+    if (length >= kGroups || first >= group_lines_[length]) return 0;
+    return AboveOtherFrom(group_classes_at_, group_first_[length] + first,
+                          group_first_[length] + group_lines_[length]);
   }
   // The class of word `j` of the group of `length`-byte lines.
   CommonnessClass OfGroupWord(std::size_t length, std::size_t j) const {
@@ -82,14 +88,28 @@ class CommonnessClasses {
   }
 
  private:
-  // The same for the 32 lines from `first_line`, a multiple of 32.
-  std::uint64_t AboveOtherOf32(std::size_t first_line) const {
-    if (first_line >= lines_) return 0;
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes_.data() + line_classes_at_ + 8 * (first_line / 32), sizeof word);
-    // A bit a line where either of its class bits is set, then the even
-    // bits gathered into the low 32.
-    std::uint64_t x = (word | word >> 1) & 0x5555555555555555u;
+  // Bit k set for each entry i + k (k < 64, i + k < end) of the class
+  // array at `words_at` of a class above Other.
+  std::uint64_t AboveOtherFrom(std::size_t words_at, std::size_t i, std::size_t end) const {
+    if (i >= end) return 0;
+    const auto word_at = [&](std::size_t w) {
+      std::uint64_t word = 0;
+      if (w < (lines_ + 31) / 32) std::memcpy(&word, bytes_.data() + words_at + 8 * w, sizeof word);
+      return word;
+    };
+    const std::size_t q = i / 32;
+    const unsigned shift = 2 * static_cast<unsigned>(i % 32);
+    std::uint64_t above = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+      std::uint64_t word = word_at(q + half) >> shift;
+      if (shift != 0) word |= word_at(q + half + 1) << (64 - shift);
+      above |= GatherEvenBits((word | word >> 1) & 0x5555555555555555u) << (32 * half);
+    }
+    const std::size_t left = end - i;
+    return left >= 64 ? above : above & ((std::uint64_t{1} << left) - 1);
+  }
+  // Bit 2k of `x` into bit k, for k < 32.
+  static std::uint64_t GatherEvenBits(std::uint64_t x) {
     x = (x | x >> 1) & 0x3333333333333333u;
     x = (x | x >> 2) & 0x0F0F0F0F0F0F0F0Fu;
     x = (x | x >> 4) & 0x00FF00FF00FF00FFu;
