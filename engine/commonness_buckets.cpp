@@ -16,8 +16,8 @@ std::string_view CommonnessBuckets::LineAt(std::uint32_t start) const {
   // Most words are shorter than 16 bytes: their LF is found in one load.
   if (rest.size() >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.data()));
-    const auto feeds = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    const auto feeds =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
     if (feeds != 0) return rest.substr(0, static_cast<std::size_t>(std::countr_zero(feeds)));
   }
 #endif

@@ -81,17 +81,21 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
 }
 
 std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
-                                   const KeyBytes& key) {
+                                   const KeyBytes& key, std::stop_token stop) {
   std::vector<std::uint8_t> by_line;
   by_line.reserve(list.Count());
   std::array<std::vector<std::uint8_t>, CommonnessClasses::kGroups + 1> by_group;
   std::string word;
-  list.ForEachLine([&](std::size_t, std::string_view line) {
+  bool stopped = false;
+  list.ForEachLine([&](std::size_t i, std::string_view line) {
+    if (i % 65536 == 0 && stop.stop_requested()) stopped = true;
+    if (stopped) return;
     UnscrambleInto(line, word, key);
     const auto of = static_cast<std::uint8_t>(ranks.ClassOfKey(ranks.KeyOf(word)));
     by_line.push_back(of);
     by_group[std::min(line.size(), CommonnessClasses::kGroups)].push_back(of);
   });
+  if (stopped) return {};
   std::string out(kCommonnessClassesMagic);
   Append64(out, by_line.size());
   Append64(out, list.Text().size());

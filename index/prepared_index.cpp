@@ -279,7 +279,7 @@ const CommonnessClasses* PreparedIndex::ClassesFor(const ResultDelivery& sink) c
   if (!classes_ || ranks == nullptr) return nullptr;
   const std::string_view bytes = ranks->Bytes();
   return bytes.data() == classes_ranks_.data() && bytes.size() == classes_ranks_.size() ? &*classes_
-                                                                                      : nullptr;
+                                                                                        : nullptr;
 }
 
 std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
@@ -398,14 +398,14 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
 template <class Visit>
 void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& conditions,
                                      Visit&& visit) const {
-  ForEachCandidateBlock(
-      length, conditions,
-      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
-        for (; candidates != 0; candidates &= candidates - 1) {
-          const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(candidates));
-          visit(StartOf(group, j), j);
-        }
-      });
+  ForEachCandidateBlock(length, conditions,
+                        [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
+                          for (; candidates != 0; candidates &= candidates - 1) {
+                            const std::size_t j =
+                                first + static_cast<std::size_t>(std::countr_zero(candidates));
+                            visit(StartOf(group, j), j);
+                          }
+                        });
 }
 
 std::size_t PreparedIndex::CountCandidates(std::size_t length, const Conditions& conditions) const {
@@ -493,7 +493,9 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     return column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
                                      words, &key_, rows.data());
   };
-  const auto row = [&](std::size_t i) { return std::string_view(rows.data() + i * length, length); };
+  const auto row = [&](std::size_t i) {
+    return std::string_view(rows.data() + i * length, length);
+  };
   if (!classes) {
     ForEachCandidateBlock(
         length, conditions,

@@ -66,7 +66,9 @@ class ResultDelivery {
   // above Other; the words given after it by AcceptLastClass, of class
   // Other, in list order, then go straight to the view.
   void EndHigherClasses();
-  void AcceptLastClass(std::string_view stored_line) { AcceptLastClassPlain(unscramble_(stored_line)); }
+  void AcceptLastClass(std::string_view stored_line) {
+    AcceptLastClassPlain(unscramble_(stored_line));
+  }
   void AcceptLastClassPlain(std::string_view plain_word) {
     ++found_;
     view_.AppendResult(plain_word);

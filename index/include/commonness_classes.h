@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -136,8 +137,9 @@ class CommonnessClasses {
 };
 
 // The class table of the stored list `list` (lines scrambled with `key`)
-// by `ranks`, laid out as above.
+// by `ranks`, laid out as above; an empty string when `stop` is requested
+// before it is done (a build on a thread of its own).
 std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
-                                   const KeyBytes& key = ScrambleKey);
+                                   const KeyBytes& key = ScrambleKey, std::stop_token stop = {});
 
 }  // namespace literak

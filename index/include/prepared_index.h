@@ -60,6 +60,7 @@ class PreparedIndex final : public PreparedList {
   // made for another list or other ranks; words are then looked up among
   // the ranks, as without it.
   bool TakeClasses(const CommonnessClasses& classes, std::string_view ranks, std::string& problem);
+  bool HasClasses() const { return classes_.has_value(); }
   std::size_t Bytes() const { return index_.size(); }
 
  private:

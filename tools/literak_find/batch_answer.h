@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "search_run.h"
-#include "word_ranks.h"
 #include "word_list.h"
+#include "word_ranks.h"
 
 namespace literak::find {
 

@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     }
     const std::string classes = literak::BuildCommonnessClasses(list, *ranks);
     literak::prepare::WriteFileAtomically(argv[3], classes);
-    std::printf("%s: %zu lines, class table of %zu bytes\n", argv[3], list.Count(),
-                classes.size());
+    std::printf("%s: %zu lines, class table of %zu bytes\n", argv[3], list.Count(), classes.size());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "prepare-classes: %s\n", error.what());
     return 1;
