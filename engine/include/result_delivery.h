@@ -8,7 +8,6 @@
 // comes) is inline and takes one call, the view's.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
