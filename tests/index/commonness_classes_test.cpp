@@ -4,6 +4,8 @@
 // by commonness exactly as the ranks do; a table whose counts do not fit
 // is refused, and a damaged one that fits gives a wrong order, never a
 // read outside it or a word lost.
+#include "commonness_classes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "commonness_classes.h"
 #include "cp1250.h"
 #include "open_prepared.h"
 #include "polish_text.h"
@@ -43,8 +44,8 @@ const std::string kLong = "k" + std::string(69, 'a');
 // "kura"), a seen form ("kury") and others, among them a line longer than
 // the groups, an empty one, and others before seen ones in list order.
 const std::vector<std::string> kWords = {
-    "ameba", "abak", "koc",  "kot", "kura", "kury",  "mam", "nie", "pies", "Kot",  "zebra", "mamić",
-    "",     "kota", "tok", "kto",  "okap",  kLong, "ok",  "Pies", "kaki", "akt",   "mamie"};
+    "ameba", "abak", "koc", "kot", "kura", "kury", "mam", "nie",  "pies", "Kot", "zebra", "mamić",
+    "",      "kota", "tok", "kto", "okap", kLong,  "ok",  "Pies", "kaki", "akt", "mamie"};
 
 struct Fixture {
   std::string ranks_file;
@@ -270,14 +271,13 @@ TEST_P(RefusedClasses, AreLeftOutWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RefusedClasses,
-    ::testing::Values(
-        Refusal{"NotATable", 0, 0x3153534C43544C4Cu, true},
-        Refusal{"CutShort", std::string::npos, 0, true},
-        Refusal{"MoreLinesThanItHolds", kLinesAt, 1u << 20, true},
-        Refusal{"AGroupPastTheLines", kGroupLinesAt + 8 * 3, 1000, true},
-        Refusal{"AHugeGroup", kGroupLinesAt + 8 * 4, ~std::uint64_t{0}, true},
-        Refusal{"MadeForAnotherList", kListBytesAt, 7, false},
-        Refusal{"MadeWithOtherRanks", kRanksBytesAt, 12345, false}),
+    ::testing::Values(Refusal{"NotATable", 0, 0x3153534C43544C4Cu, true},
+                      Refusal{"CutShort", std::string::npos, 0, true},
+                      Refusal{"MoreLinesThanItHolds", kLinesAt, 1u << 20, true},
+                      Refusal{"AGroupPastTheLines", kGroupLinesAt + 8 * 3, 1000, true},
+                      Refusal{"AHugeGroup", kGroupLinesAt + 8 * 4, ~std::uint64_t{0}, true},
+                      Refusal{"MadeForAnotherList", kListBytesAt, 7, false},
+                      Refusal{"MadeWithOtherRanks", kRanksBytesAt, 12345, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CommonnessClasses, AreLeftOutForOtherRanksThanTheirOwn) {
