@@ -760,16 +760,22 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
     // classes above the last, held and sorted; then the rest, nearly all,
     // straight on in list order as an unsorted search hands them, rather
     // than held and read again from memory.
-    for (std::size_t w = 0; w < words; ++w)
-      if (const std::uint64_t above = matching(w) & classes->AboveOther(w * kCheckpointStep))
+    for (std::size_t w = 0; w < words; ++w) {
+      const std::uint64_t lines = matching(w);
+      if (lines == 0) continue;
+      if (const std::uint64_t above = lines & classes->AboveOther(w * kCheckpointStep))
         WalkBlock(w, above, accept);
+    }
     sink.EndHigherClasses();
     const auto accept_last = [&](std::string_view line, std::size_t) {
       if (length.Contains(line.size())) deliver.Last(line);
     };
-    for (std::size_t w = 0; w < words; ++w)
-      if (const std::uint64_t rest = matching(w) & ~classes->AboveOther(w * kCheckpointStep))
+    for (std::size_t w = 0; w < words; ++w) {
+      const std::uint64_t lines = matching(w);
+      if (lines == 0) continue;
+      if (const std::uint64_t rest = lines & ~classes->AboveOther(w * kCheckpointStep))
         WalkBlock(w, rest, accept_last);
+    }
     return;
   }
   for (std::size_t w = 0; w < words; ++w) {

@@ -69,6 +69,13 @@ class CommonnessClasses {
   // Bit k set for each line first_line + k (k < 64) of a class above
   // Other.
   std::uint64_t AboveOther(std::size_t first_line) const {
+    // A checkpoint block's lines start on a word: two words, no shifts.
+    if (first_line % 32 == 0 && first_line + 64 <= lines_) {
+      std::uint64_t words[2];
+      std::memcpy(words, bytes_.data() + line_classes_at_ + 8 * (first_line / 32), sizeof words);
+      return GatherEvenBits((words[0] | words[0] >> 1) & 0x5555555555555555u) |
+             GatherEvenBits((words[1] | words[1] >> 1) & 0x5555555555555555u) << 32;
+    }
     return AboveOtherFrom(line_classes_at_, first_line, lines_);
   }
   // The same for words first + k of the group of `length`-byte lines.
