@@ -25,10 +25,10 @@ std::string_view CommonnessBuckets::LineAt(std::uint32_t start) const {
 }
 
 void CommonnessBuckets::AddStoredOtherwise(std::string_view stored_line, CommonnessClass of,
-                                           LineUnscrambler& unscramble) {
+                                           std::uint32_t key, LineUnscrambler& unscramble) {
   const std::string_view word = unscramble(stored_line);
   if (of == CommonnessClass::Ranked)
-    AddPlain(word, of, ranks_.KeyOf(word));
+    AddPlain(word, of, key);
   else
     buckets_[static_cast<std::size_t>(of)].copies.Add(word);
 }

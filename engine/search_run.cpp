@@ -124,11 +124,11 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   }
 }
 
-void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass of) {
+void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass of,
+                                        std::uint32_t key) {
   ++found_;
   if (found_ % kWordsBetweenPauses == 0) Progress();
-  // Only a ranked word needs its key, for its rank.
-  by_class_->AddPlain(word, of, of == CommonnessClass::Ranked ? request_.ranks->KeyOf(word) : 0);
+  by_class_->AddPlain(word, of, key);
 }
 
 void ResultDelivery::DeliverHeld() {

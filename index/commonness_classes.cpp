@@ -1,5 +1,6 @@
 #include "commonness_classes.h"
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -8,31 +9,57 @@
 namespace literak {
 namespace {
 
-constexpr std::size_t kCounts = 3 + CommonnessClasses::kGroups + 1;
+constexpr std::size_t kCounts = 3 + CommonnessClasses::kGroups + 2;
 constexpr std::size_t kHeaderBytes = 8 + 8 * kCounts;
 constexpr std::size_t kClassesPerWord = 32;
+// Entries per count of the ranked ones before them: eight class words.
+constexpr std::size_t kCountEvery = 256;
 
-std::uint64_t Read64(std::string_view bytes, std::size_t at) {
-  std::uint64_t value = 0;
+template <class T>
+T Read(std::string_view bytes, std::size_t at) {
+  T value = 0;
   std::memcpy(&value, bytes.data() + at, sizeof value);
   return value;
 }
 
 std::size_t WordsFor(std::size_t lines) { return (lines + kClassesPerWord - 1) / kClassesPerWord; }
+std::size_t CountsFor(std::size_t lines) { return (lines + kCountEvery - 1) / kCountEvery; }
 
-void Append64(std::string& out, std::uint64_t value) {
-  char bytes[8];
+// Bit 2k set where entry k of a class word is ranked (both bits set).
+std::uint64_t RankedBits(std::uint64_t word) { return word & word >> 1 & 0x5555555555555555u; }
+
+template <class T>
+void Append(std::string& out, T value) {
+  char bytes[sizeof value];
   std::memcpy(bytes, &value, sizeof bytes);
   out.append(bytes, sizeof bytes);
 }
 
+// One order's classes and values, as the table holds them.
+struct OrderParts {
+  std::vector<std::uint8_t> classes;
+  std::vector<std::uint16_t> values;  // of the ranked entries
+  void Add(std::uint8_t of, std::uint16_t value) {
+    classes.push_back(of);
+    if (of == static_cast<std::uint8_t>(CommonnessClass::Ranked)) values.push_back(value);
+  }
+};
+
 // Two bits a class, 32 to a word.
-void AppendPacked(std::string& out, const std::vector<std::uint8_t>& classes) {
+void AppendClasses(std::string& out, const std::vector<std::uint8_t>& classes) {
   for (std::size_t first = 0; first < classes.size(); first += kClassesPerWord) {
     std::uint64_t word = 0;
     for (std::size_t i = first; i < classes.size() && i < first + kClassesPerWord; ++i)
       word |= std::uint64_t{classes[i]} << (2 * (i - first));
-    Append64(out, word);
+    Append(out, word);
+  }
+}
+
+void AppendCountsBefore(std::string& out, const std::vector<std::uint8_t>& classes) {
+  std::uint32_t before = 0;
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    if (i % kCountEvery == 0) Append(out, before);
+    before += classes[i] == static_cast<std::uint8_t>(CommonnessClass::Ranked) ? 1 : 0;
   }
 }
 
@@ -48,7 +75,7 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
   classes.bytes_ = bytes;
   std::size_t at = 8;
   const auto next = [&] {
-    const std::uint64_t value = Read64(bytes, at);
+    const auto value = Read<std::uint64_t>(bytes, at);
     at += 8;
     return value;
   };
@@ -66,46 +93,82 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
     classes.group_lines_[length] = static_cast<std::size_t>(count);
     sum += count;
   }
-  at = kHeaderBytes - 8;
+  at = kHeaderBytes - 16;
   const std::uint64_t long_lines = next();
-  fits = fits && long_lines == lines - sum;
-  if (!fits || bytes.size() != kHeaderBytes + 2 * 8 * WordsFor(static_cast<std::size_t>(lines))) {
+  const std::uint64_t ranked = next();
+  fits = fits && long_lines == lines - sum && ranked <= lines;
+  const std::size_t words = fits ? WordsFor(static_cast<std::size_t>(lines)) : 0;
+  const std::size_t counts = fits ? CountsFor(static_cast<std::size_t>(lines)) : 0;
+  if (!fits || bytes.size() != kHeaderBytes + 2 * (8 * words + 4 * counts +
+                                                   2 * static_cast<std::size_t>(ranked))) {
     problem = "the class table's counts do not fit its length";
     return std::nullopt;
   }
   classes.lines_ = static_cast<std::size_t>(lines);
   classes.long_lines_ = static_cast<std::size_t>(long_lines);
-  classes.line_classes_at_ = kHeaderBytes;
-  classes.group_classes_at_ = kHeaderBytes + 8 * WordsFor(classes.lines_);
+  classes.ranked_ = static_cast<std::size_t>(ranked);
+  classes.by_line_.classes_at = kHeaderBytes;
+  classes.by_group_.classes_at = kHeaderBytes + 8 * words;
+  classes.by_line_.before_at = kHeaderBytes + 16 * words;
+  classes.by_group_.before_at = classes.by_line_.before_at + 4 * counts;
+  classes.by_line_.values_at = classes.by_group_.before_at + 4 * counts;
+  classes.by_group_.values_at = classes.by_line_.values_at + 2 * classes.ranked_;
   return classes;
+}
+
+std::uint16_t CommonnessClasses::ValueAt(const Order& order, std::size_t i) const {
+  if (i >= lines_) return 0;
+  const std::size_t word = i / kClassesPerWord;
+  const std::uint64_t ranked = RankedBits(Read<std::uint64_t>(bytes_, order.classes_at + 8 * word));
+  if ((ranked >> (2 * (i % kClassesPerWord)) & 1) == 0) return 0;
+  // The ranked entries before i: counted up to its 256, then in the class
+  // words between; a damaged count gives a wrong value or none.
+  std::size_t ordinal = Read<std::uint32_t>(bytes_, order.before_at + 4 * (i / kCountEvery));
+  for (std::size_t w = i / kCountEvery * (kCountEvery / kClassesPerWord); w < word; ++w)
+    ordinal += static_cast<std::size_t>(
+        std::popcount(RankedBits(Read<std::uint64_t>(bytes_, order.classes_at + 8 * w))));
+  const std::uint64_t below = (std::uint64_t{1} << (2 * (i % kClassesPerWord))) - 1;
+  ordinal += static_cast<std::size_t>(std::popcount(ranked & below));
+  if (ordinal >= ranked_) return 0;
+  return Read<std::uint16_t>(bytes_, order.values_at + 2 * ordinal);
 }
 
 std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
                                    const KeyBytes& key, std::stop_token stop) {
-  std::vector<std::uint8_t> by_line;
-  by_line.reserve(list.Count());
-  std::array<std::vector<std::uint8_t>, CommonnessClasses::kGroups + 1> by_group;
+  OrderParts by_line;
+  by_line.classes.reserve(list.Count());
+  std::array<OrderParts, CommonnessClasses::kGroups + 1> by_group;
   std::string word;
   bool stopped = false;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
     if (i % 65536 == 0 && stop.stop_requested()) stopped = true;
     if (stopped) return;
     UnscrambleInto(line, word, key);
-    const auto of = static_cast<std::uint8_t>(ranks.ClassOfKey(ranks.KeyOf(word)));
-    by_line.push_back(of);
-    by_group[std::min(line.size(), CommonnessClasses::kGroups)].push_back(of);
+    const std::uint32_t rank_key = ranks.KeyOf(word);
+    const CommonnessClass of = ranks.ClassOfKey(rank_key);
+    const std::uint16_t value = of == CommonnessClass::Ranked ? WordRanks::ValueOfKey(rank_key) : 0;
+    by_line.Add(static_cast<std::uint8_t>(of), value);
+    by_group[std::min(line.size(), CommonnessClasses::kGroups)].Add(static_cast<std::uint8_t>(of),
+                                                                    value);
   });
   if (stopped) return {};
+  OrderParts grouped;
+  for (const OrderParts& group : by_group) {
+    grouped.classes.insert(grouped.classes.end(), group.classes.begin(), group.classes.end());
+    grouped.values.insert(grouped.values.end(), group.values.begin(), group.values.end());
+  }
   std::string out(kCommonnessClassesMagic);
-  Append64(out, by_line.size());
-  Append64(out, list.Text().size());
-  Append64(out, ranks.Bytes().size());
-  for (const auto& group : by_group) Append64(out, group.size());
-  AppendPacked(out, by_line);
-  std::vector<std::uint8_t> grouped;
-  grouped.reserve(by_line.size());
-  for (const auto& group : by_group) grouped.insert(grouped.end(), group.begin(), group.end());
-  AppendPacked(out, grouped);
+  Append<std::uint64_t>(out, by_line.classes.size());
+  Append<std::uint64_t>(out, list.Text().size());
+  Append<std::uint64_t>(out, ranks.Bytes().size());
+  for (const OrderParts& group : by_group) Append<std::uint64_t>(out, group.classes.size());
+  Append<std::uint64_t>(out, by_line.values.size());
+  AppendClasses(out, by_line.classes);
+  AppendClasses(out, grouped.classes);
+  AppendCountsBefore(out, by_line.classes);
+  AppendCountsBefore(out, grouped.classes);
+  for (const std::uint16_t value : by_line.values) Append(out, value);
+  for (const std::uint16_t value : grouped.values) Append(out, value);
   return out;
 }
 

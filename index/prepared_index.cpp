@@ -46,8 +46,9 @@ class Delivery {
     Step();
   }
   // The same with the word's class of commonness, from the class table.
-  void Classed(std::string_view stored, CommonnessClass of) {
-    sink_.AcceptClassed(stored, of);
+  // `key`: a ranked word's key by the delivery's ranks.
+  void Classed(std::string_view stored, CommonnessClass of, std::uint32_t key) {
+    sink_.AcceptClassed(stored, of, key);
     Step();
   }
   // A stored line, or a plain word, of the last class, after
@@ -60,8 +61,8 @@ class Delivery {
     sink_.AcceptLastClassPlain(word);
     Step();
   }
-  void PlainClassed(std::string_view word, CommonnessClass of) {
-    sink_.AcceptPlainClassed(word, of);
+  void PlainClassed(std::string_view word, CommonnessClass of, std::uint32_t key) {
+    sink_.AcceptPlainClassed(word, of, key);
     Step();
   }
 
@@ -82,14 +83,22 @@ std::span<const T> SectionOf(std::string_view index, const SectionSpan& span) {
 
 std::size_t BitmapWords(std::size_t lines) { return (lines + 63) / 64; }
 
-// A word found to be delivered in list order: its start above its class,
-// or kUnclassed where the class table does not say (or is not used).
+// A word found to be delivered in list order: its start in the high 32
+// bits, then its value among the ranks (16 bits) and its class, or
+// kUnclassed where the class table does not say (or is not used).
 constexpr std::uint64_t kUnclassed = 4;
-std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of) {
-  return std::uint64_t{start} << 8 | of;
+std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of, std::uint16_t value = 0) {
+  return std::uint64_t{start} << 32 | std::uint64_t{value} << 8 | of;
 }
-std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of) {
-  return FoundWord(start, static_cast<std::uint64_t>(of));
+std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t value) {
+  return FoundWord(start, static_cast<std::uint64_t>(of), value);
+}
+
+// The key of a word of class `of` by `ranks`: for a ranked one from its
+// value in the class table and its first plain byte; 0, unused, for others.
+std::uint32_t KeyOfClassed(const WordRanks& ranks, CommonnessClass of, std::uint8_t first,
+                           std::uint16_t value) {
+  return of == CommonnessClass::Ranked ? ranks.KeyOfValue(first, value) : 0;
 }
 
 // Whether `lacking` (a word's letters the rack has not) holds no more
@@ -329,16 +338,21 @@ void PreparedIndex::DeliverInListOrder(std::vector<std::uint64_t>& found,
   std::sort(found.begin(), found.end());
   // One word a start, whatever class a damaged table gave its copies.
   found.erase(std::unique(found.begin(), found.end(),
-                          [](std::uint64_t a, std::uint64_t b) { return a >> 8 == b >> 8; }),
+                          [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; }),
               found.end());
   Delivery deliver(sink);
+  const WordRanks* ranks = sink.CommonnessRanks();
   for (const std::uint64_t word : found) {
-    const std::string_view line = LineAt(static_cast<std::uint32_t>(word >> 8));
+    const std::string_view line = LineAt(static_cast<std::uint32_t>(word >> 32));
     const std::uint64_t of = word & 0xFF;
-    if (of == kUnclassed)
+    if (of == kUnclassed || ranks == nullptr) {
       deliver(line);
-    else
-      deliver.Classed(line, static_cast<CommonnessClass>(of));
+      continue;
+    }
+    const auto classed = static_cast<CommonnessClass>(of);
+    deliver.Classed(
+        line, classed,
+        KeyOfClassed(*ranks, classed, FirstPlainByte(line), static_cast<std::uint16_t>(word >> 8)));
   }
 }
 
@@ -462,14 +476,18 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   const std::size_t length = input.size();
   Delivery deliver(sink);
   const CommonnessClasses* classes = ClassesFor(sink);
+  const WordRanks* ranks = sink.CommonnessRanks();
   if (length > kLongestColumnWord) {
     for (std::size_t k = 0; k < long_starts_.size(); ++k) {
       const std::string_view line = LineAt(long_starts_[k]);
       if (!matcher.Test(line)) continue;
-      if (classes)
-        deliver.Classed(line, classes->OfLongLine(k));
-      else
+      if (classes) {
+        const CommonnessClass of = classes->OfLongLine(k);
+        deliver.Classed(
+            line, of, KeyOfClassed(*ranks, of, FirstPlainByte(line), classes->ValueOfLongLine(k)));
+      } else {
         deliver(line);
+      }
     }
     return;
   }
@@ -514,10 +532,14 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   std::vector<std::pair<std::size_t, std::uint64_t>> rest;
   const auto deliver_above = [&](std::size_t first, std::uint64_t words, std::size_t n) {
     std::uint64_t bits = words;
-    for (std::size_t i = 0; i < n; ++i, bits &= bits - 1)
-      deliver.PlainClassed(
-          row(i),
-          classes->OfGroupWord(length, first + static_cast<std::size_t>(std::countr_zero(bits))));
+    for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
+      const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(bits));
+      const CommonnessClass of = classes->OfGroupWord(length, j);
+      const std::string_view word = row(i);
+      deliver.PlainClassed(word, of,
+                           KeyOfClassed(*ranks, of, static_cast<std::uint8_t>(word[0]),
+                                        classes->ValueOfGroupWord(length, j)));
+    }
   };
   ForEachCandidateBlock(
       length, conditions,
@@ -586,16 +608,18 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
     }
     ForEachCandidate(l, conditions, [&](std::uint32_t start, std::size_t j) {
       if (matcher.Test(WordAt(start, l)))
-        found.push_back(classes ? FoundWord(start, classes->OfGroupWord(l, j))
-                                : FoundWord(start, kUnclassed));
+        found.push_back(
+            classes ? FoundWord(start, classes->OfGroupWord(l, j), classes->ValueOfGroupWord(l, j))
+                    : FoundWord(start, kUnclassed));
     });
   }
   for (std::size_t k = 0; k < long_starts_.size(); ++k) {
     const std::uint32_t start = long_starts_[k];
     const std::string_view line = LineAt(start);
     if (length.Contains(line.size()) && matcher.Test(line))
-      found.push_back(classes ? FoundWord(start, classes->OfLongLine(k))
-                              : FoundWord(start, kUnclassed));
+      found.push_back(classes
+                          ? FoundWord(start, classes->OfLongLine(k), classes->ValueOfLongLine(k))
+                          : FoundWord(start, kUnclassed));
   }
   DeliverInListOrder(found, sink);
 }
@@ -609,12 +633,12 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
   std::size_t counted = 0;
   std::vector<std::uint64_t> found;
   std::vector<std::uint64_t> masks;
-  // `of`: the word's class, when the class table is used.
-  const auto take = [&](std::uint32_t start, auto of) {
+  // `classed`: the word as the class table has it (FoundWord), when used.
+  const auto take = [&](std::uint32_t start, auto classed) {
     if (counting)
       ++counted;
     else
-      found.push_back(classes ? FoundWord(start, of()) : FoundWord(start, kUnclassed));
+      found.push_back(classes ? classed(start) : FoundWord(start, kUnclassed));
   };
   const std::size_t longest = std::min(rack.tiles, kLongestColumnWord);
   for (std::size_t l = 1; l <= longest; ++l) {
@@ -639,7 +663,9 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
         const std::uint64_t word = std::uint64_t{bases[w]} + numbers[k];
         if (lacking > rack.blanks || word >= group.count) continue;
         const auto j = static_cast<std::uint32_t>(word);
-        const auto of = [&] { return classes->OfGroupWord(l, j); };
+        const auto of = [&](std::uint32_t start) {
+          return FoundWord(start, classes->OfGroupWord(l, j), classes->ValueOfGroupWord(l, j));
+        };
         // A word without a check bit is decided by its sets of letters.
         if (((checks[w] >> (k % 64)) & 1) == 0) {
           take(counting ? 0 : StartOf(group, j), of);
@@ -654,7 +680,9 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
     for (std::size_t k = 0; k < long_starts_.size(); ++k) {
       const std::string_view line = LineAt(long_starts_[k]);
       if (length.Contains(line.size()) && matcher.Test(line))
-        take(long_starts_[k], [&] { return classes->OfLongLine(k); });
+        take(long_starts_[k], [&](std::uint32_t start) {
+          return FoundWord(start, classes->OfLongLine(k), classes->ValueOfLongLine(k));
+        });
     }
   if (counting)
     sink.AcceptCount(counted);
@@ -708,12 +736,16 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   const bool counting = sink.CountsOnly() && length.IsAny();
   Delivery deliver(sink);
   const CommonnessClasses* classes = ClassesFor(sink);
+  const WordRanks* ranks = sink.CommonnessRanks();
   const auto accept = [&](std::string_view line, std::size_t number) {
     if (!length.Contains(line.size())) return;
-    if (classes)
-      deliver.Classed(line, classes->OfLine(number));
-    else
+    if (classes) {
+      const CommonnessClass of = classes->OfLine(number);
+      deliver.Classed(line, of,
+                      KeyOfClassed(*ranks, of, FirstPlainByte(line), classes->ValueOfLine(number)));
+    } else {
       deliver(line);
+    }
   };
   const auto holds = [&](const RootEntry& entry, std::uint32_t line) {
     if (entry.form == RootForm::Bitmap)

@@ -28,9 +28,11 @@ class CommonnessBuckets {
   CommonnessBuckets(std::string_view text, const WordRanks& ranks) : text_(text), ranks_(ranks) {}
 
   // A stored line of the text, which must end with an LF or the text, of
-  // class `of`; a ranked one is unscrambled with `unscramble` and looked up.
-  // Inline: a root search passes most of its words here.
-  void AddStored(std::string_view stored_line, CommonnessClass of, LineUnscrambler& unscramble) {
+  // class `of` (and key `key`, for a ranked one); a ranked one is
+  // unscrambled with `unscramble` and copied. Inline: a root search passes
+  // most of its words here.
+  void AddStored(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
+                 LineUnscrambler& unscramble) {
     if (of != CommonnessClass::Ranked) {
       Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
       if (bucket.copies.ends.empty()) {
@@ -38,7 +40,7 @@ class CommonnessBuckets {
         return;
       }
     }
-    AddStoredOtherwise(stored_line, of, unscramble);
+    AddStoredOtherwise(stored_line, of, key, unscramble);
   }
   // A plain word of class `of`; `key` (WordRanks::KeyOf) matters only for a
   // ranked one.
@@ -71,7 +73,7 @@ class CommonnessBuckets {
   };
 
   // A ranked line, or one for a bucket that holds copies.
-  void AddStoredOtherwise(std::string_view stored_line, CommonnessClass of,
+  void AddStoredOtherwise(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
                           LineUnscrambler& unscramble);
   // The stored line that starts at `start`, up to its LF or the text's end.
   std::string_view LineAt(std::uint32_t start) const;

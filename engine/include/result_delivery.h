@@ -56,11 +56,13 @@ class ResultDelivery {
   const WordRanks* CommonnessRanks() const { return by_commonness_ ? request_.ranks : nullptr; }
   // A stored line, or a plain word, with its class by those ranks; only
   // while CommonnessRanks() is set.
-  void AcceptClassed(std::string_view stored_line, CommonnessClass of) {
+  // `key`, the key of a ranked word by those ranks (WordRanks::KeyOf),
+  // matters for a ranked one only.
+  void AcceptClassed(std::string_view stored_line, CommonnessClass of, std::uint32_t key) {
     if (++found_ % kWordsBetweenPauses == 0) Progress();
-    by_class_->AddStored(stored_line, of, unscramble_);
+    by_class_->AddStored(stored_line, of, key, unscramble_);
   }
-  void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of);
+  void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of, std::uint32_t key);
   // Hands on the words held so far, in order, all of them of the classes
   // above Other; the words given after it by AcceptLastClass, of class
   // Other, in list order, then go straight to the view.

@@ -86,6 +86,15 @@ class WordRanks {
   // of its common twin). Then the second tier, base forms first, then the
   // third. The word (Windows-1250) is folded to lower case to be looked up.
   std::uint32_t KeyOf(std::string_view word) const;
+  // The key of a word whose entry's value (rank, and kWordRanksBaseFlag
+  // for a base form) is `value`, by its first byte: what KeyOf gives once
+  // the word is found. A class table keeps the values of its ranked words.
+  std::uint32_t KeyOfValue(std::uint8_t first_byte, std::uint16_t value) const;
+  // The value that KeyOfValue turns back into `key`, of a ranked word.
+  static std::uint16_t ValueOfKey(std::uint32_t key) {
+    if (key < kGroup) return static_cast<std::uint16_t>(key | kWordRanksBaseFlag);
+    return static_cast<std::uint16_t>(key % kGroup);
+  }
 
   // The class of a word of key `key` (KeyOf).
   CommonnessClass ClassOfKey(std::uint32_t key) const {

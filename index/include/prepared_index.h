@@ -107,6 +107,10 @@ class PreparedIndex final : public PreparedList {
   // with, else nullptr.
   const CommonnessClasses* ClassesFor(const ResultDelivery& sink) const;
 
+  // The plain first byte of a stored line, 0 for an empty one.
+  std::uint8_t FirstPlainByte(std::string_view stored) const {
+    return stored.empty() ? 0 : static_cast<std::uint8_t>(stored[0] ^ key_[0]);
+  }
   // The line that starts at `start`, up to its LF.
   std::string_view LineAt(std::uint32_t start) const;
   // Calls f(line, number) for each line of checkpoint block `block` whose

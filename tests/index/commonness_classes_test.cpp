@@ -35,7 +35,7 @@ constexpr std::size_t kLinesAt = 8;
 constexpr std::size_t kListBytesAt = 16;
 constexpr std::size_t kRanksBytesAt = 24;
 constexpr std::size_t kGroupLinesAt = 32;
-constexpr std::size_t kClassesAt = kGroupLinesAt + 8 * (CommonnessClasses::kGroups + 1);
+constexpr std::size_t kClassesAt = kGroupLinesAt + 8 * (CommonnessClasses::kGroups + 2);
 
 const std::string kLong = "k" + std::string(69, 'a');
 
@@ -109,11 +109,25 @@ TEST(CommonnessClasses, GiveEveryLineTheClassOfItsWordInBothOrders) {
     const CommonnessClass expected = f.ClassOf(i);
     seen.push_back(expected);
     EXPECT_EQ(classes->OfLine(i), expected) << kWords[i];
+    // A ranked word's value gives back its key; any other has none.
+    const std::string word = UnscrambleWord(f.list.Line(i));
+    const auto key_of = [&](std::uint16_t value) {
+      return expected == CommonnessClass::Ranked
+                 ? f.ranks.KeyOfValue(static_cast<std::uint8_t>(word[0]), value)
+                 : value;
+    };
+    const std::uint32_t expected_key =
+        expected == CommonnessClass::Ranked ? f.ranks.KeyOf(word) : 0;
+    EXPECT_EQ(key_of(classes->ValueOfLine(i)), expected_key) << kWords[i];
     const std::size_t length = f.list.Line(i).size();
-    if (length < CommonnessClasses::kGroups)
-      EXPECT_EQ(classes->OfGroupWord(length, in_group[length]++), expected) << kWords[i];
-    else
-      EXPECT_EQ(classes->OfLongLine(long_lines++), expected) << kWords[i];
+    if (length < CommonnessClasses::kGroups) {
+      EXPECT_EQ(classes->OfGroupWord(length, in_group[length]), expected) << kWords[i];
+      EXPECT_EQ(key_of(classes->ValueOfGroupWord(length, in_group[length]++)), expected_key)
+          << kWords[i];
+    } else {
+      EXPECT_EQ(classes->OfLongLine(long_lines), expected) << kWords[i];
+      EXPECT_EQ(key_of(classes->ValueOfLongLine(long_lines++)), expected_key) << kWords[i];
+    }
   }
   EXPECT_EQ(long_lines, 1u);
   // Every class is there, so a table of one class would have failed.
