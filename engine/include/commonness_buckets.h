@@ -2,11 +2,12 @@
 // (word_ranks.h), a bucket per class, each in list order, so that only the
 // ranked words are sorted; the rest keep the order they came in.
 //
-// A root search of a common letter gathers hundreds of thousands of words,
-// most of them stored lines of the last class. Such a line is kept by its
-// start in the list's text, 4 bytes a word, and unscrambled only when it
-// is handed on: neither copied nor looked up. A word handed plain (read
-// from an index's columns) is copied.
+// A stored line (an ending's, a rack's, a rare letter's root search) is
+// kept by its start in the list's text, 4 bytes a word, and unscrambled
+// only when it is handed on; a word handed plain (read from an index's
+// columns) is copied. The largest answers, a common letter's root search
+// and the patterns, hold only their words above the last class here and
+// hand the rest straight on (ResultDelivery::EndHigherClasses).
 #pragma once
 
 #include <algorithm>

@@ -12,6 +12,10 @@
 //   not decide;
 // - word check: each word's own length and letters, as a pattern without '?';
 // - root: the bitmaps (or line lists) of the input's bytes, intersected.
+// Given the list's class table (commonness_classes.h), it hands each word's
+// class with it to an order by commonness, and for the largest answers
+// (patterns, a common letter's root) walks them in two steps: the words
+// above the last class first, then the rest straight on.
 //
 // Plain C++: the index and the list are views of bytes that must outlive
 // it; nothing is copied.
@@ -117,8 +121,8 @@ class PreparedIndex final : public PreparedList {
   // bit is set in `lines`.
   template <class F>
   void WalkBlock(std::size_t block, std::uint64_t lines, F&& f) const;
-  // `found`: per word its start, shifted up by 8 bits, above its class
-  // (FoundWord).
+  // `found`: per word its start in the high 32 bits, then its class and
+  // ranks' value from the class table (FoundWord).
   void DeliverInListOrder(std::vector<std::uint64_t>& found, ResultDelivery& sink) const;
 
   std::string_view index_;
