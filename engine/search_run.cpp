@@ -96,19 +96,14 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       kind_(KindOf(request.mode)),
       view_(view),
       unscramble_(list.Text()),
+      unscramble_text_(list.Text()),
       gather_(!kind_.verdicts && request.sort != SortOrder::List),
       by_commonness_(gather_ && request.sort == SortOrder::Common && !request.points &&
                      request.ranks != nullptr),
       plain_(!kind_.verdicts && !gather_ && !request.points),
-      points_(query) {}
-
-namespace {
-
-// Between two of a long delivery's pauses for the view's events: a few
-// milliseconds of work.
-constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
-
-}  // namespace
+      points_(query) {
+  if (by_commonness_) by_class_.emplace(unscramble_text_, *request.ranks);
+}
 
 void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts) {
@@ -119,8 +114,8 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   // view still gets its events while millions of words are gathered.
   if (found_ % kWordsBetweenPauses == 0) Progress();
   if (by_commonness_) {
-    flat_ += word;
-    flat_ends_.push_back(flat_.size());
+    const std::uint32_t key = request_.ranks->KeyOf(word);
+    by_class_->AddPlain(word, request_.ranks->ClassOfKey(key), key);
   } else if (gather_) {
     // Points are counted only where they are shown or ordered by.
     gathered_.Add(
@@ -128,6 +123,26 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   } else {
     view_.AppendScoredResult(word, points_(word));
   }
+}
+
+void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass of,
+                                        std::uint32_t key) {
+  ++found_;
+  if (found_ % kWordsBetweenPauses == 0) Progress();
+  by_class_->AddPlain(word, of, key);
+}
+
+void ResultDelivery::DeliverHeld() {
+  std::size_t n = 0;
+  by_class_->Deliver(unscramble_, [&](std::string_view word) {
+    if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
+    view_.AppendResult(word);
+  });
+  by_class_.emplace(unscramble_text_, *request_.ranks);
+}
+
+void ResultDelivery::EndHigherClasses() {
+  if (by_class_) DeliverHeld();
 }
 
 std::size_t ResultDelivery::Finish() {
@@ -150,17 +165,7 @@ std::size_t ResultDelivery::Finish() {
       found_ += found ? 1 : 0;
     }
   } else if (by_commonness_) {
-    const auto word = [&](std::size_t i) {
-      const std::size_t begin = i == 0 ? 0 : flat_ends_[i - 1];
-      return std::string_view(flat_).substr(begin, flat_ends_[i] - begin);
-    };
-    std::vector<std::uint64_t> ranked;
-    std::vector<std::uint32_t> order;
-    CommonnessOrder(flat_ends_.size(), word, *request_.ranks, ranked, order);
-    for (std::size_t n = 0; n < order.size(); ++n) {
-      if (n % kWordsBetweenPauses == kWordsBetweenPauses - 1) view_.ProcessPendingEvents();
-      view_.AppendResult(word(order[n]));
-    }
+    DeliverHeld();
   } else if (gather_) {
     std::vector<std::size_t> sorted;
     if (request_.sort == SortOrder::Common && request_.ranks != nullptr) {

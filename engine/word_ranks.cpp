@@ -92,18 +92,20 @@ std::uint32_t WordRanks::KeyOf(std::string_view word) const {
     if ((slot >> kWordRanksEntryBits) != tag) continue;
     const std::size_t entry = (slot & kEntryMask) - 1;
     if (Word(entry) != key) continue;
-    const std::uint16_t value = Rank(entry);
-    const bool base = (value & kWordRanksBaseFlag) != 0;
-    const std::uint32_t rank = value & ~kWordRanksBaseFlag & 0xFFFFu;
-    if (rank == 0) return base ? SeenBaseKey() : SeenKey();
-    // The frequency list is folded to lower case, so a capitalised word
-    // (a name, a title) borrows the count of its common twin: it comes
-    // after every ranked word in lower case, in its own rank order.
-    const bool capitalised =
-        fold[static_cast<std::uint8_t>(word[0])] != static_cast<std::uint8_t>(word[0]);
-    return (capitalised ? 2 * kGroup : base ? 0 : kGroup) + rank;
+    return KeyOfValue(static_cast<std::uint8_t>(word[0]), Rank(entry));
   }
   return OtherKey();
+}
+
+std::uint32_t WordRanks::KeyOfValue(std::uint8_t first_byte, std::uint16_t value) const {
+  const bool base = (value & kWordRanksBaseFlag) != 0;
+  const std::uint32_t rank = value & ~kWordRanksBaseFlag & 0xFFFFu;
+  if (rank == 0) return base ? SeenBaseKey() : SeenKey();
+  // The frequency list is folded to lower case, so a capitalised word
+  // (a name, a title) borrows the count of its common twin: it comes
+  // after every ranked word in lower case, in its own rank order.
+  const bool capitalised = FoldTable()[first_byte] != first_byte;
+  return (capitalised ? 2 * kGroup : base ? 0 : kGroup) + rank;
 }
 
 CommonnessTier WordRanks::TierOf(std::string_view word) const {

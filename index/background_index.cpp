@@ -5,18 +5,23 @@
 #include <string>
 #include <utility>
 
+#include "commonness_classes.h"
 #include "owned_prepared_index.h"
 #include "prepared_index_builder.h"
 
 namespace literak {
 
-BackgroundIndex::BackgroundIndex(WordList& list) {
+BackgroundIndex::BackgroundIndex(WordList& list, const WordRanks* ranks) {
   if (list.Index() != nullptr || list.Count() == 0) return;
-  thread_ = std::jthread([&list](std::stop_token stop) {
+  thread_ = std::jthread([&list, ranks](std::stop_token stop) {
     try {
       std::string bytes = BuildPreparedIndex(list, ScrambleKey, stop);
       if (stop.stop_requested()) return;
-      if (auto index = OwnedPreparedIndex::Open(std::move(bytes), list.Text()))
+      std::string classes;
+      if (ranks != nullptr) classes = BuildCommonnessClasses(list, *ranks, ScrambleKey, stop);
+      if (stop.stop_requested()) return;
+      if (auto index =
+              OwnedPreparedIndex::Open(std::move(bytes), list.Text(), std::move(classes), ranks))
         list.AttachIndex(std::move(index));
     } catch (const IndexBuildStopped&) {
     } catch (const std::invalid_argument&) {

@@ -45,6 +45,26 @@ class Delivery {
     sink_.AcceptPlain(word);
     Step();
   }
+  // The same with the word's class of commonness, from the class table.
+  // `key`: a ranked word's key by the delivery's ranks.
+  void Classed(std::string_view stored, CommonnessClass of, std::uint32_t key) {
+    sink_.AcceptClassed(stored, of, key);
+    Step();
+  }
+  // A stored line, or a plain word, of the last class, after
+  // EndHigherClasses.
+  void Last(std::string_view stored) {
+    sink_.AcceptLastClass(stored);
+    Step();
+  }
+  void LastPlain(std::string_view word) {
+    sink_.AcceptLastClassPlain(word);
+    Step();
+  }
+  void PlainClassed(std::string_view word, CommonnessClass of, std::uint32_t key) {
+    sink_.AcceptPlainClassed(word, of, key);
+    Step();
+  }
 
  private:
   void Step() {
@@ -62,6 +82,24 @@ std::span<const T> SectionOf(std::string_view index, const SectionSpan& span) {
 }
 
 std::size_t BitmapWords(std::size_t lines) { return (lines + 63) / 64; }
+
+// A word found to be delivered in list order: its start in the high 32
+// bits, then its value among the ranks (16 bits) and its class, or
+// kUnclassed where the class table does not say (or is not used).
+constexpr std::uint64_t kUnclassed = 4;
+std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of, std::uint16_t value = 0) {
+  return std::uint64_t{start} << 32 | std::uint64_t{value} << 8 | of;
+}
+std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t value) {
+  return FoundWord(start, static_cast<std::uint64_t>(of), value);
+}
+
+// The key of a word of class `of` by `ranks`: for a ranked one from its
+// value in the class table and its first plain byte; 0, unused, for others.
+std::uint32_t KeyOfClassed(const WordRanks& ranks, CommonnessClass of, std::uint8_t first,
+                           std::uint16_t value) {
+  return of == CommonnessClass::Ranked ? ranks.KeyOfValue(first, value) : 0;
+}
 
 // Whether `lacking` (a word's letters the rack has not) holds no more
 // than `blanks` letters: its lowest bit cleared once per blank leaves none.
@@ -226,6 +264,33 @@ bool PreparedIndex::Lay(std::string& problem) {
 
 bool PreparedIndex::ListChecksumMatches() const { return ListChecksum(list_) == list_checksum_; }
 
+bool PreparedIndex::TakeClasses(const CommonnessClasses& classes, std::string_view ranks,
+                                std::string& problem) {
+  bool fits = classes.LineCount() == line_count_ && classes.ListBytes() == list_.size() &&
+              classes.LongLines() == long_starts_.size();
+  for (std::size_t length = 0; length < groups_.size() && fits; ++length)
+    fits = classes.GroupLines(length) == groups_[length].count;
+  if (!fits) {
+    problem = "the class table was made for another list";
+    return false;
+  }
+  if (classes.RanksBytes() != ranks.size()) {
+    problem = "the class table was made with other ranks";
+    return false;
+  }
+  classes_ = classes;
+  classes_ranks_ = ranks;
+  return true;
+}
+
+const CommonnessClasses* PreparedIndex::ClassesFor(const ResultDelivery& sink) const {
+  const WordRanks* ranks = sink.CommonnessRanks();
+  if (!classes_ || ranks == nullptr) return nullptr;
+  const std::string_view bytes = ranks->Bytes();
+  return bytes.data() == classes_ranks_.data() && bytes.size() == classes_ranks_.size() ? &*classes_
+                                                                                        : nullptr;
+}
+
 std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
   // A start past the list (a damaged index) gives an empty line.
   const std::string_view rest = list_.substr(std::min<std::size_t>(start, list_.size()));
@@ -244,8 +309,11 @@ void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) con
   std::size_t line_start = std::min<std::size_t>(checkpoints_[block], end);
   std::size_t at = line_start;
   int k = 0;
+  const std::size_t first_line = block * kCheckpointStep;
   const auto line_ends_at = [&](std::size_t lf) {
-    if ((lines >> k) & 1) f(std::string_view(text + line_start, lf - line_start));
+    if ((lines >> k) & 1)
+      f(std::string_view(text + line_start, lf - line_start),
+        first_line + static_cast<std::size_t>(k));
     line_start = lf + 1;
     ++k;
   };
@@ -265,12 +333,27 @@ void PreparedIndex::WalkBlock(std::size_t block, std::uint64_t lines, F&& f) con
   }
 }
 
-void PreparedIndex::DeliverInListOrder(std::vector<std::uint32_t>& starts,
+void PreparedIndex::DeliverInListOrder(std::vector<std::uint64_t>& found,
                                        ResultDelivery& sink) const {
-  std::sort(starts.begin(), starts.end());
-  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  std::sort(found.begin(), found.end());
+  // One word a start, whatever class a damaged table gave its copies.
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; }),
+              found.end());
   Delivery deliver(sink);
-  for (const std::uint32_t start : starts) deliver(LineAt(start));
+  const WordRanks* ranks = sink.CommonnessRanks();
+  for (const std::uint64_t word : found) {
+    const std::string_view line = LineAt(static_cast<std::uint32_t>(word >> 32));
+    const std::uint64_t of = word & 0xFF;
+    if (of == kUnclassed || ranks == nullptr) {
+      deliver(line);
+      continue;
+    }
+    const auto classed = static_cast<CommonnessClass>(of);
+    deliver.Classed(
+        line, classed,
+        KeyOfClassed(*ranks, classed, FirstPlainByte(line), static_cast<std::uint16_t>(word >> 8)));
+  }
 }
 
 // The blocks of the group that every condition leaves (the AND of the ORs of
@@ -329,12 +412,14 @@ void PreparedIndex::ForEachCandidateBlock(std::size_t length, const Conditions& 
 template <class Visit>
 void PreparedIndex::ForEachCandidate(std::size_t length, const Conditions& conditions,
                                      Visit&& visit) const {
-  ForEachCandidateBlock(
-      length, conditions,
-      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
-        for (; candidates != 0; candidates &= candidates - 1)
-          visit(StartOf(group, first + static_cast<std::size_t>(std::countr_zero(candidates))));
-      });
+  ForEachCandidateBlock(length, conditions,
+                        [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
+                          for (; candidates != 0; candidates &= candidates - 1) {
+                            const std::size_t j =
+                                first + static_cast<std::size_t>(std::countr_zero(candidates));
+                            visit(StartOf(group, j), j);
+                          }
+                        });
 }
 
 std::size_t PreparedIndex::CountCandidates(std::size_t length, const Conditions& conditions) const {
@@ -390,10 +475,19 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   const Matcher matcher(input, key_);
   const std::size_t length = input.size();
   Delivery deliver(sink);
+  const CommonnessClasses* classes = ClassesFor(sink);
+  const WordRanks* ranks = sink.CommonnessRanks();
   if (length > kLongestColumnWord) {
-    for (const std::uint32_t start : long_starts_) {
-      const std::string_view line = LineAt(start);
-      if (matcher.Test(line)) deliver(line);
+    for (std::size_t k = 0; k < long_starts_.size(); ++k) {
+      const std::string_view line = LineAt(long_starts_[k]);
+      if (!matcher.Test(line)) continue;
+      if (classes) {
+        const CommonnessClass of = classes->OfLongLine(k);
+        deliver.Classed(
+            line, of, KeyOfClassed(*ranks, of, FirstPlainByte(line), classes->ValueOfLongLine(k)));
+      } else {
+        deliver(line);
+      }
     }
     return;
   }
@@ -411,18 +505,64 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   const bool columns_decide = mode != SearchMode::Anagram;
   const Matcher plain_matcher(input, PlainKey);
   std::string rows(kBlock * length, '\0');
+  const GroupEntry& group = groups_[length];
+  // The rows of a block's words `words`, in the order of their bits.
+  const auto gather = [&](std::size_t first, std::uint64_t words) {
+    return column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
+                                     words, &key_, rows.data());
+  };
+  const auto row = [&](std::size_t i) {
+    return std::string_view(rows.data() + i * length, length);
+  };
+  if (!classes) {
+    ForEachCandidateBlock(
+        length, conditions,
+        [&](const GroupEntry&, std::size_t first, std::uint64_t candidates) {
+          const std::size_t n = gather(first, candidates);
+          for (std::size_t i = 0; i < n; ++i)
+            if (columns_decide || plain_matcher.Test(row(i))) deliver.Plain(row(i));
+        },
+        true);
+    return;
+  }
+  // In order of commonness, in two steps: the words above the last class
+  // are held and sorted, and the blocks' other words noted; then those,
+  // nearly all, are read from the columns again and go straight on, as an
+  // unsorted search hands them, rather than each copied and held.
+  std::vector<std::pair<std::size_t, std::uint64_t>> rest;
+  const auto deliver_above = [&](std::size_t first, std::uint64_t words, std::size_t n) {
+    std::uint64_t bits = words;
+    for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
+      const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(bits));
+      const CommonnessClass of = classes->OfGroupWord(length, j);
+      const std::string_view word = row(i);
+      deliver.PlainClassed(word, of,
+                           KeyOfClassed(*ranks, of, static_cast<std::uint8_t>(word[0]),
+                                        classes->ValueOfGroupWord(length, j)));
+    }
+  };
   ForEachCandidateBlock(
       length, conditions,
-      [&](const GroupEntry& group, std::size_t first, std::uint64_t candidates) {
-        const std::size_t n =
-            column_blocks::GatherRows(columns_.data() + group.columns + first, group.count, length,
-                                      candidates, &key_, rows.data());
-        for (std::size_t i = 0; i < n; ++i) {
-          const std::string_view word(rows.data() + i * length, length);
-          if (columns_decide || plain_matcher.Test(word)) deliver.Plain(word);
+      [&](const GroupEntry&, std::size_t first, std::uint64_t candidates) {
+        if (!columns_decide) {
+          // An anagram's candidates are tested on their rows first.
+          const std::size_t n = gather(first, candidates);
+          std::uint64_t passed = 0;
+          std::uint64_t bits = candidates;
+          for (std::size_t i = 0; i < n; ++i, bits &= bits - 1)
+            if (plain_matcher.Test(row(i))) passed |= bits & (0 - bits);
+          candidates = passed;
         }
+        const std::uint64_t above = candidates & classes->AboveOtherInGroup(length, first);
+        if (above != 0) deliver_above(first, above, gather(first, above));
+        if (candidates & ~above) rest.emplace_back(first, candidates & ~above);
       },
       true);
+  sink.EndHigherClasses();
+  for (const auto& [first, words] : rest) {
+    const std::size_t n = gather(first, words);
+    for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
+  }
 }
 
 std::size_t PreparedIndex::CountEnding(std::string_view plain) const {
@@ -454,7 +594,8 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
     sink.AcceptCount(CountEnding(input));
     return;
   }
-  std::vector<std::uint32_t> found;
+  const CommonnessClasses* classes = ClassesFor(sink);
+  std::vector<std::uint64_t> found;
   for (std::size_t l = n; l <= kLongestColumnWord; ++l) {
     if (!length.Contains(l)) continue;
     Conditions conditions;
@@ -465,13 +606,20 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
       sink.AcceptCount(CountCandidates(l, conditions));
       continue;
     }
-    ForEachCandidate(l, conditions, [&](std::uint32_t start) {
-      if (matcher.Test(WordAt(start, l))) found.push_back(start);
+    ForEachCandidate(l, conditions, [&](std::uint32_t start, std::size_t j) {
+      if (matcher.Test(WordAt(start, l)))
+        found.push_back(
+            classes ? FoundWord(start, classes->OfGroupWord(l, j), classes->ValueOfGroupWord(l, j))
+                    : FoundWord(start, kUnclassed));
     });
   }
-  for (const std::uint32_t start : long_starts_) {
+  for (std::size_t k = 0; k < long_starts_.size(); ++k) {
+    const std::uint32_t start = long_starts_[k];
     const std::string_view line = LineAt(start);
-    if (length.Contains(line.size()) && matcher.Test(line)) found.push_back(start);
+    if (length.Contains(line.size()) && matcher.Test(line))
+      found.push_back(classes
+                          ? FoundWord(start, classes->OfLongLine(k), classes->ValueOfLongLine(k))
+                          : FoundWord(start, kUnclassed));
   }
   DeliverInListOrder(found, sink);
 }
@@ -481,14 +629,16 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
   const std::uint32_t absent = ~TileLetters(rack.counts.data(), rack.counts.size(), 1);
   const std::uint32_t absent_twice = ~TileLetters(rack.counts.data(), rack.counts.size(), 2);
   const bool counting = sink.CountsOnly();
+  const CommonnessClasses* classes = ClassesFor(sink);
   std::size_t counted = 0;
-  std::vector<std::uint32_t> found;
+  std::vector<std::uint64_t> found;
   std::vector<std::uint64_t> masks;
-  const auto take = [&](std::uint32_t start) {
+  // `classed`: the word as the class table has it (FoundWord), when used.
+  const auto take = [&](std::uint32_t start, auto classed) {
     if (counting)
       ++counted;
     else
-      found.push_back(start);
+      found.push_back(classes ? classed(start) : FoundWord(start, kUnclassed));
   };
   const std::size_t longest = std::min(rack.tiles, kLongestColumnWord);
   for (std::size_t l = 1; l <= longest; ++l) {
@@ -513,20 +663,26 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
         const std::uint64_t word = std::uint64_t{bases[w]} + numbers[k];
         if (lacking > rack.blanks || word >= group.count) continue;
         const auto j = static_cast<std::uint32_t>(word);
+        const auto of = [&](std::uint32_t start) {
+          return FoundWord(start, classes->OfGroupWord(l, j), classes->ValueOfGroupWord(l, j));
+        };
         // A word without a check bit is decided by its sets of letters.
         if (((checks[w] >> (k % 64)) & 1) == 0) {
-          take(counting ? 0 : StartOf(group, j));
+          take(counting ? 0 : StartOf(group, j), of);
           continue;
         }
         const std::uint32_t start = StartOf(group, j);
-        if (matcher.Test(WordAt(start, l))) take(start);
+        if (matcher.Test(WordAt(start, l))) take(start, of);
       }
     }
   }
   if (rack.tiles > kLongestColumnWord)
-    for (const std::uint32_t start : long_starts_) {
-      const std::string_view line = LineAt(start);
-      if (length.Contains(line.size()) && matcher.Test(line)) take(start);
+    for (std::size_t k = 0; k < long_starts_.size(); ++k) {
+      const std::string_view line = LineAt(long_starts_[k]);
+      if (length.Contains(line.size()) && matcher.Test(line))
+        take(long_starts_[k], [&](std::uint32_t start) {
+          return FoundWord(start, classes->OfLongLine(k), classes->ValueOfLongLine(k));
+        });
     }
   if (counting)
     sink.AcceptCount(counted);
@@ -535,20 +691,21 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
 }
 
 void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
-  std::vector<std::uint32_t> found;
+  // A word check's verdicts are never ordered: no classes.
+  std::vector<std::uint64_t> found;
   const auto look_up = [&](std::string_view word) {
     const std::string stored = UnscrambleWord(word, key_);  // the same XOR scrambles
     const std::size_t length = word.size();
     if (length > kLongestColumnWord) {
       for (const std::uint32_t start : long_starts_)
-        if (LineAt(start) == stored) found.push_back(start);
+        if (LineAt(start) == stored) found.push_back(FoundWord(start, kUnclassed));
       return;
     }
     Conditions conditions;
     for (std::size_t p = 0; p < length; ++p)
       conditions.emplace_back(p, LetterSet{static_cast<std::uint8_t>(word[p])});
-    ForEachCandidate(length, conditions, [&](std::uint32_t start) {
-      if (WordAt(start, length) == stored) found.push_back(start);
+    ForEachCandidate(length, conditions, [&](std::uint32_t start, std::size_t) {
+      if (WordAt(start, length) == stored) found.push_back(FoundWord(start, kUnclassed));
     });
   };
   for (const std::string_view word : CheckedWords(input)) {
@@ -578,8 +735,17 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   // Counted from the bitmaps alone when every length will do.
   const bool counting = sink.CountsOnly() && length.IsAny();
   Delivery deliver(sink);
-  const auto accept = [&](std::string_view line) {
-    if (length.Contains(line.size())) deliver(line);
+  const CommonnessClasses* classes = ClassesFor(sink);
+  const WordRanks* ranks = sink.CommonnessRanks();
+  const auto accept = [&](std::string_view line, std::size_t number) {
+    if (!length.Contains(line.size())) return;
+    if (classes) {
+      const CommonnessClass of = classes->OfLine(number);
+      deliver.Classed(line, of,
+                      KeyOfClassed(*ranks, of, FirstPlainByte(line), classes->ValueOfLine(number)));
+    } else {
+      deliver(line);
+    }
   };
   const auto holds = [&](const RootEntry& entry, std::uint32_t line) {
     if (entry.form == RootForm::Bitmap)
@@ -616,6 +782,34 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   }
   // Every byte common: the bitmaps ANDed a word (64 lines) at a time.
   const std::size_t words = BitmapWords(line_count_);
+  const auto matching = [&](std::size_t w) {
+    std::uint64_t lines = ~std::uint64_t{0};
+    for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];
+    return lines;
+  };
+  if (classes && !counting) {
+    // In order of commonness, in two walks: first the few words of the
+    // classes above the last, held and sorted; then the rest, nearly all,
+    // straight on in list order as an unsorted search hands them, rather
+    // than held and read again from memory.
+    for (std::size_t w = 0; w < words; ++w) {
+      const std::uint64_t lines = matching(w);
+      if (lines == 0) continue;
+      if (const std::uint64_t above = lines & classes->AboveOther(w * kCheckpointStep))
+        WalkBlock(w, above, accept);
+    }
+    sink.EndHigherClasses();
+    const auto accept_last = [&](std::string_view line, std::size_t) {
+      if (length.Contains(line.size())) deliver.Last(line);
+    };
+    for (std::size_t w = 0; w < words; ++w) {
+      const std::uint64_t lines = matching(w);
+      if (lines == 0) continue;
+      if (const std::uint64_t rest = lines & ~classes->AboveOther(w * kCheckpointStep))
+        WalkBlock(w, rest, accept_last);
+    }
+    return;
+  }
   for (std::size_t w = 0; w < words; ++w) {
     std::uint64_t lines = ~std::uint64_t{0};
     for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];

@@ -144,7 +144,7 @@ void TfrmMain::SetWordList(literak::WordList list) {
   background_index_.reset();
   *word_list_ = std::move(list);
   // An own list gets its index built while the scan answers meanwhile.
-  background_index_ = std::make_unique<literak::BackgroundIndex>(*word_list_);
+  background_index_ = std::make_unique<literak::BackgroundIndex>(*word_list_, ranks_);
 }
 
 void TfrmMain::RestoreSettings() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "commonness_classes.h"
 #include "cp1250.h"
 #include "error.h"
 #include "meaning_search.h"
@@ -20,6 +21,10 @@ extern const char literak_standard_index_begin[];
 extern const char literak_standard_index_end[];
 extern const char literak_extended_index_begin[];
 extern const char literak_extended_index_end[];
+extern const char literak_standard_classes_begin[];
+extern const char literak_standard_classes_end[];
+extern const char literak_extended_classes_begin[];
+extern const char literak_extended_classes_end[];
 extern const char literak_word_forms_begin[];
 extern const char literak_word_forms_end[];
 extern const char literak_word_ranks_begin[];
@@ -51,14 +56,17 @@ struct Resource {
   std::string_view name;
   std::string_view bytes;
   std::string_view index;
+  std::string_view classes;
 };
 
 std::array<Resource, 2> Resources() {
   return {{
       {ResourceName(DictionaryKind::Standard), Bytes(literak_standard_begin, literak_standard_end),
-       Bytes(literak_standard_index_begin, literak_standard_index_end)},
+       Bytes(literak_standard_index_begin, literak_standard_index_end),
+       Bytes(literak_standard_classes_begin, literak_standard_classes_end)},
       {ResourceName(DictionaryKind::Extended), Bytes(literak_extended_begin, literak_extended_end),
-       Bytes(literak_extended_index_begin, literak_extended_index_end)},
+       Bytes(literak_extended_index_begin, literak_extended_index_end),
+       Bytes(literak_extended_classes_begin, literak_extended_classes_end)},
   }};
 }
 
@@ -82,6 +90,13 @@ class EmbeddedResourceSource final : public ResourceSource {
         throw Error(std::string("Program jest uszkodzony: indeks słownika "_cp1250) +
                     std::string(resource.name) + std::string(" nie pasuje do niego ("_cp1250) +
                     problem + std::string("). Zainstaluj program ponownie."_cp1250));
+      // A class table that does not fit is left out: the order by
+      // commonness then looks each word up among the ranks, as slowly
+      // as before but in the same order.
+      const auto classes = CommonnessClasses::Open(resource.classes, problem);
+      if (!classes || !prepared->TakeClasses(*classes, EmbeddedWordRanks(), problem))
+        std::fprintf(stderr, "literak: the class table of %s is refused (%s)\n",
+                     std::string(resource.name).c_str(), problem.c_str());
       return prepared;
     }
     return nullptr;

@@ -9,10 +9,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "commonness_buckets.h"
 #include "result_order.h"
 #include "scramble.h"
 #include "search_kinds.h"
@@ -48,6 +51,30 @@ class ResultDelivery {
       AcceptOtherPlain(plain_word);
   }
 
+  // The ranks of an order by commonness alone, which a prepared index's
+  // class table may stand in for (AcceptClassed); else nullptr.
+  const WordRanks* CommonnessRanks() const { return by_commonness_ ? request_.ranks : nullptr; }
+  // A stored line, or a plain word, with its class by those ranks; only
+  // while CommonnessRanks() is set.
+  // `key`, the key of a ranked word by those ranks (WordRanks::KeyOf),
+  // matters for a ranked one only.
+  void AcceptClassed(std::string_view stored_line, CommonnessClass of, std::uint32_t key) {
+    if (++found_ % kWordsBetweenPauses == 0) Progress();
+    by_class_->AddStored(stored_line, of, key, unscramble_);
+  }
+  void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of, std::uint32_t key);
+  // Hands on the words held so far, in order, all of them of the classes
+  // above Other; the words given after it by AcceptLastClass, of class
+  // Other, in list order, then go straight to the view.
+  void EndHigherClasses();
+  void AcceptLastClass(std::string_view stored_line) {
+    AcceptLastClassPlain(unscramble_(stored_line));
+  }
+  void AcceptLastClassPlain(std::string_view plain_word) {
+    ++found_;
+    view_.AppendResult(plain_word);
+  }
+
   // A word in an order of its own, with its note, past sorting and points.
   void AcceptNoted(std::string_view plain_word, std::string_view note) {
     ++found_;
@@ -74,6 +101,12 @@ class ResultDelivery {
   std::size_t Finish();
 
  private:
+  // Between two of a long delivery's pauses for the view's events: a few
+  // milliseconds of work.
+  static constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
+
+  // Hands on what by_class_ holds, in order, and empties it.
+  void DeliverHeld();
   void AcceptOther(std::string_view stored_line) { AcceptOtherPlain(unscramble_(stored_line)); }
   void AcceptOtherPlain(std::string_view word);
 
@@ -81,16 +114,16 @@ class ResultDelivery {
   const SearchKind& kind_;
   SearchView& view_;
   LineUnscrambler unscramble_;
+  std::string_view unscramble_text_;  // the list's stored text
   bool gather_;
-  // Words ordered by commonness alone are gathered as bytes: a root
-  // search's million words without a string each.
+  // Words ordered by commonness alone are gathered in buckets by class
+  // (commonness_buckets.h): only the ranked ones are sorted.
   bool by_commonness_;
   bool plain_;  // each word appended as it comes, without points
   ResultPoints points_;
   std::size_t found_ = 0;
   GatheredResults gathered_;
-  std::string flat_;
-  std::vector<std::size_t> flat_ends_;
+  std::optional<CommonnessBuckets> by_class_;  // while by_commonness_
   std::vector<std::string> found_words_;
 };
 

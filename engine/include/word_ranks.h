@@ -60,6 +60,17 @@ enum class CommonnessTier : std::uint8_t {
   Other = 3,
 };
 
+// The class of a word as a class table (index/include/commonness_classes.h)
+// keeps it, two bits a word, in the order of commonness from the last: a
+// word of a higher class comes before every word of a lower one. Within
+// Seen, SeenBase and Other list order decides; ranked words by their key.
+enum class CommonnessClass : std::uint8_t {
+  Other = 0,
+  Seen = 1,
+  SeenBase = 2,
+  Ranked = 3,
+};
+
 class WordRanks {
  public:
   // Nothing, with the reason in `problem`, when the header does not fit
@@ -75,12 +86,31 @@ class WordRanks {
   // of its common twin). Then the second tier, base forms first, then the
   // third. The word (Windows-1250) is folded to lower case to be looked up.
   std::uint32_t KeyOf(std::string_view word) const;
+  // The key of a word whose entry's value (rank, and kWordRanksBaseFlag
+  // for a base form) is `value`, by its first byte: what KeyOf gives once
+  // the word is found. A class table keeps the values of its ranked words.
+  std::uint32_t KeyOfValue(std::uint8_t first_byte, std::uint16_t value) const;
+  // The value that KeyOfValue turns back into `key`, of a ranked word.
+  static std::uint16_t ValueOfKey(std::uint32_t key) {
+    if (key < kGroup) return static_cast<std::uint16_t>(key | kWordRanksBaseFlag);
+    return static_cast<std::uint16_t>(key % kGroup);
+  }
+
+  // The class of a word of key `key` (KeyOf).
+  CommonnessClass ClassOfKey(std::uint32_t key) const {
+    if (key == OtherKey()) return CommonnessClass::Other;
+    if (key == SeenKey()) return CommonnessClass::Seen;
+    if (key == SeenBaseKey()) return CommonnessClass::SeenBase;
+    return CommonnessClass::Ranked;
+  }
 
   CommonnessTier TierOf(std::string_view word) const;
   // The rank, 1 the most common, of a ranked word.
   std::optional<std::uint32_t> RankOf(std::string_view word) const;
 
   std::size_t EntryCount() const { return count_; }
+  // The bytes read, to tell whether a class table was made with them.
+  std::string_view Bytes() const { return bytes_; }
   std::size_t RankedCount() const { return ranked_; }
   // Ranks lie below 0x8000; each group of ranked words has its own 0x8000.
   static constexpr std::uint32_t kGroup = 0x8000;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "word_list.h"
+#include "word_ranks.h"
 
 namespace literak {
 
@@ -19,8 +20,11 @@ class BackgroundIndex {
  public:
   // Starts building the index of `list`, unless it has one (a built-in
   // list) or is empty. A list the index cannot be built for (its lines not
-  // ended by single LFs) stays without one.
-  explicit BackgroundIndex(WordList& list);
+  // ended by single LFs) stays without one. With `ranks` (which must outlive
+  // the list's index), the index gets the list's class table by them too,
+  // so that an order by commonness reads classes rather than looking every
+  // word up.
+  explicit BackgroundIndex(WordList& list, const WordRanks* ranks = nullptr);
   BackgroundIndex(const BackgroundIndex&) = delete;
   BackgroundIndex& operator=(const BackgroundIndex&) = delete;
   ~BackgroundIndex();

@@ -12,6 +12,10 @@
 //   not decide;
 // - word check: each word's own length and letters, as a pattern without '?';
 // - root: the bitmaps (or line lists) of the input's bytes, intersected.
+// Given the list's class table (commonness_classes.h), it hands each word's
+// class with it to an order by commonness, and for the largest answers
+// (patterns, a common letter's root) walks them in two steps: the words
+// above the last class first, then the rest straight on.
 //
 // Plain C++: the index and the list are views of bytes that must outlive
 // it; nothing is copied.
@@ -20,12 +24,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "commonness_classes.h"
 #include "letter_set.h"
 #include "prepared_format.h"
 #include "prepared_list.h"
@@ -51,6 +57,14 @@ class PreparedIndex final : public PreparedList {
   // Whether the list holds exactly the bytes the index was built from; reads
   // the whole list, so it is the tests' check, not the load's.
   bool ListChecksumMatches() const;
+
+  // Takes the class table of the list (commonness_classes.h), made with the
+  // ranks file `ranks`: an order by commonness by those ranks then reads
+  // each word's class from it. False, and why in `problem`, when it was
+  // made for another list or other ranks; words are then looked up among
+  // the ranks, as without it.
+  bool TakeClasses(const CommonnessClasses& classes, std::string_view ranks, std::string& problem);
+  bool HasClasses() const { return classes_.has_value(); }
   std::size_t Bytes() const { return index_.size(); }
 
  private:
@@ -93,13 +107,23 @@ class PreparedIndex final : public PreparedList {
                   : 0;
     return start <= list_.size() ? start : 0;
   }
+  // The class table when the delivery orders by the ranks it was made
+  // with, else nullptr.
+  const CommonnessClasses* ClassesFor(const ResultDelivery& sink) const;
+
+  // The plain first byte of a stored line, 0 for an empty one.
+  std::uint8_t FirstPlainByte(std::string_view stored) const {
+    return stored.empty() ? 0 : static_cast<std::uint8_t>(stored[0] ^ key_[0]);
+  }
   // The line that starts at `start`, up to its LF.
   std::string_view LineAt(std::uint32_t start) const;
-  // Calls f(line) for each line of checkpoint block `block` whose bit is
-  // set in `lines`.
+  // Calls f(line, number) for each line of checkpoint block `block` whose
+  // bit is set in `lines`.
   template <class F>
   void WalkBlock(std::size_t block, std::uint64_t lines, F&& f) const;
-  void DeliverInListOrder(std::vector<std::uint32_t>& starts, ResultDelivery& sink) const;
+  // `found`: per word its start in the high 32 bits, then its class and
+  // ranks' value from the class table (FoundWord).
+  void DeliverInListOrder(std::vector<std::uint64_t>& found, ResultDelivery& sink) const;
 
   std::string_view index_;
   std::string_view list_;
@@ -124,6 +148,8 @@ class PreparedIndex final : public PreparedList {
   std::span<const std::uint16_t> tile_words_;
   std::span<const std::uint32_t> tile_bases_;
   std::span<const std::uint64_t> tile_checks_;
+  std::optional<CommonnessClasses> classes_;
+  std::string_view classes_ranks_;
 };
 
 }  // namespace literak

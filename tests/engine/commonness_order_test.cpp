@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"RankedBaseFormsFirst", {"mam", "pies", "nie"}, {"nie", "pies", "mam"}},
         OrderCase{"SeenBaseFormsFirst", {"kury", "zebra", "kura"}, {"kura", "kury", "zebra"}},
         OrderCase{"Empty", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CommonnessOrderWithoutRanks, KeepsListOrder) {
   std::vector<ScoredWord> scored = {{"zebra", std::nullopt}, {"kot", std::nullopt}};
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"RootWithLength", SearchMode::Root, "k", {3, 4}, false},
                       RunCase{"PatternWithPoints", SearchMode::Pattern, "????", {}, true},
                       RunCase{"RootOfMany", SearchMode::Root, "a", {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace literak

@@ -22,16 +22,29 @@
 #include "search_kinds.h"
 #include "search_run.h"
 #include "word_list.h"
+#include "word_ranks.h"
 
 namespace literak {
 namespace {
+
+// The built-in ranks, by which the built-in lists' class tables were made.
+const WordRanks& BuiltInRanks() {
+  static const WordRanks ranks = [] {
+    std::string problem;
+    const auto opened = WordRanks::Open(EmbeddedWordRanks(), problem);
+    EXPECT_TRUE(opened) << problem;
+    return opened ? *opened : WordRanks();
+  }();
+  return ranks;
+}
 
 const std::string kLong64(64, 'a');
 const std::string kLong65 = std::string(64, 'a') + "b";
 const std::string kLong65Same(65, 'a');
 
-// An own list of these words in the stored form, its index built in memory
-// and attached as the window does it.
+// An own list of these words in the stored form, its index (with its class
+// table by the built-in ranks) built in memory and attached as the window
+// does it.
 std::unique_ptr<WordList> FixtureList() {
   const std::vector<std::string> words = {
       "kot",   "kąt",   "Kot",       "tok", "kit",  "kota", "kt", "dom", "Dom", "dym",
@@ -41,7 +54,7 @@ std::unique_ptr<WordList> FixtureList() {
   for (const auto& word : words) text += UnscrambleWord(cp1250::FromUtf8(word).bytes) + "\n";
   auto list = std::make_unique<WordList>();
   list->Take(StoredText::Owned(std::move(text)));
-  BackgroundIndex(*list).Wait();
+  BackgroundIndex(*list, &BuiltInRanks()).Wait();
   EXPECT_NE(list->Index(), nullptr);
   return list;
 }
@@ -236,7 +249,10 @@ TEST_P(IndexOnRandomInputs, GivesTheScansWordsOrderAndCount) {
       request.length.min = random() % 9;
       request.length.max = request.length.min + random() % 6;
     }
-    request.sort = static_cast<SortOrder>(random() % 3);
+    // Every order; by commonness the index reads the classes its list
+    // carries, the scan looks each word up.
+    request.sort = static_cast<SortOrder>(random() % 4);
+    if (request.sort == SortOrder::Common) request.ranks = &BuiltInRanks();
     request.points = random() % 2 == 0;
     const Answer scan = FromScan(list, request);
     const Answer indexed = FromEntryPoint(list, request);

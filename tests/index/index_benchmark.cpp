@@ -8,7 +8,8 @@
 // Each query is timed alone; the median and the 99th percentile are
 // reported in microseconds ("median_us", "p99_us"), with the words handed
 // to a view that copies them (words:1) or counted only (words:0). The
-// "indexed" counter is 1 when the index answered.
+// "indexed" counter is 1 when the index answered. The order by commonness
+// is timed beside list order, for the patterns and a root search of "kot".
 //
 // Run: build/bin/index-benchmark [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@
 #include "random_queries.h"
 #include "search_run.h"
 #include "word_list.h"
+#include "word_ranks.h"
 
 namespace literak {
 namespace {
@@ -120,6 +122,63 @@ BENCHMARK(BM_Patterns)
     ->Args({0, 1})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The built-in ranks, whose class tables the built-in lists carry.
+const WordRanks& Ranks() {
+  static const WordRanks ranks = [] {
+    std::string problem;
+    const auto opened = WordRanks::Open(EmbeddedWordRanks(), problem);
+    return opened ? *opened : WordRanks();
+  }();
+  return ranks;
+}
+
+SearchRequest InOrder(SearchMode mode, const std::string& input, bool by_commonness) {
+  SearchRequest request;
+  request.mode = mode;
+  request.input = input;
+  if (by_commonness) {
+    request.sort = SortOrder::Common;
+    request.ranks = &Ranks();
+  }
+  return request;
+}
+
+// The order by commonness against list order, the words copied, on the
+// built-in list: range(0) 1 by commonness (the index reads its class
+// table), 0 in list order.
+void BM_PatternsByCommonness(benchmark::State& state) {
+  std::string consumer;
+  TimeEachPattern(state, [&](const std::string& pattern) {
+    consumer.clear();
+    CopyingView view(consumer);
+    return SearchWords(InOrder(SearchMode::Pattern, pattern, state.range(0) != 0), Extended(), view)
+        .found;
+  });
+}
+BENCHMARK(BM_PatternsByCommonness)
+    ->ArgNames({"common"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same for one large answer: the root search of "kot", 357,422 words.
+void BM_RootKotByCommonness(benchmark::State& state) {
+  std::string consumer;
+  const SearchRequest request = InOrder(SearchMode::Root, "kot", state.range(0) != 0);
+  for (auto _ : state) {
+    consumer.clear();
+    CopyingView view(consumer);
+    benchmark::DoNotOptimize(SearchWords(request, Extended(), view));
+  }
+}
+BENCHMARK(BM_RootKotByCommonness)
+    ->ArgNames({"common"})
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -446,6 +446,8 @@ TEST_P(BuiltInPreparedList, IsLinkedWithItsOwnIndexAndLoadedInPlace) {
   const auto prepared = EmbeddedResources().Prepared(name);
   ASSERT_NE(prepared, nullptr);
   EXPECT_TRUE(dynamic_cast<const PreparedIndex&>(*prepared).ListChecksumMatches());
+  // With the class table made beside it, for the order by commonness.
+  EXPECT_TRUE(dynamic_cast<const PreparedIndex&>(*prepared).HasClasses());
 
   WordList list;
   LoadDictionary(list, GetParam(), EmbeddedResources());

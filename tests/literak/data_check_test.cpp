@@ -142,7 +142,9 @@ TEST(ProgramDataVerify, TheProgramChecksItsDataWithoutAWindow) {
   EXPECT_EQ(literak.exitCode(), 0);
   EXPECT_EQ(QString::fromUtf8(literak.readAllStandardOutput()),
             QString::fromUtf8("slownik: w porządku\nslownik.index: w porządku\n"
+                              "slownik.classes: w porządku\n"
                               "scrabble: w porządku\nscrabble.index: w porządku\n"
+                              "scrabble.classes: w porządku\n"
                               "word_forms: w porządku\nword_ranks: w porządku\n"
                               "thesaurus: w porządku\n"));
   EXPECT_EQ(literak.readAllStandardError(), QByteArray());

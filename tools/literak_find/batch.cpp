@@ -172,15 +172,16 @@ class LineAnswerer {
         verdicts_(KindOf(options.mode).verdicts),
         // A noted kind's words come in the answer's own order.
         noted_(KindOf(options.mode).noted),
-        // Words by commonness alone are gathered as bytes, a batch's many
-        // millions of words without a string each.
+        // Words by commonness alone come in that order from the entry
+        // point, which reads a built-in list's classes from its index.
         common_(!verdicts_ && !noted_ && !options.points && !options.base &&
                 options.sort == SortOrder::Common),
         // Sorted or scored words are gathered first, as a single search
         // gathers them.
         gathered_(!verdicts_ && !noted_ && !common_ &&
                   (options.points || options.base || options.sort != SortOrder::List)),
-        answerer_(options.mode, list, options.length, options.vulgar) {}
+        answerer_(options.mode, list, options.length, options.vulgar,
+                  common_ ? &BuiltInRanks() : nullptr) {}
 
   // Writes the answer into `out`, replacing what it held (its memory is
   // used again).
@@ -207,13 +208,8 @@ class LineAnswerer {
     // The words are gathered whole, as JSON text (a JSON array would take
     // several times their size: a root search can find millions), since
     // the count comes before them.
-    flat_.clear();
-    flat_ends_.clear();
     const std::function<void(std::string_view)> append = [&](std::string_view word) {
-      if (common_) {
-        flat_ += word;
-        flat_ends_.push_back(static_cast<std::uint32_t>(flat_.size()));
-      } else if (gathered_)
+      if (gathered_)
         scored_.push_back({std::string(word), options_.points || options_.sort == SortOrder::Points
                                                   ? (*points_)(word)
                                                   : std::nullopt});
@@ -221,7 +217,6 @@ class LineAnswerer {
         words_.Append(word);
     };
     const BatchAnswer answer = answerer_.Answer(line, options_.count_only ? nullptr : append);
-    if (common_) AppendByCommonness();
     Json head;
     head["input"] = line;
     head["mode"] = ModeName(mode);
@@ -263,25 +258,11 @@ class LineAnswerer {
     out += ']';
   }
 
-  // The gathered words into the JSON list, most common first.
-  void AppendByCommonness() {
-    const auto word = [&](std::size_t i) {
-      const std::size_t begin = i == 0 ? 0 : flat_ends_[i - 1];
-      return std::string_view(flat_).substr(begin, flat_ends_[i] - begin);
-    };
-    CommonnessOrder(flat_ends_.size(), word, BuiltInRanks(), ranked_, order_);
-    for (const std::uint32_t i : order_) words_.Append(word(i));
-  }
-
   const Options& options_;
   const bool verdicts_;
   const bool noted_;
   const bool common_;
   const bool gathered_;
-  std::string flat_;
-  std::vector<std::uint32_t> flat_ends_;
-  std::vector<std::uint64_t> ranked_;
-  std::vector<std::uint32_t> order_;
   BatchAnswerer answerer_;
   JsonWords words_;
   JsonWords notes_;

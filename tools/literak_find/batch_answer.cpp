@@ -42,8 +42,9 @@ class ForwardingView : public SearchView {
 
 }  // namespace
 
-BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length, bool vulgar)
-    : mode_(mode), list_(list), length_(length), vulgar_(vulgar) {}
+BatchAnswerer::BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length, bool vulgar,
+                             const WordRanks* common)
+    : mode_(mode), list_(list), length_(length), vulgar_(vulgar), common_(common) {}
 
 BatchAnswer BatchAnswerer::Answer(std::string_view line,
                                   const std::function<void(std::string_view)>& found) {
@@ -63,6 +64,11 @@ BatchAnswer BatchAnswerer::Answer(std::string_view line,
   request.input = input;
   request.length = length_;
   request.vulgar = vulgar_;
+  // A count is the same in any order, and counts fastest in list order.
+  if (common_ != nullptr && found) {
+    request.sort = SortOrder::Common;
+    request.ranks = common_;
+  }
   ForwardingView view(found);
   answer.count = SearchWords(request, list_, view).found;
   answer.checked = std::move(view.checked);

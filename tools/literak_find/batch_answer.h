@@ -13,6 +13,7 @@
 
 #include "search_run.h"
 #include "word_list.h"
+#include "word_ranks.h"
 
 namespace literak::find {
 
@@ -37,13 +38,16 @@ class BatchAnswerer {
  public:
   // `list` must outlive the answerer and stay unchanged. Only words with a
   // length in `length` are found (a word check answers every word);
-  // `vulgar` as SearchRequest::vulgar.
-  BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {},
-                bool vulgar = false);
+  // `vulgar` as SearchRequest::vulgar. With `common` (which must outlive it
+  // too), the words come most common first by those ranks, as a single
+  // search with --sort common gives them.
+  BatchAnswerer(SearchMode mode, const WordList& list, LengthRange length = {}, bool vulgar = false,
+                const WordRanks* common = nullptr);
 
   // Answers the UTF-8 `line` (without its line break), calling `found` with
-  // each word found, in Windows-1250 and list order; with no `found`, only
-  // counts them. A word check's verdicts come in the answer.
+  // each word found, in Windows-1250 and list order (or by commonness);
+  // with no `found`, only counts them. A word check's verdicts come in the
+  // answer.
   BatchAnswer Answer(std::string_view line, const std::function<void(std::string_view)>& found);
 
  private:
@@ -51,6 +55,7 @@ class BatchAnswerer {
   const WordList& list_;
   LengthRange length_;
   bool vulgar_;
+  const WordRanks* common_;
 };
 
 }  // namespace literak::find

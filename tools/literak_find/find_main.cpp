@@ -204,7 +204,8 @@ int Run(const std::vector<std::string>& args) {
   if (options.batch) {
     // A batch lives long: an own list's index is built while the first
     // lines are answered.
-    const BackgroundIndex index(list);
+    const BackgroundIndex index(list,
+                                options.sort == SortOrder::Common ? &BuiltInRanks() : nullptr);
     RunBatch(options, list, stdin);
     return kFound;
   }

@@ -27,9 +27,9 @@ TEST(Verify, EveryPartOfTheBuiltProgramIsSound) {
   const Result r = RunFind({"--verify"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "slownik: w porządku\nslownik.index: w porządku\nscrabble: w porządku\n"
-            "scrabble.index: w porządku\nword_forms: w porządku\nword_ranks: w porządku\n"
-            "thesaurus: w porządku\n");
+            "slownik: w porządku\nslownik.index: w porządku\nslownik.classes: w porządku\n"
+            "scrabble: w porządku\nscrabble.index: w porządku\nscrabble.classes: w porządku\n"
+            "word_forms: w porządku\nword_ranks: w porządku\nthesaurus: w porządku\n");
   EXPECT_EQ(r.err, "");
 }
 

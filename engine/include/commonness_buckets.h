@@ -1,0 +1,109 @@
+// CommonnessBuckets: a search's words gathered for the order by commonness
+// (word_ranks.h), a bucket per class, each in list order, so that only the
+// ranked words are sorted; the rest keep the order they came in.
+//
+// A stored line (an ending's, a rack's, a rare letter's root search) is
+// kept by its start in the list's text, 4 bytes a word, and unscrambled
+// only when it is handed on; a word handed plain (read from an index's
+// columns) is copied. The largest answers, a common letter's root search
+// and the patterns, hold only their words above the last class here and
+// hand the rest straight on (ResultDelivery::EndHigherClasses).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scramble.h"
+#include "word_ranks.h"
+
+namespace literak {
+
+class CommonnessBuckets {
+ public:
+  // `text`: the list's stored text, whose lines AddStored is given.
+  CommonnessBuckets(std::string_view text, const WordRanks& ranks) : text_(text), ranks_(ranks) {}
+
+  // A stored line of the text, which must end with an LF or the text, of
+  // class `of` (and key `key`, for a ranked one); a ranked one is
+  // unscrambled with `unscramble` and copied. Inline: a root search passes
+  // most of its words here.
+  void AddStored(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
+                 LineUnscrambler& unscramble) {
+    if (of != CommonnessClass::Ranked) {
+      Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
+      if (bucket.copies.ends.empty()) {
+        bucket.starts.push_back(static_cast<std::uint32_t>(stored_line.data() - text_.data()));
+        return;
+      }
+    }
+    AddStoredOtherwise(stored_line, of, key, unscramble);
+  }
+  // A plain word of class `of`; `key` (WordRanks::KeyOf) matters only for a
+  // ranked one.
+  void AddPlain(std::string_view word, CommonnessClass of, std::uint32_t key);
+
+  // Calls append(plain word) for every word in the order: the ranked words
+  // by key, ties in the order they came, then each other class in turn.
+  template <class Append>
+  void Deliver(LineUnscrambler& unscramble, Append&& append);
+
+ private:
+  // Words copied, in order.
+  struct Copies {
+    std::string text;
+    std::vector<std::size_t> ends;
+    void Add(std::string_view word) {
+      text += word;
+      ends.push_back(text.size());
+    }
+    std::string_view Word(std::size_t i) const {
+      const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+      return std::string_view(text).substr(begin, ends[i] - begin);
+    }
+  };
+  // A class's words: stored lines by their starts, until a plain word
+  // comes, which turns them into copies first, so that the order holds.
+  struct Bucket {
+    std::vector<std::uint32_t> starts;
+    Copies copies;
+  };
+
+  // A ranked line, or one for a bucket that holds copies.
+  void AddStoredOtherwise(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
+                          LineUnscrambler& unscramble);
+  // The stored line that starts at `start`, up to its LF or the text's end.
+  std::string_view LineAt(std::uint32_t start) const;
+
+  std::string_view text_;
+  const WordRanks& ranks_;
+  Copies ranked_;
+  std::vector<std::uint64_t> ranked_keys_;  // key, then the word's place in ranked_
+  std::array<Bucket, 3> buckets_;           // by CommonnessClass, but the ranked one
+};
+
+template <class Append>
+void CommonnessBuckets::Deliver(LineUnscrambler& unscramble, Append&& append) {
+  std::sort(ranked_keys_.begin(), ranked_keys_.end());
+  for (const std::uint64_t keyed : ranked_keys_)
+    append(ranked_.Word(static_cast<std::uint32_t>(keyed)));
+  for (const CommonnessClass of :
+       {CommonnessClass::SeenBase, CommonnessClass::Seen, CommonnessClass::Other}) {
+    const Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
+    for (std::size_t i = 0; i < bucket.copies.ends.size(); ++i) append(bucket.copies.Word(i));
+    const std::vector<std::uint32_t>& starts = bucket.starts;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      // The lines lie far apart in a large list: each is asked for well
+      // before it is read, so that many are on their way at once.
+      constexpr std::size_t kAhead = 48;
+      if (i + kAhead < starts.size()) __builtin_prefetch(text_.data() + starts[i + kAhead]);
+      append(unscramble(LineAt(starts[i])));
+    }
+  }
+}
+
+}  // namespace literak
