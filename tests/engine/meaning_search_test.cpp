@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, MeaningRefusal,
                                            RefusedCase{"PatternWithoutMark", "kot abc"},
                                            RefusedCase{"PatternAlone", "?????"},
                                            RefusedCase{"ControlCharacter", "k\x01t"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace literak

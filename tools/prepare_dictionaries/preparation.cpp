@@ -40,7 +40,9 @@ std::string Quoted(std::string_view text) {
 std::string FormsReport(const WordFormsResult& forms) {
   const auto percent = [](std::size_t part, std::size_t whole) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.2f%%", whole == 0 ? 0.0 : 100.0 * part / whole);
+    std::snprintf(
+        text, sizeof text, "%.2f%%",
+        whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
     return std::string(text);
   };
   std::string report =

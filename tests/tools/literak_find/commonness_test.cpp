@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--dict", "extended", "--mode", "ending", "--length", "6"},
                                 "ość"},
                       OrderCase{"StandardRoot", {"--dict", "standard", "--mode", "root"}, "kot"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Meaning, AnswersWithGroupsAndCountsOnStandardError) {
   const auto r = RunFind({"--dict", "standard", "--mode", "meaning", "kot ?????"});
@@ -198,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "kot ?????"},
                       InflectedClue{"PluralWithoutAPattern", "extended", "psami", "pies"},
                       InflectedClue{"GenitiveOfAFeminine", "standard", "kobiety", "kobieta"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

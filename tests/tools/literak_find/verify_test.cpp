@@ -246,6 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "literak-find: Program jest uszkodzony: indeks słownika scrabble nie "
                          "pasuje do niego (the header's checksum does not match). Zainstaluj "
                          "program ponownie.\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -107,7 +107,12 @@ class Preparation : public ::testing::Test {
     root_ = pattern;
     out_ = root_ / "out";
     fs::create_directory(out_);
-    sources_ = {root_ / "polish", root_ / "pl_PL.dic"};
+    sources_ = {.word_forms = root_ / "polish",
+                .hunspell = root_ / "pl_PL.dic",
+                .affixes = {},
+                .irregular = {},
+                .standard_label = {},
+                .extended_label = {}};
     WriteSources(kWordForms, kHunspellEntries);
   }
   void TearDown() override { fs::remove_all(root_); }
