@@ -188,8 +188,10 @@ class DamagedIndex : public FlippedCopy, public ::testing::WithParamInterface<Da
 
 TEST_P(DamagedIndex, RefusesTheListWithAMessageAndNoWord) {
   const DamagedIndexCase& row = GetParam();
+  // The parts are a copy: kept here, as `part` points into them.
+  const auto parts = literak::EmbeddedParts();
   const literak::DataPart* part = nullptr;
-  for (const literak::DataPart& each : literak::EmbeddedParts())
+  for (const literak::DataPart& each : parts)
     if (each.name == row.part) part = &each;
   ASSERT_NE(part, nullptr) << row.part;
   literak::prepared::Header header;
