@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "column_blocks.h"
@@ -93,6 +94,12 @@ std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of, std::uint16_t val
 std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t value) {
   return FoundWord(start, static_cast<std::uint64_t>(of), value);
 }
+
+// The blocks whose other words a search by commonness reads again, kept
+// on the thread between searches, up to a size, so that a batch's small
+// answers allocate none.
+thread_local std::vector<std::pair<std::size_t, std::uint64_t>> kept_rest_blocks;
+constexpr std::size_t kKeptRestBlocks = std::size_t{1} << 16;
 
 // The key of a word of class `of` by `ranks`: for a ranked one from its
 // value in the class table and its first plain byte; 0, unused, for others.
@@ -529,7 +536,7 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   // are held and sorted, and the blocks' other words noted; then those,
   // nearly all, are read from the columns again and go straight on, as an
   // unsorted search hands them, rather than each copied and held.
-  std::vector<std::pair<std::size_t, std::uint64_t>> rest;
+  std::vector<std::pair<std::size_t, std::uint64_t>> rest = std::exchange(kept_rest_blocks, {});
   const auto deliver_above = [&](std::size_t first, std::uint64_t words, std::size_t n) {
     std::uint64_t bits = words;
     for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
@@ -562,6 +569,10 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   for (const auto& [first, words] : rest) {
     const std::size_t n = gather(first, words);
     for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
+  }
+  if (rest.capacity() <= kKeptRestBlocks) {
+    rest.clear();
+    kept_rest_blocks = std::move(rest);
   }
 }
 
