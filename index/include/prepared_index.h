@@ -21,9 +21,11 @@
 // it; nothing is copied.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,6 +112,12 @@ class PreparedIndex final : public PreparedList {
   // The class table when the delivery orders by the ranks it was made
   // with, else nullptr.
   const CommonnessClasses* ClassesFor(const ResultDelivery& sink) const;
+  // classes_'s AboveOtherInGroup of each 64-word block of the group of
+  // `length`-byte words (length <= kLongestColumnWord), made the first
+  // time a search by commonness reads that group: a pattern's search asks
+  // it of hundreds of blocks, and one load is cheaper than gathering the
+  // two-bit classes each time.
+  std::span<const std::uint64_t> AboveOtherBlocks(std::size_t length) const;
 
   // The plain first byte of a stored line, 0 for an empty one.
   std::uint8_t FirstPlainByte(std::string_view stored) const {
@@ -150,6 +158,12 @@ class PreparedIndex final : public PreparedList {
   std::span<const std::uint64_t> tile_checks_;
   std::optional<CommonnessClasses> classes_;
   std::string_view classes_ranks_;
+  struct AboveOtherMasks {
+    std::once_flag made;
+    std::vector<std::uint64_t> blocks;
+  };
+  // Set with classes_; each group's made on first use, by any thread.
+  std::unique_ptr<std::array<AboveOtherMasks, prepared::kLongestColumnWord + 1>> above_other_;
 };
 
 }  // namespace literak

@@ -165,6 +165,41 @@ BENCHMARK(BM_PatternsByCommonness)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Both orders timed for each pattern in turn, so that a drift of the
+// machine's speed touches both alike: the medians of each ("list_us",
+// "common_us") and the median of their ratios per pattern ("ratio").
+void BM_PatternsInBothOrders(benchmark::State& state) {
+  const auto& patterns = Patterns();
+  std::vector<double> list_us(patterns.size());
+  std::vector<double> common_us(patterns.size());
+  std::vector<double> ratios(patterns.size());
+  std::string consumer;
+  const auto time = [&](const std::string& pattern, bool by_commonness) {
+    consumer.clear();
+    CopyingView view(consumer);
+    const auto start = std::chrono::steady_clock::now();
+    SearchWords(InOrder(SearchMode::Pattern, pattern, by_commonness), Extended(), view);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      // The first of the two alternates, so that neither always finds the
+      // other's words in the cache.
+      const bool common_first = i % 2 == 0;
+      const double first = time(patterns[i], common_first);
+      const double second = time(patterns[i], !common_first);
+      list_us[i] = common_first ? second : first;
+      common_us[i] = common_first ? first : second;
+      ratios[i] = common_us[i] / std::max(list_us[i], 1e-3);
+    }
+  }
+  state.counters["list_us"] = Percentile(list_us, 0.5);
+  state.counters["common_us"] = Percentile(common_us, 0.5);
+  state.counters["ratio"] = Percentile(ratios, 0.5);
+}
+BENCHMARK(BM_PatternsInBothOrders)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same for one large answer: the root search of "kot", 357,422 words.
 void BM_RootKotByCommonness(benchmark::State& state) {
   std::string consumer;
