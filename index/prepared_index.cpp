@@ -294,6 +294,7 @@ bool PreparedIndex::TakeClasses(const CommonnessClasses& classes, std::string_vi
 std::span<const std::uint64_t> PreparedIndex::AboveOtherBlocks(std::size_t length) const {
   if (!classes_ || !above_other_ || length > kLongestColumnWord) return {};
   AboveOtherMasks& masks = (*above_other_)[length];
+  if (!masks.asked.exchange(true, std::memory_order_relaxed)) return {};
   std::call_once(masks.made, [&] {
     const std::size_t count = classes_->GroupLines(length);
     masks.blocks.resize((count + kBlock - 1) / kBlock);

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -113,10 +114,11 @@ class PreparedIndex final : public PreparedList {
   // with, else nullptr.
   const CommonnessClasses* ClassesFor(const ResultDelivery& sink) const;
   // classes_'s AboveOtherInGroup of each 64-word block of the group of
-  // `length`-byte words (length <= kLongestColumnWord), made the first
+  // `length`-byte words (length <= kLongestColumnWord), made the second
   // time a search by commonness reads that group: a pattern's search asks
   // it of hundreds of blocks, and one load is cheaper than gathering the
-  // two-bit classes each time.
+  // two-bit classes each time; a process that searches once is spared
+  // making the masks of every block. Empty until then.
   std::span<const std::uint64_t> AboveOtherBlocks(std::size_t length) const;
 
   // The plain first byte of a stored line, 0 for an empty one.
@@ -159,6 +161,7 @@ class PreparedIndex final : public PreparedList {
   std::optional<CommonnessClasses> classes_;
   std::string_view classes_ranks_;
   struct AboveOtherMasks {
+    std::atomic<bool> asked{false};
     std::once_flag made;
     std::vector<std::uint64_t> blocks;
   };

@@ -249,6 +249,9 @@ TEST_P(ClassedIndex, OrdersAsTheRanksDo) {
   const std::vector<std::string> scanned = Found(request, list, true);
   EXPECT_EQ(Found(request, list, false), scanned);
   ASSERT_FALSE(scanned.empty());
+  // A group's masks of classes are made for its second search, and kept.
+  EXPECT_EQ(Found(request, list, false), scanned);
+  EXPECT_EQ(Found(request, list, false), scanned);
   // Without the table the index looks the words up: the same again.
   WordList unclassed;
   unclassed.TakePrepared(f.list.Text(), f.Index({}));
