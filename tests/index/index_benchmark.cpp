@@ -9,7 +9,9 @@
 // reported in microseconds ("median_us", "p99_us"), with the words handed
 // to a view that copies them (words:1) or counted only (words:0). The
 // "indexed" counter is 1 when the index answered. The order by commonness
-// is timed beside list order, for the patterns and a root search of "kot".
+// is timed beside list order, for the patterns (also both orders of each
+// pattern in turn, with the median of their ratios) and a root search of
+// "kot".
 //
 // Run: build/bin/index-benchmark [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
