@@ -3,12 +3,37 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace literak {
+
+thread_local CommonnessBuckets::Held CommonnessBuckets::kept_;
+
+CommonnessBuckets::~CommonnessBuckets() {
+  if (held_.Bytes() > kKeptBytes) return;
+  held_.Clear();
+  kept_ = std::move(held_);
+}
+
+void CommonnessBuckets::Held::Clear() {
+  ranked.Clear();
+  ranked_keys.clear();
+  for (Bucket& bucket : buckets) {
+    bucket.starts.clear();
+    bucket.copies.Clear();
+  }
+}
+
+std::size_t CommonnessBuckets::Held::Bytes() const {
+  std::size_t bytes = ranked.Bytes() + ranked_keys.capacity() * sizeof ranked_keys[0];
+  for (const Bucket& bucket : buckets)
+    bytes += bucket.starts.capacity() * sizeof bucket.starts[0] + bucket.copies.Bytes();
+  return bytes;
+}
 
 std::string_view CommonnessBuckets::LineAt(std::uint32_t start) const {
   const std::string_view rest = text_.substr(std::min<std::size_t>(start, text_.size()));
@@ -30,19 +55,19 @@ void CommonnessBuckets::AddStoredOtherwise(std::string_view stored_line, Commonn
   if (of == CommonnessClass::Ranked)
     AddPlain(word, of, key);
   else
-    buckets_[static_cast<std::size_t>(of)].copies.Add(word);
+    held_.buckets[static_cast<std::size_t>(of)].copies.Add(word);
 }
 
 void CommonnessBuckets::AddPlain(std::string_view word, CommonnessClass of, std::uint32_t key) {
   if (of == CommonnessClass::Ranked) {
     // A damaged class table may call a word ranked that has no rank: it
     // goes after the ranked words, as a word seen in text.
-    ranked_keys_.push_back(std::uint64_t{std::min(key, ranks_.SeenBaseKey())} << 32 |
-                           ranked_.ends.size());
-    ranked_.Add(word);
+    held_.ranked_keys.push_back(std::uint64_t{std::min(key, ranks_.SeenBaseKey())} << 32 |
+                                held_.ranked.ends.size());
+    held_.ranked.Add(word);
     return;
   }
-  Bucket& bucket = buckets_[static_cast<std::size_t>(of) % buckets_.size()];
+  Bucket& bucket = held_.buckets[static_cast<std::size_t>(of) % held_.buckets.size()];
   if (!bucket.starts.empty()) {
     // Copied before this word, in their order; `word` may be the
     // unscrambler's buffer, so it is kept aside first.

@@ -138,7 +138,7 @@ void ResultDelivery::DeliverHeld() {
     if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
     view_.AppendResult(word);
   });
-  by_class_.emplace(unscramble_text_, *request_.ranks);
+  by_class_->Clear();
 }
 
 void ResultDelivery::EndHigherClasses() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "column_blocks.h"
@@ -93,6 +94,12 @@ std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of, std::uint16_t val
 std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t value) {
   return FoundWord(start, static_cast<std::uint64_t>(of), value);
 }
+
+// The blocks whose other words a search by commonness reads again, kept
+// on the thread between searches, up to a size, so that a batch's small
+// answers allocate none.
+thread_local std::vector<std::pair<std::size_t, std::uint64_t>> kept_rest_blocks;
+constexpr std::size_t kKeptRestBlocks = std::size_t{1} << 16;
 
 // The key of a word of class `of` by `ranks`: for a ranked one from its
 // value in the class table and its first plain byte; 0, unused, for others.
@@ -280,7 +287,21 @@ bool PreparedIndex::TakeClasses(const CommonnessClasses& classes, std::string_vi
   }
   classes_ = classes;
   classes_ranks_ = ranks;
+  above_other_ = std::make_unique<std::array<AboveOtherMasks, kLongestColumnWord + 1>>();
   return true;
+}
+
+std::span<const std::uint64_t> PreparedIndex::AboveOtherBlocks(std::size_t length) const {
+  if (!classes_ || !above_other_ || length > kLongestColumnWord) return {};
+  AboveOtherMasks& masks = (*above_other_)[length];
+  if (!masks.asked.exchange(true, std::memory_order_relaxed)) return {};
+  std::call_once(masks.made, [&] {
+    const std::size_t count = classes_->GroupLines(length);
+    masks.blocks.resize((count + kBlock - 1) / kBlock);
+    for (std::size_t b = 0; b < masks.blocks.size(); ++b)
+      masks.blocks[b] = classes_->AboveOtherInGroup(length, b * kBlock);
+  });
+  return masks.blocks;
 }
 
 const CommonnessClasses* PreparedIndex::ClassesFor(const ResultDelivery& sink) const {
@@ -529,7 +550,14 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   // are held and sorted, and the blocks' other words noted; then those,
   // nearly all, are read from the columns again and go straight on, as an
   // unsorted search hands them, rather than each copied and held.
-  std::vector<std::pair<std::size_t, std::uint64_t>> rest;
+  const std::span<const std::uint64_t> above_other = AboveOtherBlocks(length);
+  const auto above_other_at = [&](std::size_t first) {
+    const std::size_t block = first / kBlock;
+    return first % kBlock == 0 && block < above_other.size()
+               ? above_other[block]
+               : classes->AboveOtherInGroup(length, first);
+  };
+  std::vector<std::pair<std::size_t, std::uint64_t>> rest = std::exchange(kept_rest_blocks, {});
   const auto deliver_above = [&](std::size_t first, std::uint64_t words, std::size_t n) {
     std::uint64_t bits = words;
     for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
@@ -553,7 +581,7 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
             if (plain_matcher.Test(row(i))) passed |= bits & (0 - bits);
           candidates = passed;
         }
-        const std::uint64_t above = candidates & classes->AboveOtherInGroup(length, first);
+        const std::uint64_t above = candidates & above_other_at(first);
         if (above != 0) deliver_above(first, above, gather(first, above));
         if (candidates & ~above) rest.emplace_back(first, candidates & ~above);
       },
@@ -562,6 +590,10 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   for (const auto& [first, words] : rest) {
     const std::size_t n = gather(first, words);
     for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
+  }
+  if (rest.capacity() <= kKeptRestBlocks) {
+    rest.clear();
+    kept_rest_blocks = std::move(rest);
   }
 }
 

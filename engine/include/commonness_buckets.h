@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "scramble.h"
@@ -25,8 +26,19 @@ namespace literak {
 
 class CommonnessBuckets {
  public:
-  // `text`: the list's stored text, whose lines AddStored is given.
-  CommonnessBuckets(std::string_view text, const WordRanks& ranks) : text_(text), ranks_(ranks) {}
+  // `text`: the list's stored text, whose lines AddStored is given. The
+  // storage is the one the thread's last buckets left, if any: a batch's
+  // small answers then allocate nothing.
+  CommonnessBuckets(std::string_view text, const WordRanks& ranks)
+      : text_(text), ranks_(ranks), held_(std::exchange(kept_, Held{})) {}
+  // Leaves the storage to the thread's next buckets, emptied, unless a
+  // large answer made it large.
+  ~CommonnessBuckets();
+  CommonnessBuckets(const CommonnessBuckets&) = delete;
+  CommonnessBuckets& operator=(const CommonnessBuckets&) = delete;
+
+  // Empties the buckets for the words that come next, keeping the storage.
+  void Clear() { held_.Clear(); }
 
   // A stored line of the text, which must end with an LF or the text, of
   // class `of` (and key `key`, for a ranked one); a ranked one is
@@ -35,7 +47,7 @@ class CommonnessBuckets {
   void AddStored(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
                  LineUnscrambler& unscramble) {
     if (of != CommonnessClass::Ranked) {
-      Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
+      Bucket& bucket = held_.buckets[static_cast<std::size_t>(of)];
       if (bucket.copies.ends.empty()) {
         bucket.starts.push_back(static_cast<std::uint32_t>(stored_line.data() - text_.data()));
         return;
@@ -65,6 +77,11 @@ class CommonnessBuckets {
       const std::size_t begin = i == 0 ? 0 : ends[i - 1];
       return std::string_view(text).substr(begin, ends[i] - begin);
     }
+    void Clear() {
+      text.clear();
+      ends.clear();
+    }
+    std::size_t Bytes() const { return text.capacity() + ends.capacity() * sizeof ends[0]; }
   };
   // A class's words: stored lines by their starts, until a plain word
   // comes, which turns them into copies first, so that the order holds.
@@ -72,6 +89,17 @@ class CommonnessBuckets {
     std::vector<std::uint32_t> starts;
     Copies copies;
   };
+  // Everything a search's words are held in.
+  struct Held {
+    Copies ranked;
+    std::vector<std::uint64_t> ranked_keys;  // key, then the word's place in ranked
+    std::array<Bucket, 3> buckets;           // by CommonnessClass, but the ranked one
+    void Clear();
+    std::size_t Bytes() const;
+  };
+  // Storage past this is given back when the buckets go.
+  static constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
+  static thread_local Held kept_;
 
   // A ranked line, or one for a bucket that holds copies.
   void AddStoredOtherwise(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
@@ -81,19 +109,17 @@ class CommonnessBuckets {
 
   std::string_view text_;
   const WordRanks& ranks_;
-  Copies ranked_;
-  std::vector<std::uint64_t> ranked_keys_;  // key, then the word's place in ranked_
-  std::array<Bucket, 3> buckets_;           // by CommonnessClass, but the ranked one
+  Held held_;
 };
 
 template <class Append>
 void CommonnessBuckets::Deliver(LineUnscrambler& unscramble, Append&& append) {
-  std::sort(ranked_keys_.begin(), ranked_keys_.end());
-  for (const std::uint64_t keyed : ranked_keys_)
-    append(ranked_.Word(static_cast<std::uint32_t>(keyed)));
+  std::sort(held_.ranked_keys.begin(), held_.ranked_keys.end());
+  for (const std::uint64_t keyed : held_.ranked_keys)
+    append(held_.ranked.Word(static_cast<std::uint32_t>(keyed)));
   for (const CommonnessClass of :
        {CommonnessClass::SeenBase, CommonnessClass::Seen, CommonnessClass::Other}) {
-    const Bucket& bucket = buckets_[static_cast<std::size_t>(of)];
+    const Bucket& bucket = held_.buckets[static_cast<std::size_t>(of)];
     for (std::size_t i = 0; i < bucket.copies.ends.size(); ++i) append(bucket.copies.Word(i));
     const std::vector<std::uint32_t>& starts = bucket.starts;
     for (std::size_t i = 0; i < starts.size(); ++i) {

@@ -77,14 +77,14 @@ class CommonnessClasses {
   CommonnessClass OfLine(std::size_t line) const { return At(by_line_.classes_at, line); }
   // The ranks' value of a ranked line, of word `j` of the group of
   // `length`-byte lines, or of long line `k`; 0 (no rank) for any other.
-  std::uint16_t ValueOfLine(std::size_t line) const { return ValueAt(by_line_, line); }
+  std::uint16_t ValueOfLine(std::size_t line) const { return RankedValueAt(by_line_, line); }
   std::uint16_t ValueOfGroupWord(std::size_t length, std::size_t j) const {
     if (length >= kGroups || j >= group_lines_[length]) return 0;
-    return ValueAt(by_group_, group_first_[length] + j);
+    return RankedValueAt(by_group_, group_first_[length] + j);
   }
   std::uint16_t ValueOfLongLine(std::size_t k) const {
     if (k >= long_lines_) return 0;
-    return ValueAt(by_group_, group_first_[kGroups - 1] + group_lines_[kGroups - 1] + k);
+    return RankedValueAt(by_group_, group_first_[kGroups - 1] + group_lines_[kGroups - 1] + k);
   }
   // Bit k set for each line first_line + k (k < 64) of a class above
   // Other.
@@ -93,8 +93,7 @@ class CommonnessClasses {
     if (first_line % 32 == 0 && first_line + 64 <= lines_) {
       std::uint64_t words[2];
       std::memcpy(words, bytes_.data() + by_line_.classes_at + 8 * (first_line / 32), sizeof words);
-      return GatherEvenBits((words[0] | words[0] >> 1) & 0x5555555555555555u) |
-             GatherEvenBits((words[1] | words[1] >> 1) & 0x5555555555555555u) << 32;
+      return AboveOtherOfWords(words[0], words[1]);
     }
     return AboveOtherFrom(by_line_.classes_at, first_line, lines_);
   }
@@ -123,18 +122,33 @@ class CommonnessClasses {
     std::size_t values_at = 0;
   };
   std::uint16_t ValueAt(const Order& order, std::size_t i) const;
+  // Most words asked for are not ranked: their class, read inline, spares
+  // the count of the ranked ones before them.
+  std::uint16_t RankedValueAt(const Order& order, std::size_t i) const {
+    return At(order.classes_at, i) == CommonnessClass::Ranked ? ValueAt(order, i) : 0;
+  }
 
   // Bit k set for each entry i + k (k < 64, i + k < end) of the class
   // array at `words_at` of a class above Other.
   std::uint64_t AboveOtherFrom(std::size_t words_at, std::size_t i, std::size_t end) const {
     if (i >= end) return 0;
+    const std::size_t q = i / 32;
+    const unsigned shift = 2 * static_cast<unsigned>(i % 32);
+    if (end - i >= 64) {
+      // All 64 entries lie before `end`, so the words read are inside the
+      // array: two of them, or three when the entries straddle a word.
+      std::uint64_t words[3];
+      std::memcpy(words, bytes_.data() + words_at + 8 * q, 2 * sizeof words[0]);
+      if (shift == 0) return AboveOtherOfWords(words[0], words[1]);
+      std::memcpy(&words[2], bytes_.data() + words_at + 8 * (q + 2), sizeof words[2]);
+      return AboveOtherOfWords(words[0] >> shift | words[1] << (64 - shift),
+                               words[1] >> shift | words[2] << (64 - shift));
+    }
     const auto word_at = [&](std::size_t w) {
       std::uint64_t word = 0;
       if (w < (lines_ + 31) / 32) std::memcpy(&word, bytes_.data() + words_at + 8 * w, sizeof word);
       return word;
     };
-    const std::size_t q = i / 32;
-    const unsigned shift = 2 * static_cast<unsigned>(i % 32);
     std::uint64_t above = 0;
     for (std::size_t half = 0; half < 2; ++half) {
       std::uint64_t word = word_at(q + half) >> shift;
@@ -143,6 +157,12 @@ class CommonnessClasses {
     }
     const std::size_t left = end - i;
     return left >= 64 ? above : above & ((std::uint64_t{1} << left) - 1);
+  }
+  // Bit k set for each entry k of the 64 in two class words, of a class
+  // above Other.
+  static std::uint64_t AboveOtherOfWords(std::uint64_t low, std::uint64_t high) {
+    return GatherEvenBits((low | low >> 1) & 0x5555555555555555u) |
+           GatherEvenBits((high | high >> 1) & 0x5555555555555555u) << 32;
   }
   // Bit 2k of `x` into bit k, for k < 32.
   static std::uint64_t GatherEvenBits(std::uint64_t x) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "open_prepared.h"
@@ -152,6 +153,81 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"PatternWithPoints", SearchMode::Pattern, "????", {}, true},
                       RunCase{"RootOfMany", SearchMode::Root, "a", {}, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A view that starts a search of its own when its first word comes, as a
+// window may while it handles events in a long delivery.
+class SearchingView : public testing::RecordingView {
+ public:
+  SearchingView(const SearchRequest& inner, const WordList& list) : inner_(inner), list_(list) {}
+  void AppendResult(std::string_view word) override {
+    if (!searched_) {
+      searched_ = true;
+      SearchWords(inner_, list_, inside);
+    }
+    RecordingView::AppendResult(word);
+  }
+  testing::RecordingView inside;
+
+ private:
+  const SearchRequest& inner_;
+  const WordList& list_;
+  bool searched_ = false;
+};
+
+// The words held for the order are kept in storage that outlives a
+// search: each search gets only its own words, in a row on one thread, one
+// inside another, and on another thread.
+TEST(CommonnessRunsOnOneThread, EachGetsOnlyItsOwnWords) {
+  std::string file;
+  const WordRanks ranks = Ranks(file);
+  const std::vector<std::string> words = {"abak", "koc",  "kot", "kura",  "kury", "mam",
+                                          "nie",  "pies", "Kot", "zebra", "okap", "ok"};
+  std::string text;
+  for (const std::string& w : words) text += UnscrambleWord(w) + "\n";
+  WordList list;
+  list.Take(StoredText::Owned(std::move(text)));
+  const auto by_commonness = [&](SearchMode mode, const char* input) {
+    SearchRequest request;
+    request.mode = mode;
+    request.input = input;
+    request.sort = SortOrder::Common;
+    request.ranks = &ranks;
+    return request;
+  };
+  const SearchRequest all = by_commonness(SearchMode::Root, "");
+  const SearchRequest four = by_commonness(SearchMode::Pattern, "????");
+  const auto expected = [&](const SearchRequest& request) {
+    SearchRequest in_list_order = request;
+    in_list_order.sort = SortOrder::List;
+    testing::RecordingView view;
+    SearchWords(in_list_order, list, view);
+    std::vector<ScoredWord> sorted;
+    for (const std::string& w : view.Results()) sorted.push_back({w, std::nullopt});
+    SortResults(sorted, SortOrder::Common, &ranks);
+    return Words(sorted);
+  };
+  const auto found = [&](const SearchRequest& request) {
+    testing::RecordingView view;
+    SearchWords(request, list, view);
+    return view.Results();
+  };
+  const std::vector<std::string> expected_all = expected(all);
+  const std::vector<std::string> expected_four = expected(four);
+  ASSERT_EQ(expected_all.size(), words.size());
+  ASSERT_LT(expected_four.size(), expected_all.size());
+
+  EXPECT_EQ(found(all), expected_all);
+  EXPECT_EQ(found(four), expected_four);
+  EXPECT_EQ(found(all), expected_all);
+  SearchingView outer(four, list);
+  SearchWords(all, list, outer);
+  EXPECT_EQ(outer.Results(), expected_all);
+  EXPECT_EQ(outer.inside.Results(), expected_four);
+  EXPECT_EQ(found(four), expected_four);
+  std::vector<std::string> on_other_thread;
+  std::thread([&] { on_other_thread = found(all); }).join();
+  EXPECT_EQ(on_other_thread, expected_all);
+}
 
 }  // namespace
 }  // namespace literak

@@ -153,6 +153,64 @@ TEST(CommonnessClasses, GiveEveryLineTheClassOfItsWordInBothOrders) {
   EXPECT_EQ(classes->OfGroupWord(3, classes->GroupLines(3)), CommonnessClass::Other);
 }
 
+// A list long enough that the masks of 64 entries lie wholly inside it and
+// straddle the table's words at every offset: the group of five-letter
+// words starts past a few shorter ones in the group order, and is mixed
+// with four-letter ones in list order.
+TEST(CommonnessClasses, MaskEvery64EntriesFromAnyStartInALargeList) {
+  std::vector<std::string> words = {"aaa", "aab", "aac", "aad", "aae", "aaf", "aag"};
+  std::string common = "[";
+  std::string seen;
+  std::vector<std::string> bases;
+  for (int i = 0; i < 230; ++i) {
+    std::string word =
+        std::string("k") + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26) + "ot";
+    // Runs of each class of uneven lengths, so that no period of the
+    // table's words hides a wrong shift.
+    const int phase = (i * 7 + i / 9) % 11;
+    if (phase < 2) common += (common.size() > 1 ? ",\"" : "\"") + word + "\"";
+    if (phase >= 2 && phase < 5) seen += word + "\n";
+    if (phase == 3) bases.push_back(word);
+    words.push_back(word);
+    if (i % 13 == 0) words.push_back(word.substr(0, 4));
+  }
+  common += "]";
+  prepare::RanksReport report;
+  const std::string ranks_file = prepare::PrepareRanks(common, seen, words, bases, report);
+  std::string problem;
+  const auto ranks = WordRanks::Open(ranks_file, problem);
+  ASSERT_TRUE(ranks) << problem;
+  std::string text;
+  for (const std::string& word : words) text += UnscrambleWord(word) + "\n";
+  WordList list;
+  list.Take(StoredText::Owned(std::move(text)));
+  const std::string bytes = BuildCommonnessClasses(list, *ranks);
+  const auto classes = CommonnessClasses::Open(bytes, problem);
+  ASSERT_TRUE(classes) << problem;
+
+  std::vector<bool> line_above;
+  std::vector<bool> group_above;  // the five-letter words, in list order
+  for (const std::string& word : words) {
+    const bool above = ranks->ClassOfKey(ranks->KeyOf(word)) != CommonnessClass::Other;
+    line_above.push_back(above);
+    if (word.size() == 5) group_above.push_back(above);
+  }
+  ASSERT_EQ(classes->GroupLines(5), group_above.size());
+  ASSERT_NE(std::count(group_above.begin(), group_above.end(), true), 0);
+  ASSERT_NE(std::count(group_above.begin(), group_above.end(), false), 0);
+  const auto mask = [](const std::vector<bool>& above, std::size_t first) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = first; i < above.size() && i < first + 64; ++i)
+      if (above[i]) bits |= std::uint64_t{1} << (i - first);
+    return bits;
+  };
+  for (std::size_t first = 0; first <= line_above.size(); ++first)
+    EXPECT_EQ(classes->AboveOther(first), mask(line_above, first)) << "from line " << first;
+  for (std::size_t first = 0; first <= group_above.size(); ++first)
+    EXPECT_EQ(classes->AboveOtherInGroup(5, first), mask(group_above, first))
+        << "from word " << first;
+}
+
 struct KindCase {
   const char* name;
   SearchMode mode;
@@ -191,6 +249,9 @@ TEST_P(ClassedIndex, OrdersAsTheRanksDo) {
   const std::vector<std::string> scanned = Found(request, list, true);
   EXPECT_EQ(Found(request, list, false), scanned);
   ASSERT_FALSE(scanned.empty());
+  // A group's masks of classes are made for its second search, and kept.
+  EXPECT_EQ(Found(request, list, false), scanned);
+  EXPECT_EQ(Found(request, list, false), scanned);
   // Without the table the index looks the words up: the same again.
   WordList unclassed;
   unclassed.TakePrepared(f.list.Text(), f.Index({}));

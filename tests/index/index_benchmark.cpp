@@ -9,7 +9,9 @@
 // reported in microseconds ("median_us", "p99_us"), with the words handed
 // to a view that copies them (words:1) or counted only (words:0). The
 // "indexed" counter is 1 when the index answered. The order by commonness
-// is timed beside list order, for the patterns and a root search of "kot".
+// is timed beside list order, for the patterns (also both orders of each
+// pattern in turn, with the median of their ratios) and a root search of
+// "kot".
 //
 // Run: build/bin/index-benchmark [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -164,6 +166,41 @@ BENCHMARK(BM_PatternsByCommonness)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Both orders timed for each pattern in turn, so that a drift of the
+// machine's speed touches both alike: the medians of each ("list_us",
+// "common_us") and the median of their ratios per pattern ("ratio").
+void BM_PatternsInBothOrders(benchmark::State& state) {
+  const auto& patterns = Patterns();
+  std::vector<double> list_us(patterns.size());
+  std::vector<double> common_us(patterns.size());
+  std::vector<double> ratios(patterns.size());
+  std::string consumer;
+  const auto time = [&](const std::string& pattern, bool by_commonness) {
+    consumer.clear();
+    CopyingView view(consumer);
+    const auto start = std::chrono::steady_clock::now();
+    SearchWords(InOrder(SearchMode::Pattern, pattern, by_commonness), Extended(), view);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      // The first of the two alternates, so that neither always finds the
+      // other's words in the cache.
+      const bool common_first = i % 2 == 0;
+      const double first = time(patterns[i], common_first);
+      const double second = time(patterns[i], !common_first);
+      list_us[i] = common_first ? second : first;
+      common_us[i] = common_first ? first : second;
+      ratios[i] = common_us[i] / std::max(list_us[i], 1e-3);
+    }
+  }
+  state.counters["list_us"] = Percentile(list_us, 0.5);
+  state.counters["common_us"] = Percentile(common_us, 0.5);
+  state.counters["ratio"] = Percentile(ratios, 0.5);
+}
+BENCHMARK(BM_PatternsInBothOrders)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same for one large answer: the root search of "kot", 357,422 words.
 void BM_RootKotByCommonness(benchmark::State& state) {
