@@ -52,18 +52,14 @@ class Delivery {
     sink_.AcceptClassed(stored, of, key);
     Step();
   }
-  // A stored line, or a plain word, of the last class, after
-  // EndHigherClasses.
+  // A stored line, or a plain word, handed straight on in the order given,
+  // after EndHigherClasses.
   void Last(std::string_view stored) {
     sink_.AcceptLastClass(stored);
     Step();
   }
   void LastPlain(std::string_view word) {
     sink_.AcceptLastClassPlain(word);
-    Step();
-  }
-  void PlainClassed(std::string_view word, CommonnessClass of, std::uint32_t key) {
-    sink_.AcceptPlainClassed(word, of, key);
     Step();
   }
 
@@ -100,6 +96,28 @@ std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t v
 // answers allocate none.
 thread_local std::vector<std::pair<std::size_t, std::uint64_t>> kept_rest_blocks;
 constexpr std::size_t kKeptRestBlocks = std::size_t{1} << 16;
+
+// The words above the last class that a search by commonness holds, kept
+// on the thread in the same way: their rows, each as long as the search's
+// words, and by class their places among those rows; a ranked word's with
+// its key above it, so that they sort by key and then list order.
+struct HeldWords {
+  std::string rows;
+  std::vector<std::uint64_t> ranked;
+  std::array<std::vector<std::uint32_t>, 3> others;  // by CommonnessClass, but Ranked
+  void Clear() {
+    rows.clear();
+    ranked.clear();
+    for (std::vector<std::uint32_t>& places : others) places.clear();
+  }
+  std::size_t Bytes() const {
+    std::size_t bytes = rows.capacity() + ranked.capacity() * sizeof ranked[0];
+    for (const std::vector<std::uint32_t>& places : others) bytes += places.capacity() * 4;
+    return bytes;
+  }
+};
+thread_local HeldWords kept_held_words;
+constexpr std::size_t kKeptHeldBytes = std::size_t{4} << 20;
 
 // The key of a word of class `of` by `ranks`: for a ranked one from its
 // value in the class table and its first plain byte; 0, unused, for others.
@@ -547,9 +565,10 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     return;
   }
   // In order of commonness, in two steps: the words above the last class
-  // are held and sorted, and the blocks' other words noted; then those,
-  // nearly all, are read from the columns again and go straight on, as an
-  // unsorted search hands them, rather than each copied and held.
+  // are held here as bare rows, only the ranked ones sorted, and the
+  // blocks' other words noted; then those, nearly all, are read from the
+  // columns again and go straight on, as an unsorted search hands them,
+  // rather than each copied and held.
   const std::span<const std::uint64_t> above_other = AboveOtherBlocks(length);
   const auto above_other_at = [&](std::size_t first) {
     const std::size_t block = first / kBlock;
@@ -558,15 +577,27 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
                : classes->AboveOtherInGroup(length, first);
   };
   std::vector<std::pair<std::size_t, std::uint64_t>> rest = std::exchange(kept_rest_blocks, {});
-  const auto deliver_above = [&](std::size_t first, std::uint64_t words, std::size_t n) {
-    std::uint64_t bits = words;
-    for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
-      const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(bits));
+  HeldWords held = std::exchange(kept_held_words, {});
+  const std::uint32_t seen_base_key = ranks->SeenBaseKey();
+  // The held words' rows are gathered while their block is at hand.
+  const auto hold_above = [&](std::size_t first, std::uint64_t words) {
+    const std::size_t n = gather(first, words);
+    const auto place = static_cast<std::uint32_t>(held.rows.size() / length);
+    held.rows.append(rows.data(), n * length);
+    for (std::size_t i = 0; i < n; ++i, words &= words - 1) {
+      const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(words));
       const CommonnessClass of = classes->OfGroupWord(length, j);
-      const std::string_view word = row(i);
-      deliver.PlainClassed(word, of,
-                           KeyOfClassed(*ranks, of, static_cast<std::uint8_t>(word[0]),
-                                        classes->ValueOfGroupWord(length, j)));
+      if (of != CommonnessClass::Ranked) {
+        held.others[static_cast<std::size_t>(of)].push_back(place + static_cast<std::uint32_t>(i));
+        continue;
+      }
+      // A damaged class table may call a word ranked that has no rank: it
+      // goes after the ranked words, as a word seen in text.
+      const std::uint32_t key =
+          std::min(KeyOfClassed(*ranks, of, static_cast<std::uint8_t>(rows[i * length]),
+                                classes->ValueOfGroupWord(length, j)),
+                   seen_base_key);
+      held.ranked.push_back(std::uint64_t{key} << 32 | (place + i));
     }
   };
   ForEachCandidateBlock(
@@ -582,11 +613,21 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
           candidates = passed;
         }
         const std::uint64_t above = candidates & above_other_at(first);
-        if (above != 0) deliver_above(first, above, gather(first, above));
+        if (above != 0) hold_above(first, above);
         if (candidates & ~above) rest.emplace_back(first, candidates & ~above);
       },
       true);
   sink.EndHigherClasses();
+  const auto held_row = [&](std::uint32_t place) {
+    return std::string_view(held.rows).substr(std::size_t{place} * length, length);
+  };
+  std::sort(held.ranked.begin(), held.ranked.end());
+  for (const std::uint64_t keyed : held.ranked)
+    deliver.LastPlain(held_row(static_cast<std::uint32_t>(keyed)));
+  for (const CommonnessClass of :
+       {CommonnessClass::SeenBase, CommonnessClass::Seen, CommonnessClass::Other})
+    for (const std::uint32_t place : held.others[static_cast<std::size_t>(of)])
+      deliver.LastPlain(held_row(place));
   for (const auto& [first, words] : rest) {
     const std::size_t n = gather(first, words);
     for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
@@ -594,6 +635,10 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   if (rest.capacity() <= kKeptRestBlocks) {
     rest.clear();
     kept_rest_blocks = std::move(rest);
+  }
+  if (held.Bytes() <= kKeptHeldBytes) {
+    held.Clear();
+    kept_held_words = std::move(held);
   }
 }
 

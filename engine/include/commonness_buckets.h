@@ -5,9 +5,10 @@
 // A stored line (an ending's, a rack's, a rare letter's root search) is
 // kept by its start in the list's text, 4 bytes a word, and unscrambled
 // only when it is handed on; a word handed plain (read from an index's
-// columns) is copied. The largest answers, a common letter's root search
-// and the patterns, hold only their words above the last class here and
-// hand the rest straight on (ResultDelivery::EndHigherClasses).
+// columns) is copied. The largest answers hand most words straight on
+// (ResultDelivery::EndHigherClasses): a common letter's root search holds
+// only its words above the last class here, and the patterns hold theirs
+// in the index, as bare rows of one length.
 #pragma once
 
 #include <algorithm>

@@ -63,9 +63,9 @@ class ResultDelivery {
     by_class_->AddStored(stored_line, of, key, unscramble_);
   }
   void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of, std::uint32_t key);
-  // Hands on the words held so far, in order, all of them of the classes
-  // above Other; the words given after it by AcceptLastClass, of class
-  // Other, in list order, then go straight to the view.
+  // Hands on the words held so far, in order; the words given after it by
+  // AcceptLastClass, which the caller gives in order, then go straight to
+  // the view.
   void EndHigherClasses();
   void AcceptLastClass(std::string_view stored_line) {
     AcceptLastClassPlain(unscramble_(stored_line));
