@@ -23,6 +23,18 @@ inline std::uint32_t ReadBlob32(std::string_view bytes, std::size_t at) {
   return value;
 }
 
+// String `i` of `count` whose ends, 32-bit offsets into the `text_size`
+// bytes at `text_at`, lie at `ends_at`; empty when out of range or damaged.
+inline std::string_view ReadBlobString(std::string_view bytes, std::size_t ends_at,
+                                       std::size_t text_at, std::size_t text_size,
+                                       std::size_t count, std::size_t i) {
+  if (i >= count) return {};
+  const std::size_t begin = i == 0 ? 0 : ReadBlob32(bytes, ends_at + (i - 1) * 4);
+  const std::size_t end = ReadBlob32(bytes, ends_at + i * 4);
+  if (begin > end || end > text_size) return {};
+  return bytes.substr(text_at + begin, end - begin);
+}
+
 // The `N` counts after `magic`, or nothing when `bytes` is too short for
 // them or starts otherwise.
 template <std::size_t N>

@@ -125,13 +125,6 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   }
 }
 
-void ResultDelivery::AcceptPlainClassed(std::string_view word, CommonnessClass of,
-                                        std::uint32_t key) {
-  ++found_;
-  if (found_ % kWordsBetweenPauses == 0) Progress();
-  by_class_->AddPlain(word, of, key);
-}
-
 void ResultDelivery::DeliverHeld() {
   std::size_t n = 0;
   by_class_->Deliver(unscramble_, [&](std::string_view word) {

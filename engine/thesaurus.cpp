@@ -30,25 +30,17 @@ std::optional<Thesaurus> Thesaurus::Open(std::string_view bytes, std::string& pr
 }
 
 std::string_view Thesaurus::Term(std::size_t term) const {
-  if (term >= terms_) return {};
-  const std::size_t begin = term == 0 ? 0 : ReadBlob32(bytes_, term_ends_at_ + (term - 1) * 4);
-  const std::size_t end = ReadBlob32(bytes_, term_ends_at_ + term * 4);
-  if (begin > end || end > words_size_) return {};
-  return bytes_.substr(words_at_ + begin, end - begin);
+  return ReadBlobString(bytes_, term_ends_at_, words_at_, words_size_, terms_, term);
 }
 
 std::optional<std::size_t> Thesaurus::FindHeadword(std::string_view word) const {
   if (word.empty()) return std::nullopt;
   std::size_t low = 0;
   std::size_t high = terms_;
-  const auto less = [](std::string_view a, std::string_view b) {
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
-    return c < 0 || (c == 0 && a.size() < b.size());
-  };
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
-    if (less(Term(mid), word))
+    // string_view compares bytes as unsigned, as the file is sorted.
+    if (Term(mid) < word)
       low = mid + 1;
     else
       high = mid;

@@ -55,11 +55,7 @@ std::optional<WordRanks> WordRanks::Open(std::string_view bytes, std::string& pr
 }
 
 std::string_view WordRanks::Word(std::size_t i) const {
-  if (i >= count_) return {};
-  const std::size_t begin = i == 0 ? 0 : ReadBlob32(bytes_, ends_at_ + (i - 1) * 4);
-  const std::size_t end = ReadBlob32(bytes_, ends_at_ + i * 4);
-  if (begin > end || end > words_size_) return {};
-  return bytes_.substr(words_at_ + begin, end - begin);
+  return ReadBlobString(bytes_, ends_at_, words_at_, words_size_, count_, i);
 }
 
 std::uint16_t WordRanks::Rank(std::size_t i) const {

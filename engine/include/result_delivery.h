@@ -54,15 +54,14 @@ class ResultDelivery {
   // The ranks of an order by commonness alone, which a prepared index's
   // class table may stand in for (AcceptClassed); else nullptr.
   const WordRanks* CommonnessRanks() const { return by_commonness_ ? request_.ranks : nullptr; }
-  // A stored line, or a plain word, with its class by those ranks; only
-  // while CommonnessRanks() is set.
+  // A stored line with its class by those ranks; only while
+  // CommonnessRanks() is set.
   // `key`, the key of a ranked word by those ranks (WordRanks::KeyOf),
   // matters for a ranked one only.
   void AcceptClassed(std::string_view stored_line, CommonnessClass of, std::uint32_t key) {
     if (++found_ % kWordsBetweenPauses == 0) Progress();
     by_class_->AddStored(stored_line, of, key, unscramble_);
   }
-  void AcceptPlainClassed(std::string_view plain_word, CommonnessClass of, std::uint32_t key);
   // Hands on the words held so far, in order; the words given after it by
   // AcceptLastClass, which the caller gives in order, then go straight to
   // the view.

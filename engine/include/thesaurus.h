@@ -68,7 +68,6 @@ class Thesaurus {
     }
   }
 
-  std::size_t TermCount() const { return terms_; }
   std::string_view Term(std::size_t term) const;
 
  private:

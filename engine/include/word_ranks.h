@@ -111,7 +111,6 @@ class WordRanks {
   std::size_t EntryCount() const { return count_; }
   // The bytes read, to tell whether a class table was made with them.
   std::string_view Bytes() const { return bytes_; }
-  std::size_t RankedCount() const { return ranked_; }
   // Ranks lie below 0x8000; each group of ranked words has its own 0x8000.
   static constexpr std::uint32_t kGroup = 0x8000;
   std::uint32_t SeenBaseKey() const { return 3 * kGroup; }
