@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "atomic_file.h"
+#include "file_bytes.h"
 #include "preparation_error.h"
 #include "word_forms_builder.h"
 #include "word_sources.h"

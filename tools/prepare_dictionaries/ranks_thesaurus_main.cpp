@@ -1,18 +1,15 @@
 // prepare-ranks-and-thesaurus: writes resources/word_ranks (how common each
 // word form is) and resources/thesaurus (the related words of each
 // headword) from the sources scripts/prepare-ranks-and-thesaurus fetches.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "atomic_file.h"
-#include "preparation_error.h"
+#include "file_bytes.h"
 #include "ranks_thesaurus_preparation.h"
 #include "scramble.h"
 
@@ -26,21 +23,6 @@ constexpr std::string_view kUsage =
     "  --thesaurus FILE     MyThes data file (ISO-8859-2)\n"
     "  --list FILE          a stored built-in list; second-tier words no list has are left out\n"
     "  --base-list FILE     the same for the list of base forms, whose words are marked so\n";
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file)
-    throw literak::prepare::PreparationError("cannot read " + path.string() + ": " +
-                                             std::strerror(errno));
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-  if (std::ferror(file.get()))
-    throw literak::prepare::PreparationError("cannot read " + path.string());
-  return bytes;
-}
 
 }  // namespace
 
@@ -78,7 +60,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> base_words;
     for (const std::string& list : lists) {
       const bool base_forms = list == base_list;
-      const std::string stored = ReadAll(list);
+      const std::string stored = literak::prepare::ReadFileBytes(list);
       std::size_t start = 0;
       while (start < stored.size()) {
         std::size_t end = stored.find('\n', start);
@@ -92,11 +74,12 @@ int main(int argc, char** argv) {
       }
     }
     literak::prepare::RanksReport ranks_report;
-    const std::string ranks = literak::prepare::PrepareRanks(ReadAll(common), ReadAll(seen),
-                                                             list_words, base_words, ranks_report);
+    const std::string ranks = literak::prepare::PrepareRanks(
+        literak::prepare::ReadFileBytes(common), literak::prepare::ReadFileBytes(seen), list_words,
+        base_words, ranks_report);
     literak::prepare::ThesaurusReport thesaurus_report;
-    const std::string prepared =
-        literak::prepare::PrepareThesaurus(ReadAll(thesaurus), thesaurus_report);
+    const std::string prepared = literak::prepare::PrepareThesaurus(
+        literak::prepare::ReadFileBytes(thesaurus), thesaurus_report);
     // Both files are checked before either is written.
     literak::prepare::WriteFileAtomically(std::filesystem::path(output) / "word_ranks", ranks);
     literak::prepare::WriteFileAtomically(std::filesystem::path(output) / "thesaurus", prepared);

@@ -2,10 +2,7 @@
 
 #include <unicode/unistr.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 #include "preparation_error.h"
@@ -57,19 +54,6 @@ std::optional<std::string> FlaggedWord(std::string_view entry) {
 }
 
 }  // namespace
-
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) throw PreparationError("cannot read " + path.string() + ": " + std::strerror(errno));
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-  if (std::ferror(file.get()))
-    throw PreparationError("cannot read " + path.string() + ": " + std::strerror(errno));
-  return bytes;
-}
 
 std::vector<std::string> WordsOfLines(std::string_view utf8_text) {
   std::vector<std::string> words;

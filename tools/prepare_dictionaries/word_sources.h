@@ -5,15 +5,11 @@
 // Reading gives plain UTF-8 words, in the order of the source, unsorted.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace literak::prepare {
-
-// The whole file; throws PreparationError naming the file when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& path);
 
 // The words of a word-per-line text. Lines end at LF or CR LF; blank lines
 // are no words and are skipped.
