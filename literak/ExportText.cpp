@@ -7,7 +7,8 @@ namespace literak {
 std::string ExportedWord(const TResultList& words, std::size_t index, bool with_notes,
                          char separator) {
   std::string word(words.Word(index));
-  const std::string_view note = with_notes ? words.ExportedNote(index) : std::string_view();
+  const std::string_view note =
+      with_notes && words.HasExportedNotes() ? words.Note(index) : std::string_view();
   if (!note.empty()) {
     word += separator;
     word += note;

@@ -100,13 +100,6 @@ TfrmMain::TfrmMain(const literak::ResourceSource& resources, QWidget* parent)
   quit_->setShortcutContext(Qt::WindowShortcut);
   addAction(quit_);
   connect(quit_, &QAction::triggered, this, Handler(this, &TfrmMain::btnKoniecClick));
-  // The base forms show as the notes at once, for the words already shown.
-  connect(ui->mnuFormaPodstawowa, &QAction::toggled, this,
-          [this](bool show) { results_.ShowBaseForms(show); });
-  // A new order applies at once to the words shown.
-  for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
-                        ui->mnuSortujDlugosc, ui->mnuSortujPopularnosc})
-    connect(item, &QAction::triggered, this, Handler(this, &TfrmMain::RepeatLastSearch));
   connect(ui->mnuStandard, &QAction::triggered, this, Handler(this, &TfrmMain::mnuStandardClick));
   connect(ui->mnuRozszerzony1, &QAction::triggered, this,
           Handler(this, &TfrmMain::mnuRozszerzony1Click));

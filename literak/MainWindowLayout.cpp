@@ -63,9 +63,15 @@ void TfrmMain::MakeSearchCommands() {
 
 void TfrmMain::ConnectSearchMenu() {
   auto* orders = new QActionGroup(this);
+  // A new order applies at once to the words shown.
   for (QAction* item : {ui->mnuSortujDomyslnie, ui->mnuSortujLista, ui->mnuSortujPunkty,
-                        ui->mnuSortujDlugosc, ui->mnuSortujPopularnosc})
+                        ui->mnuSortujDlugosc, ui->mnuSortujPopularnosc}) {
     orders->addAction(item);
+    connect(item, &QAction::triggered, this, platform::Handler(this, &TfrmMain::RepeatLastSearch));
+  }
+  // The base forms show as the notes at once, for the words already shown.
+  connect(ui->mnuFormaPodstawowa, &QAction::toggled, this,
+          [this](bool show) { results_.ShowBaseForms(show); });
 }
 
 void TfrmMain::SetUpLengthFilter() {

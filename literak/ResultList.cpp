@@ -59,10 +59,6 @@ std::string_view TResultList::Note(std::size_t index) const {
   return {notes_.data() + start, note_ends_[index] - start};
 }
 
-std::string_view TResultList::ExportedNote(std::size_t index) const {
-  return notes_exported_ ? Note(index) : std::string_view();
-}
-
 int TResultList::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : published_;
 }

@@ -42,9 +42,8 @@ class TResultList : public QAbstractListModel {
   // The word's note, empty where it has none.
   std::string_view Note(std::size_t index) const;
   bool HasNotes() const { return has_notes_; }
-  // The note that goes along when the words leave with their notes: empty
-  // for a shown-only one.
-  std::string_view ExportedNote(std::size_t index) const;
+  // Whether the notes go along when the words leave with their notes: not
+  // shown-only ones.
   bool HasExportedNotes() const { return has_notes_ && notes_exported_; }
   // Whether the list shows each word's base forms as its note, in place of
   // the note it holds; looked up for the rows painted only, and never
