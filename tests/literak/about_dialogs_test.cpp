@@ -99,7 +99,9 @@ TEST_F(AboutDialogs, AboutTheAuthorLinksAndCloses) {
     EXPECT_EQ(link.label->text(), given ? QString::fromUtf8(link.address) : "(nie podano)");
     EXPECT_EQ(link.label->font().underline(), given) << link.address;
     EXPECT_EQ(link.label->cursor().shape() == Qt::PointingHandCursor, given) << link.address;
-    if (given) EXPECT_TRUE(link.target.contains(QString::fromUtf8(link.address)));
+    if (given) {
+      EXPECT_TRUE(link.target.contains(QString::fromUtf8(link.address)));
+    }
   }
   EXPECT_EQ(TOautorze::AuthorMailTarget(),
             "mailto:" + QString::fromUtf8(about::AuthorMailAddress) + "?subject=Literak");
