@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::size_t kCounts = 3 + CommonnessClasses::kGroups + 2;
 constexpr std::size_t kHeaderBytes = 8 + 8 * kCounts;
-constexpr std::size_t kClassesPerWord = 32;
-// Entries per count of the ranked ones before them: eight class words.
-constexpr std::size_t kCountEvery = 256;
+constexpr std::size_t kBlockLines = CommonnessClasses::kBlockLines;
+// Three 20-byte records to each 64-byte line.
+constexpr std::size_t kRecordBytes = 20;
+constexpr std::size_t kRecordsPerLine = 3;
 
 template <class T>
 T Read(std::string_view bytes, std::size_t at) {
@@ -22,11 +23,11 @@ T Read(std::string_view bytes, std::size_t at) {
   return value;
 }
 
-std::size_t WordsFor(std::size_t lines) { return (lines + kClassesPerWord - 1) / kClassesPerWord; }
-std::size_t CountsFor(std::size_t lines) { return (lines + kCountEvery - 1) / kCountEvery; }
-
-// Bit 2k set where entry k of a class word is ranked (both bits set).
-std::uint64_t RankedBits(std::uint64_t word) { return word & word >> 1 & 0x5555555555555555u; }
+std::size_t RoundUpToLine(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+std::size_t RecordsFor(std::size_t lines) { return (lines + kBlockLines - 1) / kBlockLines; }
+std::size_t RecordBytesFor(std::size_t records) {
+  return 64 * ((records + kRecordsPerLine - 1) / kRecordsPerLine);
+}
 
 template <class T>
 void Append(std::string& out, T value) {
@@ -35,31 +36,43 @@ void Append(std::string& out, T value) {
   out.append(bytes, sizeof bytes);
 }
 
-// One order's classes and values, as the table holds them.
-struct OrderParts {
+// One run's classes and the values of its ranked lines.
+struct Run {
   std::vector<std::uint8_t> classes;
-  std::vector<std::uint16_t> values;  // of the ranked entries
-  void Add(std::uint8_t of, std::uint16_t value) {
-    classes.push_back(of);
-    if (of == static_cast<std::uint8_t>(CommonnessClass::Ranked)) values.push_back(value);
+  std::vector<std::uint16_t> values;
+  void Add(CommonnessClass of, std::uint16_t value) {
+    classes.push_back(static_cast<std::uint8_t>(of));
+    if (of == CommonnessClass::Ranked) values.push_back(value);
   }
 };
 
-// Two bits a class, 32 to a word.
-void AppendClasses(std::string& out, const std::vector<std::uint8_t>& classes) {
-  for (std::size_t first = 0; first < classes.size(); first += kClassesPerWord) {
-    std::uint64_t word = 0;
-    for (std::size_t i = first; i < classes.size() && i < first + kClassesPerWord; ++i)
-      word |= std::uint64_t{classes[i]} << (2 * (i - first));
-    Append(out, word);
+// The bit planes of one run's classes, 64 lines a pair.
+struct Planes {
+  std::vector<std::uint64_t> low;
+  std::vector<std::uint64_t> high;
+  explicit Planes(const Run& run) {
+    for (std::size_t first = 0; first < run.classes.size(); first += kBlockLines) {
+      low.push_back(0);
+      high.push_back(0);
+      for (std::size_t k = 0; k < kBlockLines && first + k < run.classes.size(); ++k) {
+        low.back() |= (std::uint64_t{run.classes[first + k]} & 1) << k;
+        high.back() |= (std::uint64_t{run.classes[first + k]} >> 1) << k;
+      }
+    }
   }
-}
+};
 
-void AppendCountsBefore(std::string& out, const std::vector<std::uint8_t>& classes) {
-  std::uint32_t before = 0;
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    if (i % kCountEvery == 0) Append(out, before);
-    before += classes[i] == static_cast<std::uint8_t>(CommonnessClass::Ranked) ? 1 : 0;
+// The records of `planes` at `out`'s end, after `records` others (the
+// first on a 64-byte line); `ranked_before`, the place among the values of
+// the run's first ranked line.
+void AppendRecords(std::string& out, const Planes& planes, std::uint32_t ranked_before,
+                   std::size_t& records) {
+  for (std::size_t b = 0; b < planes.low.size(); ++b) {
+    Append(out, planes.low[b]);
+    Append(out, planes.high[b]);
+    Append(out, ranked_before);
+    ranked_before += static_cast<std::uint32_t>(std::popcount(planes.low[b] & planes.high[b]));
+    if (++records % kRecordsPerLine == 0) out.append(64 - kRecordsPerLine * kRecordBytes, '\0');
   }
 }
 
@@ -89,7 +102,6 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
     const std::uint64_t count = next();
     fits = fits && count <= lines - sum;
     if (!fits) break;
-    classes.group_first_[length] = static_cast<std::size_t>(sum);
     classes.group_lines_[length] = static_cast<std::size_t>(count);
     sum += count;
   }
@@ -97,47 +109,36 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
   const std::uint64_t long_lines = next();
   const std::uint64_t ranked = next();
   fits = fits && long_lines == lines - sum && ranked <= lines;
-  const std::size_t words = fits ? WordsFor(static_cast<std::size_t>(lines)) : 0;
-  const std::size_t counts = fits ? CountsFor(static_cast<std::size_t>(lines)) : 0;
-  if (!fits || bytes.size() != kHeaderBytes + 2 * (8 * words + 4 * counts +
-                                                   2 * static_cast<std::size_t>(ranked))) {
+  if (fits) {
+    classes.lines_ = static_cast<std::size_t>(lines);
+    classes.long_lines_ = static_cast<std::size_t>(long_lines);
+    classes.ranked_ = static_cast<std::size_t>(ranked);
+    std::size_t records = 0;
+    for (std::size_t run = 0; run < kRuns; ++run) {
+      const std::size_t run_lines = run == 0           ? classes.lines_
+                                    : run <= kGroups   ? classes.group_lines_[run - 1]
+                                                       : classes.long_lines_;
+      classes.run_first_record_[run] = records;
+      classes.run_records_[run] = RecordsFor(run_lines);
+      records += classes.run_records_[run];
+    }
+    classes.above_at_ = RoundUpToLine(kHeaderBytes);
+    classes.records_at_ = RoundUpToLine(classes.above_at_ + 8 * records);
+    classes.values_at_ = classes.records_at_ + RecordBytesFor(records);
+    fits = bytes.size() == classes.values_at_ + 4 * classes.ranked_;
+  }
+  if (!fits) {
     problem = "the class table's counts do not fit its length";
     return std::nullopt;
   }
-  classes.lines_ = static_cast<std::size_t>(lines);
-  classes.long_lines_ = static_cast<std::size_t>(long_lines);
-  classes.ranked_ = static_cast<std::size_t>(ranked);
-  classes.by_line_.classes_at = kHeaderBytes;
-  classes.by_group_.classes_at = kHeaderBytes + 8 * words;
-  classes.by_line_.before_at = kHeaderBytes + 16 * words;
-  classes.by_group_.before_at = classes.by_line_.before_at + 4 * counts;
-  classes.by_line_.values_at = classes.by_group_.before_at + 4 * counts;
-  classes.by_group_.values_at = classes.by_line_.values_at + 2 * classes.ranked_;
   return classes;
-}
-
-std::uint16_t CommonnessClasses::ValueAt(const Order& order, std::size_t i) const {
-  if (i >= lines_) return 0;
-  const std::size_t word = i / kClassesPerWord;
-  const std::uint64_t ranked = RankedBits(Read<std::uint64_t>(bytes_, order.classes_at + 8 * word));
-  if ((ranked >> (2 * (i % kClassesPerWord)) & 1) == 0) return 0;
-  // The ranked entries before i: counted up to its 256, then in the class
-  // words between; a damaged count gives a wrong value or none.
-  std::size_t ordinal = Read<std::uint32_t>(bytes_, order.before_at + 4 * (i / kCountEvery));
-  for (std::size_t w = i / kCountEvery * (kCountEvery / kClassesPerWord); w < word; ++w)
-    ordinal += static_cast<std::size_t>(
-        std::popcount(RankedBits(Read<std::uint64_t>(bytes_, order.classes_at + 8 * w))));
-  const std::uint64_t below = (std::uint64_t{1} << (2 * (i % kClassesPerWord))) - 1;
-  ordinal += static_cast<std::size_t>(std::popcount(ranked & below));
-  if (ordinal >= ranked_) return 0;
-  return Read<std::uint16_t>(bytes_, order.values_at + 2 * ordinal);
 }
 
 std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
                                    const KeyBytes& key, std::stop_token stop) {
-  OrderParts by_line;
+  Run by_line;
   by_line.classes.reserve(list.Count());
-  std::array<OrderParts, CommonnessClasses::kGroups + 1> by_group;
+  std::array<Run, CommonnessClasses::kGroups + 1> by_group;
   std::string word;
   bool stopped = false;
   list.ForEachLine([&](std::size_t i, std::string_view line) {
@@ -147,28 +148,36 @@ std::string BuildCommonnessClasses(const WordList& list, const WordRanks& ranks,
     const std::uint32_t rank_key = ranks.KeyOf(word);
     const CommonnessClass of = ranks.ClassOfKey(rank_key);
     const std::uint16_t value = of == CommonnessClass::Ranked ? WordRanks::ValueOfKey(rank_key) : 0;
-    by_line.Add(static_cast<std::uint8_t>(of), value);
-    by_group[std::min(line.size(), CommonnessClasses::kGroups)].Add(static_cast<std::uint8_t>(of),
-                                                                    value);
+    by_line.Add(of, value);
+    by_group[std::min(line.size(), CommonnessClasses::kGroups)].Add(of, value);
   });
   if (stopped) return {};
-  OrderParts grouped;
-  for (const OrderParts& group : by_group) {
-    grouped.classes.insert(grouped.classes.end(), group.classes.begin(), group.classes.end());
-    grouped.values.insert(grouped.values.end(), group.values.begin(), group.values.end());
-  }
   std::string out(kCommonnessClassesMagic);
   Append<std::uint64_t>(out, by_line.classes.size());
   Append<std::uint64_t>(out, list.Text().size());
   Append<std::uint64_t>(out, ranks.Bytes().size());
-  for (const OrderParts& group : by_group) Append<std::uint64_t>(out, group.classes.size());
+  for (const Run& group : by_group) Append<std::uint64_t>(out, group.classes.size());
   Append<std::uint64_t>(out, by_line.values.size());
-  AppendClasses(out, by_line.classes);
-  AppendClasses(out, grouped.classes);
-  AppendCountsBefore(out, by_line.classes);
-  AppendCountsBefore(out, grouped.classes);
+  const auto to_line = [&] { out.append(RoundUpToLine(out.size()) - out.size(), '\0'); };
+  to_line();
+  std::vector<Planes> runs;
+  runs.emplace_back(by_line);
+  for (const Run& group : by_group) runs.emplace_back(group);
+  for (const Planes& run : runs)
+    for (std::size_t b = 0; b < run.low.size(); ++b) Append(out, run.low[b] | run.high[b]);
+  to_line();
+  std::size_t records = 0;
+  AppendRecords(out, runs[0], 0, records);
+  // The group order's values follow the list order's.
+  auto ranked_before = static_cast<std::uint32_t>(by_line.values.size());
+  for (std::size_t g = 0; g < by_group.size(); ++g) {
+    AppendRecords(out, runs[1 + g], ranked_before, records);
+    ranked_before += static_cast<std::uint32_t>(by_group[g].values.size());
+  }
+  to_line();
   for (const std::uint16_t value : by_line.values) Append(out, value);
-  for (const std::uint16_t value : grouped.values) Append(out, value);
+  for (const Run& group : by_group)
+    for (const std::uint16_t value : group.values) Append(out, value);
   return out;
 }
 

@@ -26,6 +26,8 @@ using namespace prepared;
 
 static_assert(kBlock == ColumnCondition::kBlock,
               "the format's blocks are the column tests' blocks");
+static_assert(kBlock == CommonnessClasses::kBlockLines && PreparedList::kCheckpointStep == kBlock,
+              "a block of the index, or of lines between checkpoints, is one of the class table");
 
 namespace {
 
@@ -91,29 +93,38 @@ std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t v
   return FoundWord(start, static_cast<std::uint64_t>(of), value);
 }
 
-// The blocks whose other words a search by commonness reads again, kept
-// on the thread between searches, up to a size, so that a batch's small
-// answers allocate none.
-thread_local std::vector<std::pair<std::size_t, std::uint64_t>> kept_rest_blocks;
-constexpr std::size_t kKeptRestBlocks = std::size_t{1} << 16;
+// A block's words found by a search by commonness, by class
+// (CommonnessClass, Other first), and the blocks kept on the thread
+// between searches, up to a size, so that a batch's small answers
+// allocate none.
+struct ClassedBlock {
+  std::uint32_t first = 0;
+  std::array<std::uint64_t, 4> by_class{};
+};
+thread_local std::vector<ClassedBlock> kept_classed_blocks;
+void KeepOnThread(std::vector<ClassedBlock>&& blocks) {
+  if (blocks.capacity() <= std::size_t{1} << 15) {
+    blocks.clear();
+    kept_classed_blocks = std::move(blocks);
+  }
+}
 
-// The words above the last class that a search by commonness holds, kept
-// on the thread in the same way: their rows, each as long as the search's
-// words, and by class their places among those rows; a ranked word's with
-// its key above it, so that they sort by key and then list order.
+// The ranked words such a search holds, kept on the thread in the same
+// way: their rows, each as long as the search's words, each's key and
+// place among those rows (key above, so that they sort by key and then
+// list order), and the noted blocks that have any.
 struct HeldWords {
   std::string rows;
   std::vector<std::uint64_t> ranked;
-  std::array<std::vector<std::uint32_t>, 3> others;  // by CommonnessClass, but Ranked
+  std::vector<std::uint32_t> ranked_blocks;
   void Clear() {
     rows.clear();
     ranked.clear();
-    for (std::vector<std::uint32_t>& places : others) places.clear();
+    ranked_blocks.clear();
   }
   std::size_t Bytes() const {
-    std::size_t bytes = rows.capacity() + ranked.capacity() * sizeof ranked[0];
-    for (const std::vector<std::uint32_t>& places : others) bytes += places.capacity() * 4;
-    return bytes;
+    return rows.capacity() + ranked.capacity() * sizeof ranked[0] +
+           ranked_blocks.capacity() * sizeof ranked_blocks[0];
   }
 };
 thread_local HeldWords kept_held_words;
@@ -305,21 +316,7 @@ bool PreparedIndex::TakeClasses(const CommonnessClasses& classes, std::string_vi
   }
   classes_ = classes;
   classes_ranks_ = ranks;
-  above_other_ = std::make_unique<std::array<AboveOtherMasks, kLongestColumnWord + 1>>();
   return true;
-}
-
-std::span<const std::uint64_t> PreparedIndex::AboveOtherBlocks(std::size_t length) const {
-  if (!classes_ || !above_other_ || length > kLongestColumnWord) return {};
-  AboveOtherMasks& masks = (*above_other_)[length];
-  if (!masks.asked.exchange(true, std::memory_order_relaxed)) return {};
-  std::call_once(masks.made, [&] {
-    const std::size_t count = classes_->GroupLines(length);
-    masks.blocks.resize((count + kBlock - 1) / kBlock);
-    for (std::size_t b = 0; b < masks.blocks.size(); ++b)
-      masks.blocks[b] = classes_->AboveOtherInGroup(length, b * kBlock);
-  });
-  return masks.blocks;
 }
 
 const CommonnessClasses* PreparedIndex::ClassesFor(const ResultDelivery& sink) const {
@@ -564,42 +561,14 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
         true);
     return;
   }
-  // In order of commonness, in two steps: the words above the last class
-  // are held here as bare rows, only the ranked ones sorted, and the
-  // blocks' other words noted; then those, nearly all, are read from the
-  // columns again and go straight on, as an unsorted search hands them,
-  // rather than each copied and held.
-  const std::span<const std::uint64_t> above_other = AboveOtherBlocks(length);
-  const auto above_other_at = [&](std::size_t first) {
-    const std::size_t block = first / kBlock;
-    return first % kBlock == 0 && block < above_other.size()
-               ? above_other[block]
-               : classes->AboveOtherInGroup(length, first);
-  };
-  std::vector<std::pair<std::size_t, std::uint64_t>> rest = std::exchange(kept_rest_blocks, {});
+  // In order of commonness: the candidate loop only notes each block's
+  // words by class; then the ranked ones are read, keyed and sorted, and
+  // every other class's are read from the columns a class at a time and go
+  // straight on, as an unsorted search hands them. The loop thus runs
+  // ahead of its reads, whose cache lines it has asked for, and no word
+  // but a ranked one is copied or held.
+  std::vector<ClassedBlock> noted = std::exchange(kept_classed_blocks, {});
   HeldWords held = std::exchange(kept_held_words, {});
-  const std::uint32_t seen_base_key = ranks->SeenBaseKey();
-  // The held words' rows are gathered while their block is at hand.
-  const auto hold_above = [&](std::size_t first, std::uint64_t words) {
-    const std::size_t n = gather(first, words);
-    const auto place = static_cast<std::uint32_t>(held.rows.size() / length);
-    held.rows.append(rows.data(), n * length);
-    for (std::size_t i = 0; i < n; ++i, words &= words - 1) {
-      const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(words));
-      const CommonnessClass of = classes->OfGroupWord(length, j);
-      if (of != CommonnessClass::Ranked) {
-        held.others[static_cast<std::size_t>(of)].push_back(place + static_cast<std::uint32_t>(i));
-        continue;
-      }
-      // A damaged class table may call a word ranked that has no rank: it
-      // goes after the ranked words, as a word seen in text.
-      const std::uint32_t key =
-          std::min(KeyOfClassed(*ranks, of, static_cast<std::uint8_t>(rows[i * length]),
-                                classes->ValueOfGroupWord(length, j)),
-                   seen_base_key);
-      held.ranked.push_back(std::uint64_t{key} << 32 | (place + i));
-    }
-  };
   ForEachCandidateBlock(
       length, conditions,
       [&](const GroupEntry&, std::size_t first, std::uint64_t candidates) {
@@ -612,30 +581,59 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
             if (plain_matcher.Test(row(i))) passed |= bits & (0 - bits);
           candidates = passed;
         }
-        const std::uint64_t above = candidates & above_other_at(first);
-        if (above != 0) hold_above(first, above);
-        if (candidates & ~above) rest.emplace_back(first, candidates & ~above);
+        // The candidate blocks start on a block of the group.
+        const std::size_t block = first / kBlock;
+        const std::uint64_t above = candidates & classes->GroupAboveOther(length, block);
+        ClassedBlock& words = noted.emplace_back();
+        words.first = static_cast<std::uint32_t>(first);
+        words.by_class[0] = candidates & ~above;
+        if (above != 0) {
+          const CommonnessClasses::Block of = classes->GroupBlock(length, block);
+          words.by_class[1] = above & of.low & ~of.high;
+          words.by_class[2] = above & of.high & ~of.low;
+          words.by_class[3] = above & of.Ranked();
+          // A damaged table's above mask may hold words of no class above
+          // Other: they go with the others.
+          words.by_class[0] |= above & ~(of.low | of.high);
+          if (words.by_class[3] != 0) {
+            held.ranked_blocks.push_back(static_cast<std::uint32_t>(noted.size() - 1));
+          }
+        }
       },
       true);
   sink.EndHigherClasses();
-  const auto held_row = [&](std::uint32_t place) {
-    return std::string_view(held.rows).substr(std::size_t{place} * length, length);
-  };
+  // The ranked words: their rows and keys, sorted by key, then list order.
+  const std::uint32_t seen_base_key = ranks->SeenBaseKey();
+  for (const std::uint32_t at : held.ranked_blocks) {
+    const ClassedBlock& words = noted[at];
+    const CommonnessClasses::Block of = classes->GroupBlock(length, words.first / kBlock);
+    std::uint64_t bits = words.by_class[3];
+    const std::size_t n = gather(words.first, bits);
+    const auto place = static_cast<std::uint32_t>(held.rows.size() / length);
+    held.rows.append(rows.data(), n * length);
+    for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(bits));
+      // A damaged class table may call a word ranked that has no rank: it
+      // goes after the ranked words, as a word seen in text.
+      const std::uint32_t key = std::min(
+          KeyOfClassed(*ranks, CommonnessClass::Ranked,
+                       static_cast<std::uint8_t>(rows[i * length]), classes->ValueIn(of, k)),
+          seen_base_key);
+      held.ranked.push_back(std::uint64_t{key} << 32 | (place + i));
+    }
+  }
   std::sort(held.ranked.begin(), held.ranked.end());
   for (const std::uint64_t keyed : held.ranked)
-    deliver.LastPlain(held_row(static_cast<std::uint32_t>(keyed)));
-  for (const CommonnessClass of :
-       {CommonnessClass::SeenBase, CommonnessClass::Seen, CommonnessClass::Other})
-    for (const std::uint32_t place : held.others[static_cast<std::size_t>(of)])
-      deliver.LastPlain(held_row(place));
-  for (const auto& [first, words] : rest) {
-    const std::size_t n = gather(first, words);
-    for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
+    deliver.LastPlain(std::string_view(held.rows).substr(
+        std::size_t{static_cast<std::uint32_t>(keyed)} * length, length));
+  for (const std::size_t of : {2, 1, 0}) {
+    for (const ClassedBlock& words : noted) {
+      if (words.by_class[of] == 0) continue;
+      const std::size_t n = gather(words.first, words.by_class[of]);
+      for (std::size_t i = 0; i < n; ++i) deliver.LastPlain(row(i));
+    }
   }
-  if (rest.capacity() <= kKeptRestBlocks) {
-    rest.clear();
-    kept_rest_blocks = std::move(rest);
-  }
+  KeepOnThread(std::move(noted));
   if (held.Bytes() <= kKeptHeldBytes) {
     held.Clear();
     kept_held_words = std::move(held);
@@ -868,23 +866,22 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
     // In order of commonness, in two walks: first the few words of the
     // classes above the last, held and sorted; then the rest, nearly all,
     // straight on in list order as an unsorted search hands them, rather
-    // than held and read again from memory.
+    // than held and read again from memory. The first walk notes the
+    // blocks the second reads.
+    std::vector<ClassedBlock> rest = std::exchange(kept_classed_blocks, {});
     for (std::size_t w = 0; w < words; ++w) {
       const std::uint64_t lines = matching(w);
       if (lines == 0) continue;
-      if (const std::uint64_t above = lines & classes->AboveOther(w * kCheckpointStep))
-        WalkBlock(w, above, accept);
+      const std::uint64_t above = lines & classes->LineAboveOther(w);
+      if (above != 0) WalkBlock(w, above, accept);
+      if (lines & ~above) rest.push_back({static_cast<std::uint32_t>(w), {lines & ~above}});
     }
     sink.EndHigherClasses();
     const auto accept_last = [&](std::string_view line, std::size_t) {
       if (length.Contains(line.size())) deliver.Last(line);
     };
-    for (std::size_t w = 0; w < words; ++w) {
-      const std::uint64_t lines = matching(w);
-      if (lines == 0) continue;
-      if (const std::uint64_t rest = lines & ~classes->AboveOther(w * kCheckpointStep))
-        WalkBlock(w, rest, accept_last);
-    }
+    for (const ClassedBlock& block : rest) WalkBlock(block.first, block.by_class[0], accept_last);
+    KeepOnThread(std::move(rest));
     return;
   }
   for (std::size_t w = 0; w < words; ++w) {

@@ -7,8 +7,8 @@
 // only when it is handed on; a word handed plain (read from an index's
 // columns) is copied. The largest answers hand most words straight on
 // (ResultDelivery::EndHigherClasses): a common letter's root search holds
-// only its words above the last class here, and the patterns hold theirs
-// in the index, as bare rows of one length.
+// only its words above the last class here, and the patterns hold only
+// their ranked words, in the index, as bare rows of one length.
 #pragma once
 
 #include <algorithm>

@@ -9,27 +9,37 @@
 // whether it is a base form), so that no word is looked up.
 //
 // Layout, little-endian, 64-bit counts:
-//   "LTCLASS2"                  magic
+//   "LTCLASS3"                  magic
 //   lines, list_bytes, ranks_bytes
 //                               the list's lines and size, and the size of
 //                               the ranks file the classes were made with
 //   group_lines[kGroups]        lines of each length 0..kLongestColumnWord
 //   long_lines                  lines longer than that
 //   ranked                      lines of class Ranked
-//   line classes                2 bits a line in list order, 32 lines to a
-//                               64-bit word (line i in bits 2 (i mod 32) of
-//                               word i / 32)
-//   group classes               the same classes in the index's group
-//                               order: each length's lines in list order,
-//                               the lengths from 0 up, then the long lines
-//   line ranked before[(lines + 255) / 256]
-//   group ranked before[...]    per 256 entries of each order, the ranked
-//                               ones before them (32 bits)
-//   line values[ranked]         the ranks' value (16 bits, WordRanks::
-//   group values[ranked]        KeyOfValue) of each ranked line, in each
-//                               order; a ranked entry's is found by the
-//                               count before its 256 and the ranked classes
-//                               between
+//   zeros up to a 64-byte line
+//   above[records]              for each record below, in their order, a
+//                               64-bit mask of its lines of a class above
+//                               Other (bit k for line k): the one read a
+//                               64 lines found, so kept dense; then zeros
+//                               up to a 64-byte line
+//   records                     a record for each 64 lines of each run,
+//                               each run's from a record of its own: first
+//                               the run of all lines in list order, then
+//                               the index's group order, a run for each
+//                               length's lines in list order, the lengths
+//                               from 0 up, and one of the longer lines.
+//                               A record of 64 lines: the low bits of
+//                               their classes (bit k that of line k), the
+//                               high bits (64 bits each; past the run's
+//                               end 0), and the place among the values of
+//                               the run's ranked lines before them (32
+//                               bits); 20 bytes, three to a 64-byte line
+//                               and 4 zeros, so that a search reads one
+//                               cache line for all it asks of 64 lines;
+//                               the last line filled up with zeros
+//   values[2 ranked]            the ranks' value (16 bits, WordRanks::
+//                               KeyOfValue) of each ranked line in list
+//                               order, then in group order
 // Each class is a CommonnessClass (0 other, 1 seen, 2 seen base form,
 // 3 ranked). A damaged table gives a wrong order, never a read outside it:
 // its counts are checked against its size when opened and against the
@@ -39,6 +49,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,11 +66,12 @@ namespace literak {
 
 class WordList;
 
-inline constexpr std::string_view kCommonnessClassesMagic = "LTCLASS2";
+inline constexpr std::string_view kCommonnessClassesMagic = "LTCLASS3";
 
 class CommonnessClasses {
  public:
   static constexpr std::size_t kGroups = prepared::kLongestColumnWord + 1;
+  static constexpr std::size_t kBlockLines = 64;
 
   // Nothing, with the reason in `problem`, when the header does not fit
   // the bytes.
@@ -73,111 +85,93 @@ class CommonnessClasses {
   }
   std::size_t LongLines() const { return long_lines_; }
 
-  // The class of line `line`; Other past the last line.
-  CommonnessClass OfLine(std::size_t line) const { return At(by_line_.classes_at, line); }
-  // The ranks' value of a ranked line, of word `j` of the group of
-  // `length`-byte lines, or of long line `k`; 0 (no rank) for any other.
-  std::uint16_t ValueOfLine(std::size_t line) const { return RankedValueAt(by_line_, line); }
-  std::uint16_t ValueOfGroupWord(std::size_t length, std::size_t j) const {
-    if (length >= kGroups || j >= group_lines_[length]) return 0;
-    return RankedValueAt(by_group_, group_first_[length] + j);
+  // The classes of 64 lines of one order, read at once: a search asks for
+  // the classes of the lines it found, block by block.
+  struct Block {
+    std::uint64_t low = 0;   // bit k: the low bit of line k's class
+    std::uint64_t high = 0;  // and its high bit
+    std::uint32_t ranked_before = 0;
+    CommonnessClass Of(std::size_t k) const {
+      return static_cast<CommonnessClass>((high >> k & 1) << 1 | (low >> k & 1));
+    }
+    // Bit k set for each line k of a class above Other.
+    std::uint64_t AboveOther() const { return low | high; }
+    std::uint64_t Ranked() const { return low & high; }
+  };
+  // Lines 64 block... in list order; all Other past the last.
+  Block LineBlock(std::size_t block) const { return BlockOf(0, block); }
+  // Block `block` of the group of `length`-byte lines, or with length
+  // kGroups of the long lines; all Other past the group.
+  Block GroupBlock(std::size_t length, std::size_t block) const {
+    return length <= kGroups ? BlockOf(1 + length, block) : Block{};
   }
-  std::uint16_t ValueOfLongLine(std::size_t k) const {
-    if (k >= long_lines_) return 0;
-    return RankedValueAt(by_group_, group_first_[kGroups - 1] + group_lines_[kGroups - 1] + k);
+  // Their AboveOther() alone, from the dense masks.
+  std::uint64_t LineAboveOther(std::size_t block) const { return AboveOf(0, block); }
+  std::uint64_t GroupAboveOther(std::size_t length, std::size_t block) const {
+    return length <= kGroups ? AboveOf(1 + length, block) : 0;
+  }
+  // The ranks' value of line k of `block` if it is ranked, else 0.
+  std::uint16_t ValueIn(const Block& block, std::size_t k) const {
+    if (block.Of(k) != CommonnessClass::Ranked) return 0;
+    const std::uint64_t below = (std::uint64_t{1} << k) - 1;
+    const std::size_t place =
+        block.ranked_before + static_cast<std::size_t>(std::popcount(block.Ranked() & below));
+    // A damaged place gives a wrong value or none.
+    if (place >= 2 * ranked_) return 0;
+    std::uint16_t value = 0;
+    std::memcpy(&value, bytes_.data() + values_at_ + 2 * place, sizeof value);
+    return value;
+  }
+
+  // The class and value of line `line`; Other and 0 past the last.
+  CommonnessClass OfLine(std::size_t line) const {
+    return LineBlock(line / kBlockLines).Of(line % kBlockLines);
+  }
+  std::uint16_t ValueOfLine(std::size_t line) const {
+    return ValueIn(LineBlock(line / kBlockLines), line % kBlockLines);
   }
   // Bit k set for each line first_line + k (k < 64) of a class above
   // Other.
   std::uint64_t AboveOther(std::size_t first_line) const {
-    // A checkpoint block's lines start on a word: two words, no shifts.
-    if (first_line % 32 == 0 && first_line + 64 <= lines_) {
-      std::uint64_t words[2];
-      std::memcpy(words, bytes_.data() + by_line_.classes_at + 8 * (first_line / 32), sizeof words);
-      return AboveOtherOfWords(words[0], words[1]);
-    }
-    return AboveOtherFrom(by_line_.classes_at, first_line, lines_);
+    const std::size_t block = first_line / kBlockLines;
+    const auto shift = static_cast<unsigned>(first_line % kBlockLines);
+    const std::uint64_t above = LineAboveOther(block) >> shift;
+    return shift == 0 ? above : above | LineAboveOther(block + 1) << (64 - shift);
   }
-  // The same for words first + k of the group of `length`-byte lines.
-  std::uint64_t AboveOtherInGroup(std::size_t length, std::size_t first) const {
-    if (length >= kGroups || first >= group_lines_[length]) return 0;
-    return AboveOtherFrom(by_group_.classes_at, group_first_[length] + first,
-                          group_first_[length] + group_lines_[length]);
-  }
-  // The class of word `j` of the group of `length`-byte lines.
+  // The same of word `j` of the group of `length`-byte lines, or with
+  // length kGroups of long line `j`.
   CommonnessClass OfGroupWord(std::size_t length, std::size_t j) const {
-    if (length >= kGroups || j >= group_lines_[length]) return CommonnessClass::Other;
-    return At(by_group_.classes_at, group_first_[length] + j);
+    return GroupBlock(length, j / kBlockLines).Of(j % kBlockLines);
   }
-  // The class of long line `k` (the k-th line longer than kLongestColumnWord).
-  CommonnessClass OfLongLine(std::size_t k) const {
-    if (k >= long_lines_) return CommonnessClass::Other;
-    return At(by_group_.classes_at, group_first_[kGroups - 1] + group_lines_[kGroups - 1] + k);
+  std::uint16_t ValueOfGroupWord(std::size_t length, std::size_t j) const {
+    return ValueIn(GroupBlock(length, j / kBlockLines), j % kBlockLines);
   }
+  CommonnessClass OfLongLine(std::size_t k) const { return OfGroupWord(kGroups, k); }
+  std::uint16_t ValueOfLongLine(std::size_t k) const { return ValueOfGroupWord(kGroups, k); }
 
  private:
-  // Where one order's parts lie.
-  struct Order {
-    std::size_t classes_at = 0;
-    std::size_t before_at = 0;
-    std::size_t values_at = 0;
-  };
-  std::uint16_t ValueAt(const Order& order, std::size_t i) const;
-  // Most words asked for are not ranked: their class, read inline, spares
-  // the count of the ranked ones before them.
-  std::uint16_t RankedValueAt(const Order& order, std::size_t i) const {
-    return At(order.classes_at, i) == CommonnessClass::Ranked ? ValueAt(order, i) : 0;
+  static constexpr std::size_t kRuns = kGroups + 2;
+  static constexpr std::size_t kRecordBytes = 20;
+  static constexpr std::size_t kRecordsPerLine = 3;
+
+  Block BlockOf(std::size_t run, std::size_t block) const {
+    Block read;
+    if (block >= run_records_[run]) return read;
+    const std::size_t record = run_first_record_[run] + block;
+    const char* at = bytes_.data() + records_at_ + 64 * (record / kRecordsPerLine) +
+                     kRecordBytes * (record % kRecordsPerLine);
+    std::memcpy(&read.low, at, 8);
+    std::memcpy(&read.high, at + 8, 8);
+    std::memcpy(&read.ranked_before, at + 16, 4);
+    return read;
   }
 
-  // Bit k set for each entry i + k (k < 64, i + k < end) of the class
-  // array at `words_at` of a class above Other.
-  std::uint64_t AboveOtherFrom(std::size_t words_at, std::size_t i, std::size_t end) const {
-    if (i >= end) return 0;
-    const std::size_t q = i / 32;
-    const unsigned shift = 2 * static_cast<unsigned>(i % 32);
-    if (end - i >= 64) {
-      // All 64 entries lie before `end`, so the words read are inside the
-      // array: two of them, or three when the entries straddle a word.
-      std::uint64_t words[3];
-      std::memcpy(words, bytes_.data() + words_at + 8 * q, 2 * sizeof words[0]);
-      if (shift == 0) return AboveOtherOfWords(words[0], words[1]);
-      std::memcpy(&words[2], bytes_.data() + words_at + 8 * (q + 2), sizeof words[2]);
-      return AboveOtherOfWords(words[0] >> shift | words[1] << (64 - shift),
-                               words[1] >> shift | words[2] << (64 - shift));
-    }
-    const auto word_at = [&](std::size_t w) {
-      std::uint64_t word = 0;
-      if (w < (lines_ + 31) / 32) std::memcpy(&word, bytes_.data() + words_at + 8 * w, sizeof word);
-      return word;
-    };
+  std::uint64_t AboveOf(std::size_t run, std::size_t block) const {
     std::uint64_t above = 0;
-    for (std::size_t half = 0; half < 2; ++half) {
-      std::uint64_t word = word_at(q + half) >> shift;
-      if (shift != 0) word |= word_at(q + half + 1) << (64 - shift);
-      above |= GatherEvenBits((word | word >> 1) & 0x5555555555555555u) << (32 * half);
-    }
-    const std::size_t left = end - i;
-    return left >= 64 ? above : above & ((std::uint64_t{1} << left) - 1);
-  }
-  // Bit k set for each entry k of the 64 in two class words, of a class
-  // above Other.
-  static std::uint64_t AboveOtherOfWords(std::uint64_t low, std::uint64_t high) {
-    return GatherEvenBits((low | low >> 1) & 0x5555555555555555u) |
-           GatherEvenBits((high | high >> 1) & 0x5555555555555555u) << 32;
-  }
-  // Bit 2k of `x` into bit k, for k < 32.
-  static std::uint64_t GatherEvenBits(std::uint64_t x) {
-    x = (x | x >> 1) & 0x3333333333333333u;
-    x = (x | x >> 2) & 0x0F0F0F0F0F0F0F0Fu;
-    x = (x | x >> 4) & 0x00FF00FF00FF00FFu;
-    x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
-    x = (x | x >> 16) & 0x00000000FFFFFFFFu;
-    return x;
-  }
-  CommonnessClass At(std::size_t words_at, std::size_t i) const {
-    if (i >= lines_) return CommonnessClass::Other;
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes_.data() + words_at + 8 * (i / 32), sizeof word);
-    return static_cast<CommonnessClass>((word >> (2 * (i % 32))) & 3);
+    if (block < run_records_[run])
+      std::memcpy(&above, bytes_.data() + above_at_ + 8 * (run_first_record_[run] + block),
+                  sizeof above);
+    return above;
   }
 
   std::string_view bytes_;
@@ -185,11 +179,14 @@ class CommonnessClasses {
   std::size_t list_bytes_ = 0;
   std::size_t ranks_bytes_ = 0;
   std::array<std::size_t, kGroups> group_lines_{};
-  std::array<std::size_t, kGroups> group_first_{};
   std::size_t long_lines_ = 0;
   std::size_t ranked_ = 0;
-  Order by_line_;
-  Order by_group_;
+  // Each run's records, and where its first lies among them.
+  std::array<std::size_t, kRuns> run_records_{};
+  std::array<std::size_t, kRuns> run_first_record_{};
+  std::size_t above_at_ = 0;
+  std::size_t records_at_ = 0;
+  std::size_t values_at_ = 0;
 };
 
 // The class table of the stored list `list` (lines scrambled with `key`)

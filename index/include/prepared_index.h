@@ -22,11 +22,9 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -113,14 +111,6 @@ class PreparedIndex final : public PreparedList {
   // The class table when the delivery orders by the ranks it was made
   // with, else nullptr.
   const CommonnessClasses* ClassesFor(const ResultDelivery& sink) const;
-  // classes_'s AboveOtherInGroup of each 64-word block of the group of
-  // `length`-byte words (length <= kLongestColumnWord), made the second
-  // time a search by commonness reads that group: a pattern's search asks
-  // it of hundreds of blocks, and one load is cheaper than gathering the
-  // two-bit classes each time; a process that searches once is spared
-  // making the masks of every block. Empty until then.
-  std::span<const std::uint64_t> AboveOtherBlocks(std::size_t length) const;
-
   // The plain first byte of a stored line, 0 for an empty one.
   std::uint8_t FirstPlainByte(std::string_view stored) const {
     return stored.empty() ? 0 : static_cast<std::uint8_t>(stored[0] ^ key_[0]);
@@ -160,13 +150,6 @@ class PreparedIndex final : public PreparedList {
   std::span<const std::uint64_t> tile_checks_;
   std::optional<CommonnessClasses> classes_;
   std::string_view classes_ranks_;
-  struct AboveOtherMasks {
-    std::atomic<bool> asked{false};
-    std::once_flag made;
-    std::vector<std::uint64_t> blocks;
-  };
-  // Set with classes_; each group's made on first use, by any thread.
-  std::unique_ptr<std::array<AboveOtherMasks, prepared::kLongestColumnWord + 1>> above_other_;
 };
 
 }  // namespace literak

@@ -142,21 +142,25 @@ TEST(CommonnessClasses, GiveEveryLineTheClassOfItsWordInBothOrders) {
       if (seen[i] != CommonnessClass::Other) expected |= std::uint64_t{1} << (i - first);
     EXPECT_EQ(classes->AboveOther(first), expected) << "from line " << first;
   }
-  for (std::size_t length = 0; length < CommonnessClasses::kGroups; ++length) {
+  for (std::size_t length = 0; length <= CommonnessClasses::kGroups; ++length) {
     std::uint64_t expected = 0;
-    for (std::size_t j = 0; j < classes->GroupLines(length); ++j)
+    const std::size_t count =
+        length < CommonnessClasses::kGroups ? classes->GroupLines(length) : classes->LongLines();
+    for (std::size_t j = 0; j < count; ++j)
       if (classes->OfGroupWord(length, j) != CommonnessClass::Other)
         expected |= std::uint64_t{1} << j;
-    EXPECT_EQ(classes->AboveOtherInGroup(length, 0), expected) << "length " << length;
+    EXPECT_EQ(classes->GroupAboveOther(length, 0), expected) << "length " << length;
+    EXPECT_EQ(classes->GroupBlock(length, 0).AboveOther(), expected) << "length " << length;
   }
   EXPECT_EQ(classes->OfLine(kWords.size()), CommonnessClass::Other);
   EXPECT_EQ(classes->OfGroupWord(3, classes->GroupLines(3)), CommonnessClass::Other);
 }
 
-// A list long enough that the masks of 64 entries lie wholly inside it and
-// straddle the table's words at every offset: the group of five-letter
-// words starts past a few shorter ones in the group order, and is mixed
-// with four-letter ones in list order.
+// A list long enough for several blocks of 64 lines in each order, with
+// the ranked ones' values found across them: the group of five-letter
+// words follows a few shorter ones in the group order, and is mixed with
+// four-letter ones in list order; the masks of 64 lines from any line
+// straddle two blocks.
 TEST(CommonnessClasses, MaskEvery64EntriesFromAnyStartInALargeList) {
   std::vector<std::string> words = {"aaa", "aab", "aac", "aad", "aae", "aaf", "aag"};
   std::string common = "[";
@@ -206,9 +210,25 @@ TEST(CommonnessClasses, MaskEvery64EntriesFromAnyStartInALargeList) {
   };
   for (std::size_t first = 0; first <= line_above.size(); ++first)
     EXPECT_EQ(classes->AboveOther(first), mask(line_above, first)) << "from line " << first;
-  for (std::size_t first = 0; first <= group_above.size(); ++first)
-    EXPECT_EQ(classes->AboveOtherInGroup(5, first), mask(group_above, first))
-        << "from word " << first;
+  for (std::size_t block = 0; block * 64 <= group_above.size(); ++block) {
+    EXPECT_EQ(classes->GroupAboveOther(5, block), mask(group_above, block * 64))
+        << "block " << block;
+    EXPECT_EQ(classes->GroupBlock(5, block).AboveOther(), mask(group_above, block * 64))
+        << "block " << block;
+  }
+  // Every ranked word's value, in both orders, gives back its key.
+  std::size_t in_group = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::uint32_t key = ranks->KeyOf(words[i]);
+    const bool ranked = ranks->ClassOfKey(key) == CommonnessClass::Ranked;
+    const auto key_of = [&](std::uint16_t value) {
+      return ranked ? ranks->KeyOfValue(static_cast<std::uint8_t>(words[i][0]), value) : value;
+    };
+    EXPECT_EQ(key_of(classes->ValueOfLine(i)), ranked ? key : 0) << words[i];
+    if (words[i].size() == 5) {
+      EXPECT_EQ(key_of(classes->ValueOfGroupWord(5, in_group++)), ranked ? key : 0) << words[i];
+    }
+  }
 }
 
 struct KindCase {
@@ -249,8 +269,7 @@ TEST_P(ClassedIndex, OrdersAsTheRanksDo) {
   const std::vector<std::string> scanned = Found(request, list, true);
   EXPECT_EQ(Found(request, list, false), scanned);
   ASSERT_FALSE(scanned.empty());
-  // A group's masks of classes are made for its second search, and kept.
-  EXPECT_EQ(Found(request, list, false), scanned);
+  // Again, with the storage the first search left on the thread.
   EXPECT_EQ(Found(request, list, false), scanned);
   // Without the table the index looks the words up: the same again.
   WordList unclassed;
