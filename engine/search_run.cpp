@@ -101,9 +101,7 @@ ResultDelivery::ResultDelivery(const SearchRequest& request, const SearchQuery& 
       by_commonness_(gather_ && request.sort == SortOrder::Common && !request.points &&
                      request.ranks != nullptr),
       plain_(!kind_.verdicts && !gather_ && !request.points),
-      points_(query) {
-  if (by_commonness_) by_class_.emplace(unscramble_text_, *request.ranks);
-}
+      points_(query) {}
 
 void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (kind_.verdicts) {
@@ -115,7 +113,7 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   if (found_ % kWordsBetweenPauses == 0) Progress();
   if (by_commonness_) {
     const std::uint32_t key = request_.ranks->KeyOf(word);
-    by_class_->AddPlain(word, request_.ranks->ClassOfKey(key), key);
+    Buckets().AddPlain(word, request_.ranks->ClassOfKey(key), key);
   } else if (gather_) {
     // Points are counted only where they are shown or ordered by.
     gathered_.Add(
@@ -126,6 +124,7 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
 }
 
 void ResultDelivery::DeliverHeld() {
+  if (!by_class_) return;
   std::size_t n = 0;
   by_class_->Deliver(unscramble_, [&](std::string_view word) {
     if (++n % kWordsBetweenPauses == 0) view_.ProcessPendingEvents();
@@ -134,9 +133,7 @@ void ResultDelivery::DeliverHeld() {
   by_class_->Clear();
 }
 
-void ResultDelivery::EndHigherClasses() {
-  if (by_class_) DeliverHeld();
-}
+void ResultDelivery::EndHigherClasses() { DeliverHeld(); }
 
 std::size_t ResultDelivery::Finish() {
   if (kind_.verdicts) {

@@ -60,7 +60,7 @@ class ResultDelivery {
   // matters for a ranked one only.
   void AcceptClassed(std::string_view stored_line, CommonnessClass of, std::uint32_t key) {
     if (++found_ % kWordsBetweenPauses == 0) Progress();
-    by_class_->AddStored(stored_line, of, key, unscramble_);
+    Buckets().AddStored(stored_line, of, key, unscramble_);
   }
   // Hands on the words held so far, in order; the words given after it by
   // AcceptLastClass, which the caller gives in order, then go straight to
@@ -106,6 +106,12 @@ class ResultDelivery {
 
   // Hands on what by_class_ holds, in order, and empties it.
   void DeliverHeld();
+  // Made when the first word is held: a prepared index's pattern search
+  // holds its own, and a small answer should not pay for buckets.
+  CommonnessBuckets& Buckets() {
+    if (!by_class_) by_class_.emplace(unscramble_text_, *request_.ranks);
+    return *by_class_;
+  }
   void AcceptOther(std::string_view stored_line) { AcceptOtherPlain(unscramble_(stored_line)); }
   void AcceptOtherPlain(std::string_view word);
 
@@ -122,7 +128,7 @@ class ResultDelivery {
   ResultPoints points_;
   std::size_t found_ = 0;
   GatheredResults gathered_;
-  std::optional<CommonnessBuckets> by_class_;  // while by_commonness_
+  std::optional<CommonnessBuckets> by_class_;  // while by_commonness_, once a word is held
   std::vector<std::string> found_words_;
 };
 

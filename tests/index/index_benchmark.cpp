@@ -10,8 +10,8 @@
 // to a view that copies them (words:1) or counted only (words:0). The
 // "indexed" counter is 1 when the index answered. The order by commonness
 // is timed beside list order, for the patterns (also both orders of each
-// pattern in turn, with the median of their ratios) and a root search of
-// "kot".
+// pattern side by side, with the median of their ratios) and a root search
+// of "kot".
 //
 // Run: build/bin/index-benchmark [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -167,14 +167,28 @@ BENCHMARK(BM_PatternsByCommonness)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Both orders timed for each pattern in turn, so that a drift of the
-// machine's speed touches both alike: the medians of each ("list_us",
-// "common_us") and the median of their ratios per pattern ("ratio").
+// Both orders of every pattern, a chunk of patterns in one order, then the
+// same chunk in the other, the first order alternating from chunk to
+// chunk, so that a drift of the machine's speed touches both alike, and
+// each search finds its pattern's data as a new search does: its last
+// search, in the other order, lies a chunk of other searches back. (Both
+// orders of one pattern in turn would time the second from the cache the
+// first filled: the ratios per pattern would then split in two, and their
+// median lie between the two.) range(0) 1: each timed search right after
+// the same search, so all it reads is in the cache, which shows the
+// order's own work.
+//
+// Counters: the medians of each order ("list_us", "common_us"), the median
+// of the ratios per pattern ("ratio"), their quartiles ("q25", "q75"), the
+// median ratio in each quarter of the patterns by their time in list order
+// ("ratio_q1" the fastest: what the order costs a search whatever its
+// size shows there), and the ratio of the two orders' totals ("total").
 void BM_PatternsInBothOrders(benchmark::State& state) {
+  constexpr std::size_t kChunk = 200;
+  const bool cached = state.range(0) != 0;
   const auto& patterns = Patterns();
   std::vector<double> list_us(patterns.size());
   std::vector<double> common_us(patterns.size());
-  std::vector<double> ratios(patterns.size());
   std::string consumer;
   const auto time = [&](const std::string& pattern, bool by_commonness) {
     consumer.clear();
@@ -185,22 +199,48 @@ void BM_PatternsInBothOrders(benchmark::State& state) {
         .count();
   };
   for (auto _ : state) {
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-      // The first of the two alternates, so that neither always finds the
-      // other's words in the cache.
-      const bool common_first = i % 2 == 0;
-      const double first = time(patterns[i], common_first);
-      const double second = time(patterns[i], !common_first);
-      list_us[i] = common_first ? second : first;
-      common_us[i] = common_first ? first : second;
-      ratios[i] = common_us[i] / std::max(list_us[i], 1e-3);
+    for (std::size_t first = 0; first < patterns.size(); first += kChunk) {
+      const std::size_t end = std::min(patterns.size(), first + kChunk);
+      const bool common_first = first / kChunk % 2 == 0;
+      for (const bool by_commonness : {common_first, !common_first}) {
+        for (std::size_t i = first; i < end; ++i) {
+          if (cached) time(patterns[i], by_commonness);
+          (by_commonness ? common_us : list_us)[i] = time(patterns[i], by_commonness);
+        }
+      }
     }
+  }
+  std::vector<double> ratios(patterns.size());
+  double list_total = 0;
+  double common_total = 0;
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    ratios[i] = common_us[i] / std::max(list_us[i], 1e-3);
+    list_total += list_us[i];
+    common_total += common_us[i];
   }
   state.counters["list_us"] = Percentile(list_us, 0.5);
   state.counters["common_us"] = Percentile(common_us, 0.5);
   state.counters["ratio"] = Percentile(ratios, 0.5);
+  state.counters["q25"] = Percentile(ratios, 0.25);
+  state.counters["q75"] = Percentile(ratios, 0.75);
+  state.counters["total"] = common_total / list_total;
+  std::vector<std::size_t> by_time(patterns.size());
+  for (std::size_t i = 0; i < by_time.size(); ++i) by_time[i] = i;
+  std::sort(by_time.begin(), by_time.end(),
+            [&](std::size_t a, std::size_t b) { return list_us[a] < list_us[b]; });
+  for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+    std::vector<double> in_quarter;
+    for (std::size_t k = by_time.size() * quarter / 4; k < by_time.size() * (quarter + 1) / 4; ++k)
+      in_quarter.push_back(ratios[by_time[k]]);
+    state.counters["ratio_q" + std::to_string(quarter + 1)] = Percentile(in_quarter, 0.5);
+  }
 }
-BENCHMARK(BM_PatternsInBothOrders)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PatternsInBothOrders)
+    ->ArgNames({"cached"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same for one large answer: the root search of "kot", 357,422 words.
 void BM_RootKotByCommonness(benchmark::State& state) {
