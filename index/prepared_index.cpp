@@ -562,11 +562,12 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     return;
   }
   // In order of commonness: the candidate loop only notes each block's
-  // words by class; then the ranked ones are read, keyed and sorted, and
-  // every other class's are read from the columns a class at a time and go
-  // straight on, as an unsorted search hands them. The loop thus runs
-  // ahead of its reads, whose cache lines it has asked for, and no word
-  // but a ranked one is copied or held.
+  // words and asks for the cache lines of their classes; then the classes
+  // split each block's words, the ranked ones are read, keyed and sorted,
+  // and every other class's are read from the columns a class at a time
+  // and go straight on, as an unsorted search hands them. The loop thus
+  // runs ahead of its reads, whose cache lines it has asked for, and no
+  // word but a ranked one is copied or held.
   std::vector<ClassedBlock> noted = std::exchange(kept_classed_blocks, {});
   HeldWords held = std::exchange(kept_held_words, {});
   ForEachCandidateBlock(
@@ -581,26 +582,28 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
             if (plain_matcher.Test(row(i))) passed |= bits & (0 - bits);
           candidates = passed;
         }
-        // The candidate blocks start on a block of the group.
-        const std::size_t block = first / kBlock;
-        const std::uint64_t above = candidates & classes->GroupAboveOther(length, block);
-        ClassedBlock& words = noted.emplace_back();
-        words.first = static_cast<std::uint32_t>(first);
-        words.by_class[0] = candidates & ~above;
-        if (above != 0) {
-          const CommonnessClasses::Block of = classes->GroupBlock(length, block);
-          words.by_class[1] = above & of.low & ~of.high;
-          words.by_class[2] = above & of.high & ~of.low;
-          words.by_class[3] = above & of.Ranked();
-          // A damaged table's above mask may hold words of no class above
-          // Other: they go with the others.
-          words.by_class[0] |= above & ~(of.low | of.high);
-          if (words.by_class[3] != 0) {
-            held.ranked_blocks.push_back(static_cast<std::uint32_t>(noted.size() - 1));
-          }
-        }
+        // Their classes are read once every block is found, so that the
+        // reads of a few blocks' classes are all on their way at once.
+        noted.push_back({static_cast<std::uint32_t>(first), {candidates, 0, 0, 0}});
+        classes->PrefetchGroupBlock(length, first / kBlock);
       },
       true);
+  for (std::size_t at = 0; at < noted.size(); ++at) {
+    ClassedBlock& words = noted[at];
+    // The candidate blocks start on a block of the group.
+    const std::size_t block = words.first / kBlock;
+    const std::uint64_t above = words.by_class[0] & classes->GroupAboveOther(length, block);
+    if (above == 0) continue;
+    const CommonnessClasses::Block of = classes->GroupBlock(length, block);
+    words.by_class[0] &= ~above;
+    words.by_class[1] = above & of.low & ~of.high;
+    words.by_class[2] = above & of.high & ~of.low;
+    words.by_class[3] = above & of.Ranked();
+    // A damaged table's above mask may hold words of no class above
+    // Other: they go with the others.
+    words.by_class[0] |= above & ~(of.low | of.high);
+    if (words.by_class[3] != 0) held.ranked_blocks.push_back(static_cast<std::uint32_t>(at));
+  }
   sink.EndHigherClasses();
   // The ranked words: their rows and keys, sorted by key, then list order.
   const std::uint32_t seen_base_key = ranks->SeenBaseKey();

@@ -110,6 +110,13 @@ class CommonnessClasses {
   std::uint64_t GroupAboveOther(std::size_t length, std::size_t block) const {
     return length <= kGroups ? AboveOf(1 + length, block) : 0;
   }
+  // Asks for the cache lines GroupAboveOther and GroupBlock read.
+  void PrefetchGroupBlock(std::size_t length, std::size_t block) const {
+    if (length > kGroups || block >= run_records_[1 + length]) return;
+    const std::size_t record = run_first_record_[1 + length] + block;
+    __builtin_prefetch(bytes_.data() + above_at_ + 8 * record);
+    __builtin_prefetch(RecordAt(record));
+  }
   // The ranks' value of line k of `block` if it is ranked, else 0.
   std::uint16_t ValueIn(const Block& block, std::size_t k) const {
     if (block.Of(k) != CommonnessClass::Ranked) return 0;
@@ -157,15 +164,17 @@ class CommonnessClasses {
   Block BlockOf(std::size_t run, std::size_t block) const {
     Block read;
     if (block >= run_records_[run]) return read;
-    const std::size_t record = run_first_record_[run] + block;
-    const char* at = bytes_.data() + records_at_ + 64 * (record / kRecordsPerLine) +
-                     kRecordBytes * (record % kRecordsPerLine);
+    const char* at = RecordAt(run_first_record_[run] + block);
     std::memcpy(&read.low, at, 8);
     std::memcpy(&read.high, at + 8, 8);
     std::memcpy(&read.ranked_before, at + 16, 4);
     return read;
   }
 
+  const char* RecordAt(std::size_t record) const {
+    return bytes_.data() + records_at_ + 64 * (record / kRecordsPerLine) +
+           kRecordBytes * (record % kRecordsPerLine);
+  }
   std::uint64_t AboveOf(std::size_t run, std::size_t block) const {
     std::uint64_t above = 0;
     if (block < run_records_[run])
