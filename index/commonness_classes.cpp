@@ -115,9 +115,9 @@ std::optional<CommonnessClasses> CommonnessClasses::Open(std::string_view bytes,
     classes.ranked_ = static_cast<std::size_t>(ranked);
     std::size_t records = 0;
     for (std::size_t run = 0; run < kRuns; ++run) {
-      const std::size_t run_lines = run == 0           ? classes.lines_
-                                    : run <= kGroups   ? classes.group_lines_[run - 1]
-                                                       : classes.long_lines_;
+      const std::size_t run_lines = run == 0         ? classes.lines_
+                                    : run <= kGroups ? classes.group_lines_[run - 1]
+                                                     : classes.long_lines_;
       classes.run_first_record_[run] = records;
       classes.run_records_[run] = RecordsFor(run_lines);
       records += classes.run_records_[run];

@@ -619,8 +619,8 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
       // A damaged class table may call a word ranked that has no rank: it
       // goes after the ranked words, as a word seen in text.
       const std::uint32_t key = std::min(
-          KeyOfClassed(*ranks, CommonnessClass::Ranked,
-                       static_cast<std::uint8_t>(rows[i * length]), classes->ValueIn(of, k)),
+          KeyOfClassed(*ranks, CommonnessClass::Ranked, static_cast<std::uint8_t>(rows[i * length]),
+                       classes->ValueIn(of, k)),
           seen_base_key);
       held.ranked.push_back(std::uint64_t{key} << 32 | (place + i));
     }
