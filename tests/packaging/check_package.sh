@@ -21,7 +21,7 @@ data_library=libliterak-data.so
 # Installed-Size, in KiB: 224,957 with both lists, their indexes and class
 # tables, the word forms, the ranks and the thesaurus, over the 220,000
 # aimed at (the tiles sections of the extended list's index are most of the
-# growth; the class tables add 4,424). The
+# growth; the class tables add 4,423). The
 # bound catches what would really go wrong: a second copy of the extended
 # list (58,505 KiB) exceeds it.
 max_installed_kib=230000
