@@ -1,14 +1,12 @@
-# prepare-ranks-and-thesaurus: the commonness ranks and the thesaurus from
-# their sources (scripts/prepare-ranks-and-thesaurus). Plain C++, no ICU.
+# The preparation of the commonness ranks and the thesaurus from their
+# sources, a library of plain C++ (no ICU) that prepare-ranks-and-thesaurus
+# (scripts/prepare-ranks-and-thesaurus), the tests and the fuzz build share:
+# it is included from each, so its folder is named in full.
 literak_library(ranks_thesaurus_preparation
+  PUBLIC_HEADERS ${CMAKE_CURRENT_LIST_DIR}
   SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ranks_preparation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/thesaurus_preparation.cpp
 )
 target_link_libraries(ranks_thesaurus_preparation PUBLIC literak::engine)
-add_executable(prepare-ranks-and-thesaurus ${CMAKE_CURRENT_LIST_DIR}/ranks_thesaurus_main.cpp)
-target_link_libraries(prepare-ranks-and-thesaurus
-  PRIVATE literak::ranks_thesaurus_preparation literak::atomic_file)
-literak_warnings(prepare-ranks-and-thesaurus)
-set_target_properties(ranks_thesaurus_preparation prepare-ranks-and-thesaurus PROPERTIES
-  AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+set_target_properties(ranks_thesaurus_preparation PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
