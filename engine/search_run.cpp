@@ -123,7 +123,7 @@ void ResultDelivery::AcceptOtherPlain(std::string_view word) {
   }
 }
 
-void ResultDelivery::DeliverHeld() {
+void ResultDelivery::EndHigherClasses() {
   if (!by_class_) return;
   std::size_t n = 0;
   by_class_->Deliver(unscramble_, [&](std::string_view word) {
@@ -132,8 +132,6 @@ void ResultDelivery::DeliverHeld() {
   });
   by_class_->Clear();
 }
-
-void ResultDelivery::EndHigherClasses() { DeliverHeld(); }
 
 std::size_t ResultDelivery::Finish() {
   if (kind_.verdicts) {
@@ -155,7 +153,7 @@ std::size_t ResultDelivery::Finish() {
       found_ += found ? 1 : 0;
     }
   } else if (by_commonness_) {
-    DeliverHeld();
+    EndHigherClasses();  // what is held is all there is
   } else if (gather_) {
     std::vector<std::size_t> sorted;
     if (request_.sort == SortOrder::Common && request_.ranks != nullptr) {

@@ -194,6 +194,20 @@ void WordList::Clear() {
   prepared_.reset();
 }
 
+std::string_view LineStartingAt(std::string_view text, std::size_t start) {
+  const std::string_view rest = text.substr(std::min(start, text.size()));
+#if defined(__SSE2__)
+  // Most words are shorter than 16 bytes: their LF is found in one load.
+  if (rest.size() >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.data()));
+    const auto feeds =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    if (feeds != 0) return rest.substr(0, static_cast<std::size_t>(std::countr_zero(feeds)));
+  }
+#endif
+  return rest.substr(0, rest.find('\n'));
+}
+
 std::string_view WordList::Line(std::size_t index) const {
   if (prepared_) {
     // From the checkpoint before it, over at most 63 lines of a dozen bytes.

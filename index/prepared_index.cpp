@@ -12,6 +12,7 @@
 #include "matchers.h"
 #include "result_delivery.h"
 #include "tiles.h"
+#include "word_list.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -89,8 +90,8 @@ constexpr std::uint64_t kUnclassed = 4;
 std::uint64_t FoundWord(std::uint32_t start, std::uint64_t of, std::uint16_t value = 0) {
   return std::uint64_t{start} << 32 | std::uint64_t{value} << 8 | of;
 }
-std::uint64_t FoundWord(std::uint32_t start, CommonnessClass of, std::uint16_t value) {
-  return FoundWord(start, static_cast<std::uint64_t>(of), value);
+std::uint64_t FoundWord(std::uint32_t start, const CommonnessClasses::Entry& entry) {
+  return FoundWord(start, static_cast<std::uint64_t>(entry.of), entry.value);
 }
 
 // A block's words found by a search by commonness, by class
@@ -130,11 +131,14 @@ struct HeldWords {
 thread_local HeldWords kept_held_words;
 constexpr std::size_t kKeptHeldBytes = std::size_t{4} << 20;
 
-// The key of a word of class `of` by `ranks`: for a ranked one from its
-// value in the class table and its first plain byte; 0, unused, for others.
-std::uint32_t KeyOfClassed(const WordRanks& ranks, CommonnessClass of, std::uint8_t first,
-                           std::uint16_t value) {
-  return of == CommonnessClass::Ranked ? ranks.KeyOfValue(first, value) : 0;
+// The key by `ranks` of a word with the class table's entry `entry`: for a
+// ranked one from its value and its first plain byte; 0, unused, for
+// others. A damaged table may call a word ranked that has no rank: it goes
+// after the ranked words, as a word seen in text.
+std::uint32_t KeyOfClassed(const WordRanks& ranks, const CommonnessClasses::Entry& entry,
+                           std::uint8_t first) {
+  if (entry.of != CommonnessClass::Ranked) return 0;
+  return std::min(ranks.KeyOfValue(first, entry.value), ranks.SeenBaseKey());
 }
 
 // Whether `lacking` (a word's letters the rack has not) holds no more
@@ -327,12 +331,6 @@ const CommonnessClasses* PreparedIndex::ClassesFor(const ResultDelivery& sink) c
                                                                                         : nullptr;
 }
 
-std::string_view PreparedIndex::LineAt(std::uint32_t start) const {
-  // A start past the list (a damaged index) gives an empty line.
-  const std::string_view rest = list_.substr(std::min<std::size_t>(start, list_.size()));
-  return rest.substr(0, rest.find('\n'));
-}
-
 // A root search of a common letter walks nearly every line, so the line
 // ends are found 16 bytes at a time (SSE2) rather than by a call per line;
 // the last bytes of the list, and machines without SSE2, go line by line.
@@ -379,16 +377,15 @@ void PreparedIndex::DeliverInListOrder(std::vector<std::uint64_t>& found,
   Delivery deliver(sink);
   const WordRanks* ranks = sink.CommonnessRanks();
   for (const std::uint64_t word : found) {
-    const std::string_view line = LineAt(static_cast<std::uint32_t>(word >> 32));
+    const std::string_view line = LineStartingAt(list_, static_cast<std::uint32_t>(word >> 32));
     const std::uint64_t of = word & 0xFF;
     if (of == kUnclassed || ranks == nullptr) {
       deliver(line);
       continue;
     }
-    const auto classed = static_cast<CommonnessClass>(of);
-    deliver.Classed(
-        line, classed,
-        KeyOfClassed(*ranks, classed, FirstPlainByte(line), static_cast<std::uint16_t>(word >> 8)));
+    const CommonnessClasses::Entry entry{static_cast<CommonnessClass>(of),
+                                         static_cast<std::uint16_t>(word >> 8)};
+    deliver.Classed(line, entry.of, KeyOfClassed(*ranks, entry, FirstPlainByte(line)));
   }
 }
 
@@ -515,12 +512,11 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   const WordRanks* ranks = sink.CommonnessRanks();
   if (length > kLongestColumnWord) {
     for (std::size_t k = 0; k < long_starts_.size(); ++k) {
-      const std::string_view line = LineAt(long_starts_[k]);
+      const std::string_view line = LineStartingAt(list_, long_starts_[k]);
       if (!matcher.Test(line)) continue;
       if (classes) {
-        const CommonnessClass of = classes->OfLongLine(k);
-        deliver.Classed(
-            line, of, KeyOfClassed(*ranks, of, FirstPlainByte(line), classes->ValueOfLongLine(k)));
+        const CommonnessClasses::Entry entry = classes->OfLongLine(k);
+        deliver.Classed(line, entry.of, KeyOfClassed(*ranks, entry, FirstPlainByte(line)));
       } else {
         deliver(line);
       }
@@ -606,7 +602,6 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
   }
   sink.EndHigherClasses();
   // The ranked words: their rows and keys, sorted by key, then list order.
-  const std::uint32_t seen_base_key = ranks->SeenBaseKey();
   for (const std::uint32_t at : held.ranked_blocks) {
     const ClassedBlock& words = noted[at];
     const CommonnessClasses::Block of = classes->GroupBlock(length, words.first / kBlock);
@@ -616,12 +611,8 @@ void PreparedIndex::SameLength(std::string_view input, SearchMode mode,
     held.rows.append(rows.data(), n * length);
     for (std::size_t i = 0; i < n; ++i, bits &= bits - 1) {
       const auto k = static_cast<std::size_t>(std::countr_zero(bits));
-      // A damaged class table may call a word ranked that has no rank: it
-      // goes after the ranked words, as a word seen in text.
-      const std::uint32_t key = std::min(
-          KeyOfClassed(*ranks, CommonnessClass::Ranked, static_cast<std::uint8_t>(rows[i * length]),
-                       classes->ValueIn(of, k)),
-          seen_base_key);
+      const std::uint32_t key = KeyOfClassed(*ranks, classes->EntryIn(of, k),
+                                             static_cast<std::uint8_t>(rows[i * length]));
       held.ranked.push_back(std::uint64_t{key} << 32 | (place + i));
     }
   }
@@ -686,18 +677,16 @@ void PreparedIndex::Ending(std::string_view input, LengthRange length, ResultDel
     }
     ForEachCandidate(l, conditions, [&](std::uint32_t start, std::size_t j) {
       if (matcher.Test(WordAt(start, l)))
-        found.push_back(
-            classes ? FoundWord(start, classes->OfGroupWord(l, j), classes->ValueOfGroupWord(l, j))
-                    : FoundWord(start, kUnclassed));
+        found.push_back(classes ? FoundWord(start, classes->OfGroupWord(l, j))
+                                : FoundWord(start, kUnclassed));
     });
   }
   for (std::size_t k = 0; k < long_starts_.size(); ++k) {
     const std::uint32_t start = long_starts_[k];
-    const std::string_view line = LineAt(start);
+    const std::string_view line = LineStartingAt(list_, start);
     if (length.Contains(line.size()) && matcher.Test(line))
-      found.push_back(classes
-                          ? FoundWord(start, classes->OfLongLine(k), classes->ValueOfLongLine(k))
-                          : FoundWord(start, kUnclassed));
+      found.push_back(classes ? FoundWord(start, classes->OfLongLine(k))
+                              : FoundWord(start, kUnclassed));
   }
   DeliverInListOrder(found, sink);
 }
@@ -711,12 +700,12 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
   std::size_t counted = 0;
   std::vector<std::uint64_t> found;
   std::vector<std::uint64_t> masks;
-  // `classed`: the word as the class table has it (FoundWord), when used.
-  const auto take = [&](std::uint32_t start, auto classed) {
+  // `entry`: the word's entry in the class table, asked for when it is used.
+  const auto take = [&](std::uint32_t start, auto entry) {
     if (counting)
       ++counted;
     else
-      found.push_back(classes ? classed(start) : FoundWord(start, kUnclassed));
+      found.push_back(classes ? FoundWord(start, entry()) : FoundWord(start, kUnclassed));
   };
   const std::size_t longest = std::min(rack.tiles, kLongestColumnWord);
   for (std::size_t l = 1; l <= longest; ++l) {
@@ -741,9 +730,7 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
         const std::uint64_t word = std::uint64_t{bases[w]} + numbers[k];
         if (lacking > rack.blanks || word >= group.count) continue;
         const auto j = static_cast<std::uint32_t>(word);
-        const auto of = [&](std::uint32_t start) {
-          return FoundWord(start, classes->OfGroupWord(l, j), classes->ValueOfGroupWord(l, j));
-        };
+        const auto of = [&] { return classes->OfGroupWord(l, j); };
         // A word without a check bit is decided by its sets of letters.
         if (((checks[w] >> (k % 64)) & 1) == 0) {
           take(counting ? 0 : StartOf(group, j), of);
@@ -756,11 +743,9 @@ void PreparedIndex::Tiles(const Rack& rack, LengthRange length, ResultDelivery& 
   }
   if (rack.tiles > kLongestColumnWord)
     for (std::size_t k = 0; k < long_starts_.size(); ++k) {
-      const std::string_view line = LineAt(long_starts_[k]);
+      const std::string_view line = LineStartingAt(list_, long_starts_[k]);
       if (length.Contains(line.size()) && matcher.Test(line))
-        take(long_starts_[k], [&](std::uint32_t start) {
-          return FoundWord(start, classes->OfLongLine(k), classes->ValueOfLongLine(k));
-        });
+        take(long_starts_[k], [&] { return classes->OfLongLine(k); });
     }
   if (counting)
     sink.AcceptCount(counted);
@@ -776,7 +761,7 @@ void PreparedIndex::Check(std::string_view input, ResultDelivery& sink) const {
     const std::size_t length = word.size();
     if (length > kLongestColumnWord) {
       for (const std::uint32_t start : long_starts_)
-        if (LineAt(start) == stored) found.push_back(FoundWord(start, kUnclassed));
+        if (LineStartingAt(list_, start) == stored) found.push_back(FoundWord(start, kUnclassed));
       return;
     }
     Conditions conditions;
@@ -818,9 +803,8 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
   const auto accept = [&](std::string_view line, std::size_t number) {
     if (!length.Contains(line.size())) return;
     if (classes) {
-      const CommonnessClass of = classes->OfLine(number);
-      deliver.Classed(line, of,
-                      KeyOfClassed(*ranks, of, FirstPlainByte(line), classes->ValueOfLine(number)));
+      const CommonnessClasses::Entry entry = classes->OfLine(number);
+      deliver.Classed(line, entry.of, KeyOfClassed(*ranks, entry, FirstPlainByte(line)));
     } else {
       deliver(line);
     }
@@ -888,8 +872,7 @@ void PreparedIndex::Root(std::string_view input, LengthRange length, ResultDeliv
     return;
   }
   for (std::size_t w = 0; w < words; ++w) {
-    std::uint64_t lines = ~std::uint64_t{0};
-    for (const RootEntry* entry : entries) lines &= root_bits_[entry->at + w];
+    const std::uint64_t lines = matching(w);
     if (counting)
       sink.AcceptCount(static_cast<std::size_t>(std::popcount(lines)));
     else if (lines != 0)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "scramble.h"
+#include "word_list.h"
 #include "word_ranks.h"
 
 namespace literak {
@@ -30,8 +31,8 @@ class CommonnessBuckets {
   // `text`: the list's stored text, whose lines AddStored is given. The
   // storage is the one the thread's last buckets left, if any: a batch's
   // small answers then allocate nothing.
-  CommonnessBuckets(std::string_view text, const WordRanks& ranks)
-      : text_(text), ranks_(ranks), held_(std::exchange(kept_, Held{})) {}
+  explicit CommonnessBuckets(std::string_view text)
+      : text_(text), held_(std::exchange(kept_, Held{})) {}
   // Leaves the storage to the thread's next buckets, emptied, unless a
   // large answer made it large.
   ~CommonnessBuckets();
@@ -105,11 +106,7 @@ class CommonnessBuckets {
   // A ranked line, or one for a bucket that holds copies.
   void AddStoredOtherwise(std::string_view stored_line, CommonnessClass of, std::uint32_t key,
                           LineUnscrambler& unscramble);
-  // The stored line that starts at `start`, up to its LF or the text's end.
-  std::string_view LineAt(std::uint32_t start) const;
-
   std::string_view text_;
-  const WordRanks& ranks_;
   Held held_;
 };
 
@@ -128,7 +125,7 @@ void CommonnessBuckets::Deliver(LineUnscrambler& unscramble, Append&& append) {
       // before it is read, so that many are on their way at once.
       constexpr std::size_t kAhead = 48;
       if (i + kAhead < starts.size()) __builtin_prefetch(text_.data() + starts[i + kAhead]);
-      append(unscramble(LineAt(starts[i])));
+      append(unscramble(LineStartingAt(text_, starts[i])));
     }
   }
 }

@@ -58,8 +58,9 @@ class ResultDelivery {
   // CommonnessRanks() is set.
   // `key`, the key of a ranked word by those ranks (WordRanks::KeyOf),
   // matters for a ranked one only.
+  // The caller reports progress, as it does for every word it hands on.
   void AcceptClassed(std::string_view stored_line, CommonnessClass of, std::uint32_t key) {
-    if (++found_ % kWordsBetweenPauses == 0) Progress();
+    ++found_;
     Buckets().AddStored(stored_line, of, key, unscramble_);
   }
   // Hands on the words held so far, in order; the words given after it by
@@ -104,12 +105,10 @@ class ResultDelivery {
   // milliseconds of work.
   static constexpr std::size_t kWordsBetweenPauses = std::size_t{1} << 16;
 
-  // Hands on what by_class_ holds, in order, and empties it.
-  void DeliverHeld();
   // Made when the first word is held: a prepared index's pattern search
   // holds its own, and a small answer should not pay for buckets.
   CommonnessBuckets& Buckets() {
-    if (!by_class_) by_class_.emplace(unscramble_text_, *request_.ranks);
+    if (!by_class_) by_class_.emplace(unscramble_text_);
     return *by_class_;
   }
   void AcceptOther(std::string_view stored_line) { AcceptOtherPlain(unscramble_(stored_line)); }

@@ -116,4 +116,8 @@ class WordList {
   std::atomic<const PreparedList*> index_{nullptr};
 };
 
+// The line of `text` that starts at byte `start`, up to its LF or the
+// text's end; empty for a start past the end (a damaged index or table).
+std::string_view LineStartingAt(std::string_view text, std::size_t start);
+
 }  // namespace literak

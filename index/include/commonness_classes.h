@@ -130,12 +130,18 @@ class CommonnessClasses {
     return value;
   }
 
-  // The class and value of line `line`; Other and 0 past the last.
-  CommonnessClass OfLine(std::size_t line) const {
-    return LineBlock(line / kBlockLines).Of(line % kBlockLines);
+  // A line's class and, for a ranked one, the ranks' value (else 0), from
+  // one read of its block.
+  struct Entry {
+    CommonnessClass of = CommonnessClass::Other;
+    std::uint16_t value = 0;
+  };
+  Entry EntryIn(const Block& block, std::size_t k) const {
+    return {block.Of(k), ValueIn(block, k)};
   }
-  std::uint16_t ValueOfLine(std::size_t line) const {
-    return ValueIn(LineBlock(line / kBlockLines), line % kBlockLines);
+  // That of line `line`; Other and 0 past the last.
+  Entry OfLine(std::size_t line) const {
+    return EntryIn(LineBlock(line / kBlockLines), line % kBlockLines);
   }
   // Bit k set for each line first_line + k (k < 64) of a class above
   // Other.
@@ -145,16 +151,12 @@ class CommonnessClasses {
     const std::uint64_t above = LineAboveOther(block) >> shift;
     return shift == 0 ? above : above | LineAboveOther(block + 1) << (64 - shift);
   }
-  // The same of word `j` of the group of `length`-byte lines, or with
+  // The entry of word `j` of the group of `length`-byte lines, or with
   // length kGroups of long line `j`.
-  CommonnessClass OfGroupWord(std::size_t length, std::size_t j) const {
-    return GroupBlock(length, j / kBlockLines).Of(j % kBlockLines);
+  Entry OfGroupWord(std::size_t length, std::size_t j) const {
+    return EntryIn(GroupBlock(length, j / kBlockLines), j % kBlockLines);
   }
-  std::uint16_t ValueOfGroupWord(std::size_t length, std::size_t j) const {
-    return ValueIn(GroupBlock(length, j / kBlockLines), j % kBlockLines);
-  }
-  CommonnessClass OfLongLine(std::size_t k) const { return OfGroupWord(kGroups, k); }
-  std::uint16_t ValueOfLongLine(std::size_t k) const { return ValueOfGroupWord(kGroups, k); }
+  Entry OfLongLine(std::size_t k) const { return OfGroupWord(kGroups, k); }
 
  private:
   static constexpr std::size_t kRuns = kGroups + 2;

@@ -115,8 +115,6 @@ class PreparedIndex final : public PreparedList {
   std::uint8_t FirstPlainByte(std::string_view stored) const {
     return stored.empty() ? 0 : static_cast<std::uint8_t>(stored[0] ^ key_[0]);
   }
-  // The line that starts at `start`, up to its LF.
-  std::string_view LineAt(std::uint32_t start) const;
   // Calls f(line, number) for each line of checkpoint block `block` whose
   // bit is set in `lines`.
   template <class F>

@@ -108,7 +108,7 @@ TEST(CommonnessClasses, GiveEveryLineTheClassOfItsWordInBothOrders) {
   for (std::size_t i = 0; i < kWords.size(); ++i) {
     const CommonnessClass expected = f.ClassOf(i);
     seen.push_back(expected);
-    EXPECT_EQ(classes->OfLine(i), expected) << kWords[i];
+    EXPECT_EQ(classes->OfLine(i).of, expected) << kWords[i];
     // A ranked word's value gives back its key; any other has none.
     const std::string word = UnscrambleWord(f.list.Line(i));
     const auto key_of = [&](std::uint16_t value) {
@@ -118,15 +118,15 @@ TEST(CommonnessClasses, GiveEveryLineTheClassOfItsWordInBothOrders) {
     };
     const std::uint32_t expected_key =
         expected == CommonnessClass::Ranked ? f.ranks.KeyOf(word) : 0;
-    EXPECT_EQ(key_of(classes->ValueOfLine(i)), expected_key) << kWords[i];
+    EXPECT_EQ(key_of(classes->OfLine(i).value), expected_key) << kWords[i];
     const std::size_t length = f.list.Line(i).size();
     if (length < CommonnessClasses::kGroups) {
-      EXPECT_EQ(classes->OfGroupWord(length, in_group[length]), expected) << kWords[i];
-      EXPECT_EQ(key_of(classes->ValueOfGroupWord(length, in_group[length]++)), expected_key)
+      EXPECT_EQ(classes->OfGroupWord(length, in_group[length]).of, expected) << kWords[i];
+      EXPECT_EQ(key_of(classes->OfGroupWord(length, in_group[length]++).value), expected_key)
           << kWords[i];
     } else {
-      EXPECT_EQ(classes->OfLongLine(long_lines), expected) << kWords[i];
-      EXPECT_EQ(key_of(classes->ValueOfLongLine(long_lines++)), expected_key) << kWords[i];
+      EXPECT_EQ(classes->OfLongLine(long_lines).of, expected) << kWords[i];
+      EXPECT_EQ(key_of(classes->OfLongLine(long_lines++).value), expected_key) << kWords[i];
     }
   }
   EXPECT_EQ(long_lines, 1u);
@@ -147,13 +147,13 @@ TEST(CommonnessClasses, GiveEveryLineTheClassOfItsWordInBothOrders) {
     const std::size_t count =
         length < CommonnessClasses::kGroups ? classes->GroupLines(length) : classes->LongLines();
     for (std::size_t j = 0; j < count; ++j)
-      if (classes->OfGroupWord(length, j) != CommonnessClass::Other)
+      if (classes->OfGroupWord(length, j).of != CommonnessClass::Other)
         expected |= std::uint64_t{1} << j;
     EXPECT_EQ(classes->GroupAboveOther(length, 0), expected) << "length " << length;
     EXPECT_EQ(classes->GroupBlock(length, 0).AboveOther(), expected) << "length " << length;
   }
-  EXPECT_EQ(classes->OfLine(kWords.size()), CommonnessClass::Other);
-  EXPECT_EQ(classes->OfGroupWord(3, classes->GroupLines(3)), CommonnessClass::Other);
+  EXPECT_EQ(classes->OfLine(kWords.size()).of, CommonnessClass::Other);
+  EXPECT_EQ(classes->OfGroupWord(3, classes->GroupLines(3)).of, CommonnessClass::Other);
 }
 
 // A list long enough for several blocks of 64 lines in each order, with
@@ -224,9 +224,9 @@ TEST(CommonnessClasses, MaskEvery64EntriesFromAnyStartInALargeList) {
     const auto key_of = [&](std::uint16_t value) {
       return ranked ? ranks->KeyOfValue(static_cast<std::uint8_t>(words[i][0]), value) : value;
     };
-    EXPECT_EQ(key_of(classes->ValueOfLine(i)), ranked ? key : 0) << words[i];
+    EXPECT_EQ(key_of(classes->OfLine(i).value), ranked ? key : 0) << words[i];
     if (words[i].size() == 5) {
-      EXPECT_EQ(key_of(classes->ValueOfGroupWord(5, in_group++)), ranked ? key : 0) << words[i];
+      EXPECT_EQ(key_of(classes->OfGroupWord(5, in_group++).value), ranked ? key : 0) << words[i];
     }
   }
 }
