@@ -6,7 +6,6 @@
 #include <QTranslator>
 #include <cstdio>
 #include <locale>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,14 +46,10 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&translator);
 
+  TfrmMain frmMain(literak::EmbeddedResources());
   // The commonness ranks linked into the program; a damaged table leaves
   // "Według popularności" in list order.
-  std::string problem;
-  const std::optional<literak::WordRanks> ranks =
-      literak::WordRanks::Open(literak::EmbeddedWordRanks(), problem);
-
-  TfrmMain frmMain(literak::EmbeddedResources());
-  if (ranks) frmMain.SetWordRanks(&*ranks);
+  if (const literak::WordRanks* ranks = literak::EmbeddedRanks()) frmMain.SetWordRanks(ranks);
   // Once the window is up, its data are checked in the background.
   QTimer::singleShot(0, &frmMain, [&frmMain] {
     std::vector<literak::DataPart> parts = literak::EmbeddedParts();

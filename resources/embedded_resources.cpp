@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commonness_classes.h"
@@ -123,6 +124,13 @@ std::string_view EmbeddedThesaurus() {
   return Bytes(literak_thesaurus_begin, literak_thesaurus_end);
 }
 
+const WordRanks* EmbeddedRanks(std::string* why) {
+  static std::string problem;
+  static const std::optional<WordRanks> ranks = WordRanks::Open(EmbeddedWordRanks(), problem);
+  if (!ranks && why != nullptr) *why = problem;
+  return ranks ? &*ranks : nullptr;
+}
+
 const ResourceSource& EmbeddedResources() {
   static const EmbeddedResourceSource source;
   return source;
@@ -160,13 +168,11 @@ namespace {
 MeaningData EmbeddedMeaningData() {
   static const MeaningData data = [] {
     static std::optional<Thesaurus> thesaurus;
-    static std::optional<WordRanks> ranks;
     std::string problem;
     thesaurus = Thesaurus::Open(EmbeddedThesaurus(), problem);
     if (!thesaurus)
       std::fprintf(stderr, "literak: the thesaurus is refused (%s)\n", problem.c_str());
-    ranks = WordRanks::Open(EmbeddedWordRanks(), problem);
-    return MeaningData{thesaurus ? &*thesaurus : nullptr, ranks ? &*ranks : nullptr};
+    return MeaningData{thesaurus ? &*thesaurus : nullptr, EmbeddedRanks()};
   }();
   return data;
 }

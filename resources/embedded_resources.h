@@ -10,10 +10,13 @@
 // list. Nothing is copied: a built-in list is searched in place.
 #pragma once
 
+#include <string>
+
 #include "dictionary.h"
 #include "word_counts.h"  // StandardWordCount, ExtendedWordCount
 #include "word_forms.h"
 #include "word_forms_search.h"
+#include "word_ranks.h"
 
 namespace literak {
 
@@ -32,5 +35,11 @@ const WordFormsSearch* EmbeddedWordFormsSearch();
 // The prepared ranks (engine/include/word_ranks.h) and thesaurus (engine/include/thesaurus.h).
 std::string_view EmbeddedWordRanks();
 std::string_view EmbeddedThesaurus();
+
+// The ranks opened from those bytes, once a process, so that every order
+// by commonness and the built-in lists' class tables share them; nullptr,
+// with the reason in `why` when given, if the bytes are refused (a damaged
+// program).
+const WordRanks* EmbeddedRanks(std::string* why = nullptr);
 
 }  // namespace literak

@@ -29,13 +29,11 @@ namespace {
 
 // The built-in ranks, by which the built-in lists' class tables were made.
 const WordRanks& BuiltInRanks() {
-  static const WordRanks ranks = [] {
-    std::string problem;
-    const auto opened = WordRanks::Open(EmbeddedWordRanks(), problem);
-    EXPECT_TRUE(opened) << problem;
-    return opened ? *opened : WordRanks();
-  }();
-  return ranks;
+  std::string problem;
+  const WordRanks* ranks = EmbeddedRanks(&problem);
+  EXPECT_TRUE(ranks) << problem;
+  static const WordRanks none;
+  return ranks ? *ranks : none;
 }
 
 const std::string kLong64(64, 'a');

@@ -129,12 +129,9 @@ BENCHMARK(BM_Patterns)
 
 // The built-in ranks, whose class tables the built-in lists carry.
 const WordRanks& Ranks() {
-  static const WordRanks ranks = [] {
-    std::string problem;
-    const auto opened = WordRanks::Open(EmbeddedWordRanks(), problem);
-    return opened ? *opened : WordRanks();
-  }();
-  return ranks;
+  static const WordRanks none;
+  const WordRanks* ranks = EmbeddedRanks();
+  return ranks ? *ranks : none;
 }
 
 SearchRequest InOrder(SearchMode mode, const std::string& input, bool by_commonness) {

@@ -174,8 +174,7 @@ class LineAnswerer {
         noted_(KindOf(options.mode).noted),
         // Words by commonness alone come in that order from the entry
         // point, which reads a built-in list's classes from its index.
-        common_(!verdicts_ && !noted_ && !options.points && !options.base &&
-                options.sort == SortOrder::Common),
+        common_(OrdersByCommonnessAlone(options)),
         // Sorted or scored words are gathered first, as a single search
         // gathers them.
         gathered_(!verdicts_ && !noted_ && !common_ &&
@@ -286,6 +285,12 @@ std::size_t Workers(const Options& options, const WordList& list) {
 }
 
 }  // namespace
+
+bool OrdersByCommonnessAlone(const Options& options) {
+  const SearchKind& kind = KindOf(options.mode);
+  return !kind.verdicts && !kind.noted && !options.points && !options.base &&
+         options.sort == SortOrder::Common;
+}
 
 void RunBatch(const Options& options, const WordList& list, std::FILE* in) {
   std::string line;

@@ -10,8 +10,8 @@
 //   {"input":"kot","mode":"pattern","error":"W polu musi być znak zapytania"}
 //   {"input":"kot?","mode":"rack","count":2,"words":["kota","kot"],"points":[6,5]}   (--points)
 //   {"input":"kot xyz","mode":"check","count":1,"words":["kot","xyz"],"found":[true,false]}
-//   {"input":"kot
-//   ?????","mode":"meaning","count":5,"words":["kotka",...],"relations":["węższe",...]}
+//   {"input":"kot ?????","mode":"meaning","count":5,"words":["kotka",...],
+//    "relations":["węższe",...]}   (on one line)
 // (a clue the thesaurus lacks adds "note" after "count").
 // On a built-in list the lines are answered on several threads at once
 // (ordered_answers.h); the answers still come in input order, each as soon
@@ -33,5 +33,10 @@ namespace literak::find {
 // order, points; without "words" when count_only). Throws when standard
 // output or `in` fails.
 void RunBatch(const Options& options, const WordList& list, std::FILE* in);
+
+// Whether the batch's words come in the order by commonness alone (no
+// points, base forms, verdicts or notes), the order a list's class table
+// serves.
+bool OrdersByCommonnessAlone(const Options& options);
 
 }  // namespace literak::find

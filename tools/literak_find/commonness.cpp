@@ -8,12 +8,13 @@
 namespace literak::find {
 
 const WordRanks& BuiltInRanks() {
-  static const WordRanks ranks = [] {
+  static const WordRanks& ranks = []() -> const WordRanks& {
     std::string problem;
-    if (auto opened = WordRanks::Open(EmbeddedWordRanks(), problem)) return *opened;
+    if (const WordRanks* opened = EmbeddedRanks(&problem)) return *opened;
     std::fprintf(stderr, "literak-find: warning: the built-in ranks are refused (%s)\n",
                  problem.c_str());
-    return WordRanks();
+    static const WordRanks none;
+    return none;
   }();
   return ranks;
 }

@@ -203,9 +203,8 @@ int Run(const std::vector<std::string>& args) {
   }
   if (options.batch) {
     // A batch lives long: an own list's index is built while the first
-    // lines are answered.
-    const BackgroundIndex index(list,
-                                options.sort == SortOrder::Common ? &BuiltInRanks() : nullptr);
+    // lines are answered, with its class table when the order reads it.
+    const BackgroundIndex index(list, OrdersByCommonnessAlone(options) ? &BuiltInRanks() : nullptr);
     RunBatch(options, list, stdin);
     return kFound;
   }

@@ -5,13 +5,11 @@
 // table for the link.
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 
 #include "atomic_file.h"
 #include "commonness_classes.h"
+#include "file_bytes.h"
 #include "loading.h"
 #include "word_list.h"
 #include "word_ranks.h"
@@ -24,11 +22,9 @@ int main(int argc, char** argv) {
   try {
     literak::WordList list;
     list.Take(literak::ReadWordListFile(argv[1]));
-    std::ifstream in(argv[2], std::ios::binary);
-    const std::string ranks_file{std::istreambuf_iterator<char>(in), {}};
+    const std::string ranks_file = literak::prepare::ReadFileBytes(argv[2]);
     std::string problem;
-    const auto ranks = in ? literak::WordRanks::Open(ranks_file, problem) : std::nullopt;
-    if (!in) problem = "cannot be read";
+    const auto ranks = literak::WordRanks::Open(ranks_file, problem);
     if (!ranks) {
       std::fprintf(stderr, "prepare-classes: %s: %s\n", argv[2], problem.c_str());
       return 1;

@@ -2,7 +2,6 @@
 
 #include <unicode/unistr.h>
 
-#include <cstdio>
 #include <optional>
 
 #include "preparation_error.h"
